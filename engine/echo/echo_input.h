@@ -1,0 +1,4 @@
+// The echo of the input and the preprocessing before the loadings.
+#pragma once
+
+void ECHO_INPUT(int& STATUS);

@@ -1,0 +1,39 @@
+#include "fileio/clock.h"
+
+#include <omp.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+// A positive integer from ZORVA_NUM_PROCS, or 0 when it is not set or not valid.
+int procs_override() {
+    const char* s = std::getenv("ZORVA_NUM_PROCS");
+    if (!s || !*s) return 0;
+    char* end = nullptr;
+    const long v = std::strtol(s, &end, 10);
+    if (*end != '\0' || v < 1 || v > 4096) return 0;
+    return int(v);
+}
+}  // namespace
+
+double WALL_CLOCK() { return omp_get_wtime(); }
+
+int NUM_PROCS() {
+    const int o = procs_override();
+    return o > 0 ? o : omp_get_num_procs();
+}
+
+int MAX_THREADS() {
+    const int o = procs_override();
+    return o > 0 ? o : omp_get_max_threads();
+}
+
+void SET_NUM_THREADS(int n) { omp_set_num_threads(n < 1 ? 1 : n); }
+
+LocalDateTime LOCAL_DATE_TIME() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}

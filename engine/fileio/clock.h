@@ -1,0 +1,18 @@
+// Wall clock, processors and threads of the threading runtime, and the local
+// date and time.
+#pragma once
+
+// Seconds of the wall clock of the threading runtime.
+double WALL_CLOCK();
+// Number of processors; the environment variable ZORVA_NUM_PROCS (a positive
+// integer) overrides it, so tests can fix it.
+int NUM_PROCS();
+// The largest number of threads the runtime would use for a parallel region.
+int MAX_THREADS();
+// Sets the thread count of the following parallel regions (at least 1).
+void SET_NUM_THREADS(int n);
+
+struct LocalDateTime {
+    int year, month, day, hour, minute, second;
+};
+LocalDateTime LOCAL_DATE_TIME();

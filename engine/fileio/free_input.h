@@ -1,0 +1,99 @@
+// Reading of records of an input file: free-format (list-directed) records and
+// fixed-width text records.
+//
+// Free-format record: values separated by blanks or commas; a record goes on
+// over as many lines as its values need; every record begins on a new line,
+// and whatever follows its last value on that line is dropped. r*c stands for
+// r copies of c, r* for r empty values; an empty value (two commas in a row)
+// leaves its word unchanged; '/' ends the record and leaves its remaining
+// words unchanged. Integers take no point and no exponent; reals take any
+// ordinary decimal or exponent form (E or D). A text value is one word or a
+// text in apostrophes or double quotes (a doubled quote inside stands for one).
+//
+// Fixed-width text record: one line, cut or padded with blanks to the width.
+//
+// The reader never aborts: end of file and unreadable values are returned to
+// the caller with the line number and the offending text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "fileio/line_source.h"
+#include "model/ftext.h"
+
+enum class ReadStatus { OK, END_OF_FILE, BAD_VALUE };
+
+struct FreeItem {
+    enum Kind : unsigned char { INT, REAL, TEXT };
+    Kind kind;
+    void* p;  // int*, double* or char*
+    int len;  // length of a TEXT item
+};
+
+inline FreeItem free_item(int& v) { return FreeItem{FreeItem::INT, &v, 0}; }
+inline FreeItem free_item(double& v) { return FreeItem{FreeItem::REAL, &v, 0}; }
+template <int N>
+inline FreeItem free_item(FText<N>& v) {
+    return FreeItem{FreeItem::TEXT, v.data(), N};
+}
+
+class FreeRecordReader {
+public:
+    explicit FreeRecordReader(LineSource& src) : src_(src) {}
+
+    // Reads one free-format record into the items, in order.
+    ReadStatus read_record(const FreeItem* items, int n);
+
+    template <class... A>
+    ReadStatus read(A&... a) {
+        const FreeItem items[] = {free_item(a)...};
+        return read_record(items, int(sizeof...(A)));
+    }
+
+    // Reads one line as a text of `width` characters (cut or blank-padded)
+    // into out[0..width-1]. END_OF_FILE when no line is left.
+    ReadStatus read_fixed_text(char* out, int width);
+    template <int N>
+    ReadStatus read_text(FText<N>& t) {
+        return read_fixed_text(t.data(), N);
+    }
+
+    // Number of lines read so far: after a record, the line on which it
+    // ended; after a failure, the line where it happened.
+    int line_number() const { return line_no_; }
+    // The text that could not be read (BAD_VALUE) and what was expected
+    // ("an integer", "a real number" or "a text").
+    const std::string& bad_text() const { return bad_text_; }
+    const char* expected() const { return expected_; }
+
+private:
+    LineSource& src_;
+    int line_no_ = 0;
+    std::string bad_text_;
+    const char* expected_ = "";
+    // The line being read and the reading position in it.
+    std::string line_;
+    std::size_t pos_ = 0;
+    // A comma has ended the previous value (or the record has just begun):
+    // a further comma then stands for an empty value.
+    bool comma_pending_ = false;
+    // The current value: line_[tok_begin_, tok_end_), its quotes removed for
+    // a quoted text; raw_begin_ marks its first character in the line, the
+    // quote or repeat count included. rep_left_ further copies remain.
+    std::size_t tok_begin_ = 0, tok_end_ = 0, raw_begin_ = 0;
+    bool tok_quoted_ = false;
+    bool tok_null_ = false;
+    int rep_left_ = 0;
+    // Buffer for converting a real number.
+    std::string num_;
+
+    enum class Next { VALUE, SLASH, END_OF_FILE, BAD_REPEAT, BAD_QUOTE };
+    bool fetch_line();
+    Next next_value();
+    bool store(const FreeItem& item);
+    bool store_int(int& out) const;
+    bool store_real(double& out);
+    void store_text(char* out, int len) const;
+    ReadStatus fail(ReadStatus st, const FreeItem& item, std::string_view text);
+};

@@ -1,0 +1,82 @@
+// The unit table: run files addressed by their unit numbers 10 to 33.
+//
+// Each unit is bound to a path when it is opened and keeps its open line: the
+// text written since the last end of line. Any later write to the unit, by a
+// layout, a free-form write or a field writer, continues that line. Writes to
+// one unit are serialised by a per-unit lock, so a whole line or a block of
+// lines written from a worker thread never interleaves with another thread's.
+//
+// Output units are written record by record (flushed after every write) except
+// the buffered units, whose content may reach the disk only when they are
+// flushed or closed.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "fileio/fmt_arg.h"
+#include "fileio/free_input.h"
+#include "fileio/layout.h"
+#include "fileio/list_output.h"
+
+constexpr int FIRST_UNIT = 10;
+constexpr int LAST_UNIT = 33;
+
+enum class UnitMode {
+    WRITE_NEW,            // text output; an existing file is emptied at the opening
+    WRITE_NEW_BINARY,     // unformatted output; emptied at the opening
+    READ_EXISTING,        // text input; the file must exist
+    READ_EXISTING_OR_NEW  // text input; a missing file is created empty
+};
+
+// Opens the unit on the path (trailing blanks removed). Returns 0 or the
+// system error number. An open unit is closed first.
+int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered = false);
+// Ends a pending open line, flushes and closes. Closing a unit that is not
+// open does nothing.
+void UNIT_CLOSE(int unit);
+// Closes every unit (used when a run ends abnormally and by tests).
+void UNIT_CLOSE_ALL();
+bool UNIT_IS_OPEN(int unit);
+bool UNIT_IS_BINARY(int unit);
+void UNIT_FLUSH(int unit);
+// The path the unit was opened on (empty when not open).
+std::string UNIT_PATH(int unit);
+
+// Raw text to the unit: '\n' ends a record; text after the last '\n' stays
+// as the unit's open line. Writing to a unit that is not open does nothing.
+// Returns false when the unit is not open or the write failed.
+bool UNIT_WRITE_TEXT(int unit, std::string_view text);
+// Writes one framed unformatted record.
+bool UNIT_WRITE_BINARY(int unit, const FmtArg* items, int nitems);
+
+// Lock of a unit, for callers that write a block of lines as one piece. The
+// lock is recursive: the writes inside the block take it again.
+std::recursive_mutex& UNIT_LOCK(int unit);
+
+// Reading a text unit through the record readers.
+LineSource* UNIT_LINE_SOURCE(int unit);
+
+// Formatted write with a layout string, continuing the unit's open line.
+template <class... A>
+bool WRITE_LAYOUT(int unit, std::string_view layout, const A&... a) {
+    std::string out;
+    FORMAT_LAYOUT_ARGS(out, layout, a...);
+    return UNIT_WRITE_TEXT(unit, out);
+}
+
+// Free-form (list-directed) record, continuing the unit's open line.
+template <class... A>
+bool WRITE_FREE(int unit, const A&... a) {
+    std::string out;
+    FORMAT_LIST_ARGS(out, a...);
+    return UNIT_WRITE_TEXT(unit, out);
+}
+
+// One unformatted record of the given items.
+template <class... A>
+bool WRITE_BINARY(int unit, const A&... a) {
+    const FmtArg items[] = {fmt_arg(a)...};
+    return UNIT_WRITE_BINARY(unit, items, int(sizeof...(A)));
+}

@@ -1,0 +1,39 @@
+// Control values of the loading being analysed, with the timing and thread
+// words of the run.
+#pragma once
+
+struct CurrentLoadingControl {
+    int CURRENT_STIFFNESS_OPTION = 0;
+    int LEVEL_COUNT = 0;
+    int PRINT_OPTION = 0;
+    int PRINT_EVERY = 0;
+    int MAX_CAP_ITER = 0;
+    int MAX_PILE_ITER = 0;
+    int REQUESTED_THREADS = 0;  // 0 = chosen from the processors
+    int LOADING_STATIC = 0;     // 1 static loading, other values cyclic
+    int ALT_TOL_FLAG = 0;
+    int AXIAL_VARIATION_FLAG = 0;
+    int EI_PREVIOUS_FLAG = 0;
+    double CYCLES = 0.0;
+    double TOL_CAP_MOVEMENT = 0.0;
+    double TOL_PILE_DEFLECTION = 0.0;
+    double LOAD_INCREMENT = 0.0;
+    double MIN_LOAD_INCREMENT = 0.0;
+    double ALT_TOL_DISP = 0.0;
+    double ALT_TOL_ROT = 0.0;
+
+    // Timing, in seconds.
+    double LOADING_ELAPSED = 0.0;  // wall clock at the start, then the seconds of the last loading
+    double RUN_START_TIME = 0.0;   // wall clock at the start, then the seconds of the whole run
+    double ELAPSED_BEFORE = 0.0;
+    double PARALLEL_TIME = 0.0;
+    double SERIAL_TIME = 0.0;
+    double PRINT_TIME = 0.0;
+
+    // Threads.
+    int AVAILABLE_THREADS = 0;  // what the threading runtime offers, taken once per run
+    int THREADS_USED = 0;
+    int THREADS_USED_MAX = 0;
+};
+
+extern CurrentLoadingControl CURRENT_LOADING_CONTROL;

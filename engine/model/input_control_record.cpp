@@ -1,0 +1,9 @@
+#include "model/input_control_record.h"
+
+#include "model/storage_reset.h"
+
+InputControlRecord INPUT_CONTROL_RECORD;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(INPUT_CONTROL_RECORD); });
+}

@@ -1,0 +1,9 @@
+#include "model/solver_status_words.h"
+
+#include "model/storage_reset.h"
+
+SolverStatusWords SOLVER_STATUS_WORDS;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(SOLVER_STATUS_WORDS); });
+}

@@ -1,0 +1,110 @@
+// The end of every run: the status message and run times in the runtime log,
+// the stop note, the summary tables appended to the summary, all files closed.
+#include <string>
+
+#include "fileio/units.h"
+#include "model/run_error_detail.h"
+#include "model/run_file_names.h"
+#include "report/field_writers.h"
+#include "run/run_steps.h"
+#include "run/unit_numbers.h"
+#include "zorva.h"
+
+namespace {
+
+struct StatusMessage {
+    int code;
+    bool error_line;  // preceded by "    * ERROR IN ANALYSIS *"
+    const char* lines[3];
+};
+
+constexpr StatusMessage STATUS_MESSAGES[] = {
+    {0, false, {"    ANALYSIS COMPLETED"}},
+    {3, true, {"    PILE LENGTH EXTENDS BELOW THE BOTTOM", "    OF THE DEEPEST LAYER, NODE"}},
+    {4, false, {"     *** ANALYSIS STOPPED BY USER ***"}},
+    {13, true, {"    PILE LENGTH EXTENDS BELOW THE BOTTOM", "    OF THE DEEPEST LAYER, NODE2D"}},
+    {14, true, {"    DETERMINANT OF STIFFNESS MATRIX IS ZERO"}},
+    {21, true, {"    WEAK ROCK, THE COHESIVE STRENGTH IS ZERO"}},
+    {22, true, {"    CURRENT DEPTH IS BEYOND THE EXTENT", "    OF INPUT CURVE FOR UNIT WEIGHT"}},
+    {23, true, {"    CURRENT DEPTH IS BEYOND THE EXTENT", "    OF INPUT CURVE FOR COHESION"}},
+    {24, true, {"    CURRENT DEPTH IS BEYOND THE EXTENT", "    OF INPUT CURVE FOR FRICTION ANGLE"}},
+    {25, true, {"    CURRENT DEPTH IS BEYOND THE EXTENT", "    OF INPUT CURVE FOR SIDE FRICTION"}},
+    {26, true, {"    CURRENT DEPTH IS BEYOND THE EXTENT", "    OF INPUT CURVE FOR SIDE RESISTANCE"}},
+    {27, true, {"    CURRENT DEPTH IS BEYOND THE EXTENT", "    OF INPUT CURVE FOR FRICTION ANGLE"}},
+    {28, true, {"    SILT, THE FRICTION ANGLE IS ZERO"}},
+    {29, true, {"    SILT, SLOPE ANGLE GREATER THAN FRICTION ANGLE"}},
+    {30, true, {"    SAND, THE FRICTION ANGLE IS ZERO"}},
+    {31, true, {"    SAND, SLOPE ANGLE GREATER THAN FRICTION ANGLE"}},
+    {32, true, {"     LS CURVE, E50 VALUE IS ZERO"}},
+    {33, true, {"      LS CURVE, COHESION VALUE IS ZERO"}},
+    {34, true, {"     TORQUE CURVE, E50 VALUE IS ZERO"}},
+    {35, true, {"     TORQUE CURVE, COHESION VALUE IS ZERO"}},
+    {36, true, {"     CONVERGENCE ERROR, ", "     WHILE COMPUTING AXIAL FORCES ALONG PILE"}},
+    {40, true, {"    FILE LIST Names.dat MISSING, UNREADABLE", "    OR WITH FEWER THAN 27 RECORDS"}},
+    {41, true, {"    A RUN FILE CANNOT BE OPENED"}},
+    {49, true, {"    ENGINE IS BUSY WITH ANOTHER RUN"}},
+};
+
+const StatusMessage* find_message(int code) {
+    for (const StatusMessage& m : STATUS_MESSAGES) {
+        if (m.code == code) return &m;
+    }
+    return nullptr;
+}
+
+void write_status_message(int status) {
+    WRITE_FREE(RUNTIME_FILE, "    ");
+    const StatusMessage* m = find_message(status);
+    if (!m || m->error_line) WRITE_FREE(RUNTIME_FILE, "    * ERROR IN ANALYSIS *");
+    if (!m) {
+        WRITE_FREE(RUNTIME_FILE, "    ", status, ", UNKNOWN CODE");
+    } else {
+        for (const char* line : m->lines) {
+            if (line) WRITE_FREE(RUNTIME_FILE, line);
+        }
+    }
+    for (int k = 1; k <= RUN_ERROR_DETAIL.NUM_LINES; ++k) {
+        WRITE_FREE(RUNTIME_FILE, RUN_ERROR_DETAIL.LINE(k).trimmed());
+    }
+}
+
+// Appends the summary tables to the summary file, each line whole, without its
+// trailing blanks (one character kept for a blank line) and ended by a blank.
+void copy_summary_tables() {
+    UNIT_CLOSE(SUMMARY_TABLES_FILE);
+    if (!UNIT_IS_OPEN(SUMMARY_FILE)) return;
+    WRITE_LAYOUT(SUMMARY_FILE,
+                 "(/,/,/,/,17X,'*****',5X,'SUMMARY FOR LOAD CASES AND COMBINATIONS ',5X,'*****')");
+    if (UNIT_OPEN(SUMMARY_TABLES_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(SUMMARY_TABLES_FILE)).view(),
+                  UnitMode::READ_EXISTING_OR_NEW) != 0)
+        return;
+    LineSource* src = UNIT_LINE_SOURCE(SUMMARY_TABLES_FILE);
+    std::string line;
+    while (src && src->next_line(line)) {
+        std::size_t n = line.size();
+        while (n > 0 && line[n - 1] == ' ') --n;
+        if (n == 0) n = 1;
+        line.resize(n, ' ');
+        UNIT_WRITE_TEXT(SUMMARY_FILE, line);
+        END_OUTPUT_LINE(SUMMARY_FILE);
+    }
+}
+
+}  // namespace
+
+void FINISH_RUN(const int& STATUS) {
+    write_status_message(STATUS);
+    UNIT_FLUSH(RUNTIME_FILE);
+    WRITE_RUN_TIME();
+
+    if (STATUS == ZORVA_STATUS_STOPPED_BY_USER) {
+        for (int unit : {RESULTS_FILE, SUMMARY_FILE}) {
+            WRITE_FREE(unit, "     ");
+            WRITE_FREE(unit, "     *** ANALYSIS STOPPED BY USER ***");
+        }
+    }
+
+    copy_summary_tables();
+
+    for (int unit : {15, 16, 32, 18, 17, 10, 19, 14, 11, 20, 26, 27, 28, 29, 30, 33}) UNIT_CLOSE(unit);
+}

@@ -1,0 +1,31 @@
+// The one exported entry of the engine.
+#include <atomic>
+
+#include "fileio/units.h"
+#include "model/storage_reset.h"
+#include "run/run_steps.h"
+#include "zorva.h"
+
+namespace {
+std::atomic<bool> g_run_active{false};
+}
+
+extern "C" ZORVA_EXPORT int IZORVA(int code) {
+    if (code != ZORVA_REQUEST_CODE) return ZORVA_STATUS_WRONG_REQUEST;
+    // The storage and the unit numbers are global: one run at a time. A call
+    // made while another run is under way touches nothing.
+    bool expected = false;
+    if (!g_run_active.compare_exchange_strong(expected, true)) return ZORVA_STATUS_ENGINE_BUSY;
+    int RUN_STATUS = 0;
+    try {
+        RESET_ALL_STORAGE();
+        RUN_ANALYSIS(RUN_STATUS);
+    } catch (...) {
+        // Nothing in the engine is meant to throw; should something (memory
+        // exhausted) do so, the files are still closed and the host told.
+        UNIT_CLOSE_ALL();
+        if (RUN_STATUS == 0) RUN_STATUS = -1;
+    }
+    g_run_active.store(false);
+    return RUN_STATUS;
+}

@@ -1,0 +1,116 @@
+// Reading of the file list "Names.dat" and opening of the run files.
+#include <cstring>
+#include <string>
+
+#include "fileio/units.h"
+#include "model/run_error_detail.h"
+#include "model/run_file_names.h"
+#include "run/progress_stop.h"
+#include "run/run_steps.h"
+#include "run/unit_numbers.h"
+#include "zorva.h"
+
+namespace {
+
+// Reads the 27 records of "Names.dat"; returns the number of records read.
+int read_names_records(FreeRecordReader& reader) {
+    RunFileNames& n = RUN_FILE_NAMES;
+    if (reader.read_text(n.VERSION_TEXT) != ReadStatus::OK) return 0;
+    if (reader.read_text(n.HOST_TEXT_2) != ReadStatus::OK) return 1;
+    if (reader.read_text(n.HOST_TEXT_3) != ReadStatus::OK) return 2;
+    if (reader.read_text(n.HOST_TEXT_4) != ReadStatus::OK) return 3;
+    for (int rec = 5; rec <= NAMES_RECORD_COUNT; ++rec) {
+        if (reader.read_text(n.PATH(rec)) != ReadStatus::OK) return rec - 1;
+    }
+    return NAMES_RECORD_COUNT;
+}
+
+// Opens the runtime log, if it is not open yet and its path is known, so that
+// the message of a failed start can be written there.
+void open_runtime_log_for_message(int records_read) {
+    if (UNIT_IS_OPEN(RUNTIME_FILE) || records_read < UNIT_RECORD(RUNTIME_FILE)) return;
+    UNIT_OPEN(RUNTIME_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(RUNTIME_FILE)).view(), UnitMode::WRITE_NEW);
+}
+
+// Opens one run file; on failure sets status 41 with the unit's role and path.
+bool open_run_file(int unit, UnitMode mode, bool buffered, int& STATUS) {
+    const FText<256>& path = RUN_FILE_NAMES.PATH(UNIT_RECORD(unit));
+    const int err = UNIT_OPEN(unit, path.view(), mode, buffered);
+    if (err == 0) return true;
+    STATUS = ZORVA_STATUS_RUN_FILE_OPEN;
+    ADD_ERROR_DETAIL(std::string("    ") + UNIT_ROLE(unit) + " (UNIT " + std::to_string(unit) + ", RECORD " +
+                     std::to_string(UNIT_RECORD(unit)) + " OF Names.dat):");
+    ADD_ERROR_DETAIL(std::string("    ") + (path.trimmed().empty() ? std::string("(BLANK PATH)")
+                                                                     : std::string(path.trimmed())));
+    ADD_ERROR_DETAIL(std::string("    ") + std::strerror(err));
+    if (unit != RUNTIME_FILE) open_runtime_log_for_message(NAMES_RECORD_COUNT);
+    return false;
+}
+
+struct OpenStep {
+    int unit;
+    UnitMode mode;
+    bool buffered;
+};
+
+}  // namespace
+
+void OPEN_RUN_FILES(int& STATUS) {
+    // 1. The file list. A missing or short list is an error of the host: it is
+    //    reported, never created.
+    int records = 0;
+    if (UNIT_OPEN(NAMES_LIST_UNIT, "Names.dat", UnitMode::READ_EXISTING) != 0) {
+        STATUS = ZORVA_STATUS_NAMES_FILE;
+        return;  // no path is known: nothing can be written
+    }
+    if (LineSource* src = UNIT_LINE_SOURCE(NAMES_LIST_UNIT)) {
+        FreeRecordReader reader(*src);
+        records = read_names_records(reader);
+    }
+    UNIT_CLOSE(NAMES_LIST_UNIT);
+    if (records < NAMES_RECORD_COUNT) {
+        STATUS = ZORVA_STATUS_NAMES_FILE;
+        ADD_ERROR_DETAIL("    Names.dat HOLDS " + std::to_string(records) + " OF ITS " +
+                         std::to_string(NAMES_RECORD_COUNT) + " RECORDS");
+        open_runtime_log_for_message(records);
+        return;
+    }
+
+    // 2. The report files. The input data file must exist; output files are
+    //    emptied at the opening, so no file keeps an earlier run's content.
+    static constexpr OpenStep first_files[] = {
+        {INPUT_DATA_FILE, UnitMode::READ_EXISTING, false},
+        {ECHO_FILE, UnitMode::WRITE_NEW, false},
+        {RESULTS_FILE, UnitMode::WRITE_NEW, true},
+        {SUMMARY_FILE, UnitMode::WRITE_NEW, false},
+        {PLOT_OUTPUT_FILE, UnitMode::WRITE_NEW, false},
+        {RUNTIME_FILE, UnitMode::WRITE_NEW, false},
+        {LOADING_STATUS_FILE, UnitMode::WRITE_NEW, false},
+        {PLOT_DATA_FILE, UnitMode::WRITE_NEW, true},
+        {SOIL_CURVES_LISTING_FILE, UnitMode::WRITE_NEW, false},
+        {MPHI_LISTING_FILE, UnitMode::READ_EXISTING_OR_NEW, false},
+    };
+    for (const OpenStep& s : first_files) {
+        if (!open_run_file(s.unit, s.mode, s.buffered, STATUS)) return;
+    }
+
+    // 3. The start message for the host; its failures are ignored.
+    std::string msg;
+    FORMAT_LIST_ARGS(msg, "- ANALYSIS STARTED");
+    FORMAT_LIST_ARGS(msg);
+    WRITE_PROGRESS_TEXT(msg);
+
+    // 4. The trace, detail and summary-table files.
+    static constexpr OpenStep second_files[] = {
+        {SOLVER_TRACE_FILE, UnitMode::WRITE_NEW, false},
+        {AXIAL_DETAIL_FILE, UnitMode::WRITE_NEW, false},
+        {CAP_STIFFNESS_DATA_FILE, UnitMode::WRITE_NEW, false},
+        {SUMMARY_TABLES_FILE, UnitMode::WRITE_NEW, false},
+    };
+    for (const OpenStep& s : second_files) {
+        if (!open_run_file(s.unit, s.mode, s.buffered, STATUS)) return;
+    }
+
+    // 5. A stop request at the start leaves the files open for the finish.
+    if (CHECK_STOP_REQUEST() == 1) STATUS = ZORVA_STATUS_STOPPED_BY_USER;
+}

@@ -1,0 +1,12 @@
+// The progress and stop handshake with the host.
+#pragma once
+
+#include <string_view>
+
+// Replaces the progress file's content by the text (complete records, ended
+// by '\n'). Every failure is ignored: the run never depends on it.
+void WRITE_PROGRESS_TEXT(std::string_view text);
+
+// Reads the stop file: 1 when the host asked for a stop, otherwise 0. A missing
+// stop file is created empty; any failure to open or read it means "go on".
+int CHECK_STOP_REQUEST();

@@ -1,0 +1,56 @@
+/* ZORVA pile-group analysis engine: the one entry of libzorva.so.
+ *
+ * The host writes "Names.dat" (the file list) and the input data file into
+ * the current directory, then calls IZORVA(ZORVA_REQUEST_CODE). The run
+ * happens inside the call; the result is the run status below. */
+#ifndef ZORVA_H
+#define ZORVA_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The request code agreed with the host; any other code returns
+ * ZORVA_STATUS_WRONG_REQUEST and touches nothing. */
+#define ZORVA_REQUEST_CODE 100
+
+/* Run status codes. */
+#define ZORVA_STATUS_COMPLETED 0          /* analysis completed */
+#define ZORVA_STATUS_WRONG_REQUEST 1      /* wrong request code; nothing done */
+#define ZORVA_STATUS_PILE_BELOW_PROFILE 3 /* pile longer than the soil profile (3D) */
+#define ZORVA_STATUS_STOPPED_BY_USER 4    /* the stop file held 1 */
+#define ZORVA_STATUS_PILE_BELOW_PROFILE_2D 13
+#define ZORVA_STATUS_SINGULAR_STIFFNESS 14
+#define ZORVA_STATUS_WEAK_ROCK_NO_STRENGTH 21
+#define ZORVA_STATUS_DEPTH_BEYOND_UNIT_WEIGHT 22
+#define ZORVA_STATUS_DEPTH_BEYOND_COHESION 23
+#define ZORVA_STATUS_DEPTH_BEYOND_FRICTION 24
+#define ZORVA_STATUS_DEPTH_BEYOND_SIDE_FRICTION 25
+#define ZORVA_STATUS_DEPTH_BEYOND_SIDE_RESISTANCE 26
+#define ZORVA_STATUS_DEPTH_BEYOND_SIDE_FRICTION_ANGLE 27
+#define ZORVA_STATUS_SILT_NO_FRICTION 28
+#define ZORVA_STATUS_SILT_SLOPE 29
+#define ZORVA_STATUS_SAND_NO_FRICTION 30
+#define ZORVA_STATUS_SAND_SLOPE 31
+#define ZORVA_STATUS_LS_CURVE_NO_E50 32
+#define ZORVA_STATUS_LS_CURVE_NO_COHESION 33
+#define ZORVA_STATUS_TORQUE_CURVE_NO_E50 34
+#define ZORVA_STATUS_TORQUE_CURVE_NO_COHESION 35
+#define ZORVA_STATUS_AXIAL_NOT_CONVERGED 36
+#define ZORVA_STATUS_NAMES_FILE 40    /* Names.dat missing, unreadable or short */
+#define ZORVA_STATUS_RUN_FILE_OPEN 41 /* a run file cannot be opened */
+#define ZORVA_STATUS_ENGINE_BUSY 49   /* another run is under way */
+
+#if defined(__GNUC__)
+#define ZORVA_EXPORT __attribute__((visibility("default")))
+#else
+#define ZORVA_EXPORT
+#endif
+
+ZORVA_EXPORT int IZORVA(int code);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

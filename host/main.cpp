@@ -1,0 +1,67 @@
+// zorva: the command-line host of the engine. Prepares a run folder with its
+// file list, runs the analysis there, shows the runtime log and the progress
+// while it goes on, and exits with the run status.
+#include "display_text.h"
+#include "names_records.h"
+#include "options.h"
+#include "run_folder.h"
+#include "run_monitor.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+constexpr int kHostError = 2;
+
+int host_error(const std::string& message) {
+  std::fprintf(stderr, "zorva: %s\n", message.c_str());
+  return kHostError;
+}
+
+int run(int argc, char** argv) {
+  using namespace zorva_host;
+  HostOptions options;
+  std::string error;
+  if (!parse_options(argc, argv, options, error)) {
+    std::fprintf(stderr, "zorva: %s\n%s", error.c_str(), usage_text());
+    return kHostError;
+  }
+
+  RunPlan plan;
+  if (!plan_run(options.input, options.out, plan, error)) return host_error(error);
+  if (!prepare_run_folder(plan, error)) return host_error(error);
+
+  if (options.threads && setenv("ZORVA_NUM_PROCS", std::to_string(*options.threads).c_str(), 1) != 0)
+    return host_error("cannot set ZORVA_NUM_PROCS");
+
+  std::error_code ec;
+  std::filesystem::current_path(plan.run_folder, ec);
+  if (ec) return host_error("cannot enter the run folder '" + plan.run_folder.string() + "': " + ec.message());
+
+  const int status = run_engine_monitored({plan.run_file(kRuntimeLogRecord), plan.run_file(kProgressRecord),
+                                           plan.run_file(kStopRecord)});
+
+  std::printf("zorva: %s (status %d); reports in %s\n", std::string(status_message(status)).c_str(), status,
+              plan.run_folder.string().c_str());
+  std::fflush(stdout);
+  // An exit code holds 0..255; a status outside that range must not look
+  // like another status, or like success.
+  return status >= 0 && status <= 255 ? status : 255;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    return host_error(e.what());
+  } catch (...) {
+    return host_error("unexpected failure");
+  }
+}

@@ -1,0 +1,100 @@
+// Command-line parsing of the host program.
+#include "options.h"
+
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+namespace zorva_host {
+
+namespace {
+
+// A positive integer written in decimal digits only, fitting an int.
+bool parse_thread_count(std::string_view text, int& value) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+  int parsed = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (ec != std::errc() || end != text.data() + text.size() || parsed <= 0) return false;
+  value = parsed;
+  return true;
+}
+
+} // namespace
+
+const char* usage_text() {
+  return "usage: zorva INPUT [--out DIR] [--threads N]\n"
+         "  INPUT        the input data file\n"
+         "  --out DIR    run folder (default: a folder named after INPUT, beside it)\n"
+         "  --threads N  number of processors the engine may use (a positive integer)\n";
+}
+
+bool parse_options(int argc, char** argv, HostOptions& options, std::string& error) {
+  options = HostOptions{};
+  bool have_input = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    std::string_view name = arg;
+    std::optional<std::string_view> value;
+    if (arg.starts_with("--")) {
+      const std::size_t eq = arg.find('=');
+      if (eq != std::string_view::npos) {
+        name = arg.substr(0, eq);
+        value = arg.substr(eq + 1);
+      }
+      if (name != "--out" && name != "--threads") {
+        error = "unknown option " + std::string(name);
+        return false;
+      }
+      if (!value) {
+        if (i + 1 >= argc) {
+          error = std::string(name) + " needs a value";
+          return false;
+        }
+        value = argv[++i];
+      }
+      if (name == "--out") {
+        if (options.out) {
+          error = "--out given twice";
+          return false;
+        }
+        if (value->empty()) {
+          error = "--out needs a folder";
+          return false;
+        }
+        options.out = std::string(*value);
+      } else {
+        if (options.threads) {
+          error = "--threads given twice";
+          return false;
+        }
+        int count = 0;
+        if (!parse_thread_count(*value, count)) {
+          error = "--threads needs a positive integer, not '" + std::string(*value) + "'";
+          return false;
+        }
+        options.threads = count;
+      }
+    } else if (arg.starts_with("-") && arg.size() > 1) {
+      error = "unknown option " + std::string(arg);
+      return false;
+    } else {
+      if (have_input) {
+        error = "only one input file can be given";
+        return false;
+      }
+      if (arg.empty()) {
+        error = "the input file name is empty";
+        return false;
+      }
+      options.input = std::string(arg);
+      have_input = true;
+    }
+  }
+  if (!have_input) {
+    error = "no input file given";
+    return false;
+  }
+  return true;
+}
+
+} // namespace zorva_host

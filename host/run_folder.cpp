@@ -1,0 +1,132 @@
+// Preparing the run folder of one analysis.
+#include "run_folder.h"
+
+#include "names_records.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace zorva_host {
+
+namespace {
+
+std::string in_quotes(const fs::path& path) { return "'" + path.string() + "'"; }
+
+bool write_text_file(const fs::path& path, const std::string& text, std::string& error) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (file) file << text;
+  if (file) file.close();
+  if (!file) {
+    error = "cannot write " + in_quotes(path);
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+fs::path RunPlan::run_file(int record) const { return run_folder / run_file_name(base, record); }
+
+bool plan_run(const std::string& input, const std::optional<std::string>& out, RunPlan& plan,
+              std::string& error) {
+  plan = RunPlan{};
+  std::error_code ec;
+  const fs::path given(input);
+  const fs::file_status status = fs::status(given, ec);
+  if (!fs::exists(status)) {
+    error = "input file " + in_quotes(given) + " does not exist";
+    return false;
+  }
+  if (!fs::is_regular_file(status)) {
+    error = "input " + in_quotes(given) + " is not a regular file";
+    return false;
+  }
+  if (!std::ifstream(given, std::ios::binary)) {
+    error = "input file " + in_quotes(given) + " cannot be read";
+    return false;
+  }
+
+  // The folder holding the input with its links resolved; the file keeps the
+  // name it was given by.
+  const fs::path absolute = fs::absolute(given, ec);
+  const fs::path input_dir = ec ? fs::path() : fs::canonical(absolute.parent_path(), ec);
+  if (ec) {
+    error = "cannot resolve the path of " + in_quotes(given) + ": " + ec.message();
+    return false;
+  }
+  plan.input = input_dir / absolute.filename();
+  plan.base = given.stem().string();
+
+  if (out) {
+    const fs::path folder = fs::absolute(fs::path(*out), ec);
+    if (!ec) plan.run_folder = fs::weakly_canonical(folder, ec);
+    if (ec) {
+      error = "cannot resolve the run folder " + in_quotes(fs::path(*out)) + ": " + ec.message();
+      return false;
+    }
+  } else {
+    plan.run_folder = input_dir / plan.base;
+  }
+  // A trailing separator would leave the folder with an empty file name.
+  if (!plan.run_folder.has_filename()) plan.run_folder = plan.run_folder.parent_path();
+
+  const fs::file_status folder_status = fs::status(plan.run_folder, ec);
+  if (fs::exists(folder_status) && !fs::is_directory(folder_status)) {
+    error = "the run folder " + in_quotes(plan.run_folder) + " exists and is not a folder";
+    if (plan.run_folder == plan.input) error += " (the input has no extension: give the run folder with --out DIR)";
+    return false;
+  }
+
+  plan.records = build_names_records(plan.run_folder.string(), plan.input.string(), plan.base);
+  if (std::string problem = names_records_problem(plan.records); !problem.empty()) {
+    error = problem;
+    return false;
+  }
+  for (int record = kFirstRunFileRecord; record <= kNamesRecordCount; ++record) {
+    if (plan.run_file(record) == plan.input) {
+      error = "the run file " + in_quotes(plan.run_file(record)) +
+              " would be the input file itself: give another run folder with --out DIR";
+      return false;
+    }
+  }
+
+  const fs::path mphi = input_dir / run_file_name(plan.base, kMphiRecord);
+  if (fs::is_regular_file(mphi, ec) && mphi != plan.run_file(kMphiRecord)) plan.mphi_source = mphi;
+  return true;
+}
+
+bool prepare_run_folder(const RunPlan& plan, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(plan.run_folder, ec);
+  if (ec || !fs::is_directory(plan.run_folder)) {
+    error = "cannot create the run folder " + in_quotes(plan.run_folder) + (ec ? ": " + ec.message() : "");
+    return false;
+  }
+  if (!write_text_file(plan.run_folder / "Names.dat", names_file_text(plan.records), error)) return false;
+
+  if (!plan.mphi_source.empty()) {
+    fs::copy_file(plan.mphi_source, plan.run_file(kMphiRecord), fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      error = "cannot copy " + in_quotes(plan.mphi_source) + " into the run folder: " + ec.message();
+      return false;
+    }
+  }
+
+  // A stop request left by an earlier run in this folder must not stop this one.
+  if (!write_text_file(plan.run_file(kStopRecord), "", error)) return false;
+
+  // The runtime log and the progress file are shown while the run goes on:
+  // what an earlier run left there must not be shown as this run's text.
+  for (const int record : {kRuntimeLogRecord, kProgressRecord}) {
+    fs::remove(plan.run_file(record), ec);
+    if (ec) {
+      error = "cannot remove the old file " + in_quotes(plan.run_file(record)) + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
+} // namespace zorva_host

@@ -1,0 +1,15 @@
+// Test helper: compiles a small Fortran program with gfortran, runs it and
+// returns what it wrote to standard output. gfortran is the reference for
+// the semantics of formatted and list-directed output.
+#pragma once
+
+#include <string>
+
+// True when a gfortran compiler can be run (checked once).
+bool HAVE_GFORTRAN();
+
+// Compiles program_source (free form, no line-length limit) in a temporary
+// folder and runs it. On success, output holds the program's standard output
+// byte for byte. On failure (no compiler, compile error, run-time error),
+// returns false and output holds the compiler's or the program's messages.
+bool RUN_FORTRAN(const std::string& program_source, std::string& output);

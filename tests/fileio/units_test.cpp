@@ -1,0 +1,91 @@
+// The unit table: open lines, emptying at the opening, reading, locks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fileio/units.h"
+#include "support/run_folder.h"
+
+namespace {
+
+TEST(Units, OpenLineIsContinuedByEveryKindOfWrite) {
+    RunFolder folder;
+    folder.write_file("out.txt", "an earlier run's text that is longer\n");
+    ASSERT_EQ(UNIT_OPEN(16, "out.txt   ", UnitMode::WRITE_NEW, true), 0);
+    EXPECT_EQ(UNIT_PATH(16), "out.txt");
+    WRITE_LAYOUT(16, "(5X,I4,4X,$)", 12);
+    WRITE_LAYOUT(16, "(A)", "end");
+    UNIT_WRITE_TEXT(16, "abc");
+    WRITE_FREE(16, "free");
+    WRITE_LAYOUT(16, "('open',\\)");
+    UNIT_CLOSE(16);
+    UNIT_CLOSE(16);  // closing a closed unit does nothing
+    EXPECT_EQ(folder.read_file("out.txt"), "       12    end\nabc free\nopen\n");
+    EXPECT_FALSE(UNIT_WRITE_TEXT(16, "lost\n"));
+}
+
+TEST(Units, ReadModes) {
+    RunFolder folder;
+    EXPECT_NE(UNIT_OPEN(15, "missing.inp", UnitMode::READ_EXISTING), 0);
+    EXPECT_FALSE(folder.exists("missing.inp"));
+    ASSERT_EQ(UNIT_OPEN(22, "stop.txt", UnitMode::READ_EXISTING_OR_NEW), 0);
+    EXPECT_TRUE(folder.exists("stop.txt"));
+    std::string line;
+    EXPECT_FALSE(UNIT_LINE_SOURCE(22)->next_line(line));
+    UNIT_CLOSE(22);
+
+    folder.write_file("in.txt", "first\r\nsecond\n\nlast");
+    ASSERT_EQ(UNIT_OPEN(15, "in.txt", UnitMode::READ_EXISTING), 0);
+    EXPECT_FALSE(UNIT_WRITE_TEXT(15, "x\n"));  // an input unit takes no output
+    std::vector<std::string> lines;
+    while (UNIT_LINE_SOURCE(15)->next_line(line)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", "", "last"}));
+    UNIT_CLOSE(15);
+    EXPECT_EQ(folder.read_file("in.txt"), "first\r\nsecond\n\nlast");
+    EXPECT_NE(UNIT_OPEN(9, "x", UnitMode::WRITE_NEW), 0);  // not a unit of the table
+    EXPECT_NE(UNIT_OPEN(16, "no_such_dir/x", UnitMode::WRITE_NEW), 0);
+}
+
+TEST(Units, BinaryRecords) {
+    RunFolder folder;
+    ASSERT_EQ(UNIT_OPEN(28, "curves.bin", UnitMode::WRITE_NEW_BINARY), 0);
+    EXPECT_TRUE(UNIT_IS_BINARY(28));
+    EXPECT_TRUE(WRITE_BINARY(28, 3, 2, 1));
+    EXPECT_FALSE(WRITE_LAYOUT(28, "(A)", "text"));  // no text on a binary unit
+    UNIT_CLOSE(28);
+    const std::string bytes = folder.read_file("curves.bin");
+    ASSERT_EQ(bytes.size(), 20u);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\x0c\0\0\0\x03\0\0\0", 8));
+    EXPECT_EQ(bytes.substr(16, 4), std::string("\x0c\0\0\0", 4));
+}
+
+TEST(Units, LinesFromManyThreadsNeverInterleave) {
+    RunFolder folder;
+    ASSERT_EQ(UNIT_OPEN(10, "log.txt", UnitMode::WRITE_NEW), 0);
+    constexpr int THREADS = 8, LINES = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < LINES; ++i) {
+                // A line built from several writes, held together by the unit's lock.
+                std::lock_guard<std::recursive_mutex> g(UNIT_LOCK(10));
+                WRITE_LAYOUT(10, "(I3,$)", t);
+                WRITE_LAYOUT(10, "(I5,$)", i);
+                WRITE_LAYOUT(10, "(I3)", t);
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    UNIT_CLOSE(10);
+    const std::string text = folder.read_file("log.txt");
+    ASSERT_EQ(text.size(), std::size_t(THREADS * LINES * 12));
+    for (std::size_t at = 0; at < text.size(); at += 12) {
+        const std::string line = text.substr(at, 12);
+        ASSERT_EQ(line.substr(0, 3), line.substr(8, 3)) << line;
+        ASSERT_EQ(line[11], '\n');
+    }
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The command-line host, run as a program on small input files in a
+// temporary folder: the run folder it prepares, its output and exit codes.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kRunFileExtensions = {
+    ".echo", ".out", ".sum", ".plot", ".log", ".stat", ".pdat", ".prog", ".tzqw", ".fsc1", ".fsc2",
+    ".psc",  ".stop", ".eqk", ".ktr", ".wsc", ".str",  ".axd",  ".crv",  ".capk", ".stab", ".mphi"};
+
+std::string shell_quote(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct HostResult {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+class HostProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() /
+            ("zorva_host_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    root_ = fs::canonical(root_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  // A small input data file; these tests look at the host's side of a run.
+  fs::path write_input(const fs::path& relative) {
+    const fs::path path = root_ / relative;
+    write_file(path, "SMALL HOST TEST\n1 0 0\n");
+    return path;
+  }
+
+  // Runs zorva with the given arguments (each quoted) from the root folder.
+  HostResult run_host(const std::vector<std::string>& args) {
+    std::string command = "cd " + shell_quote(root_.string()) + " && " + shell_quote(ZORVA_HOST_PATH);
+    for (const std::string& arg : args) command += " " + shell_quote(arg);
+    const fs::path out = root_ / "host.stdout";
+    const fs::path err = root_ / "host.stderr";
+    command += " >" + shell_quote(out.string()) + " 2>" + shell_quote(err.string()) + " </dev/null";
+    const int raw = std::system(command.c_str());
+    HostResult result;
+    if (raw != -1 && WIFEXITED(raw)) result.exit_code = WEXITSTATUS(raw);
+    result.out = read_file(out);
+    result.err = read_file(err);
+    fs::remove(out);
+    fs::remove(err);
+    return result;
+  }
+
+  // Checks the file list of a completed run and what the host printed.
+  void expect_completed_run(const HostResult& result, const fs::path& run_folder, const fs::path& input,
+                            const std::string& base) {
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    ASSERT_TRUE(fs::is_directory(run_folder));
+    const std::string names = read_file(run_folder / "Names.dat");
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), '\n');
+    EXPECT_EQ(names.find('\r'), std::string::npos);
+    const std::vector<std::string> records = lines_of(names);
+    ASSERT_EQ(records.size(), 27u) << names;
+    EXPECT_EQ(records[0], "1.0.0");
+    EXPECT_EQ(records[1], run_folder.string());
+    EXPECT_EQ(records[2], "zorva command-line host");
+    EXPECT_EQ(records[3], "");
+    EXPECT_EQ(records[4], input.string());
+    for (std::size_t i = 0; i < kRunFileExtensions.size(); ++i)
+      EXPECT_EQ(records[5 + i], base + kRunFileExtensions[i]) << "record " << 6 + i;
+
+    // stdout is the runtime log, shown whole and once, then the final line.
+    std::string log = read_file(run_folder / (base + ".log"));
+    if (!log.empty() && log.back() != '\n') log += '\n';
+    EXPECT_EQ(result.out, log + "zorva: ANALYSIS COMPLETED (status 0); reports in " + run_folder.string() + "\n");
+  }
+
+  fs::path root_;
+};
+
+TEST_F(HostProgram, RunFolderBesideTheInput) {
+  const fs::path input = write_input("examples/pier.inp");
+  const HostResult result = run_host({"examples/pier.inp"});
+  expect_completed_run(result, root_ / "examples" / "pier", input, "pier");
+}
+
+TEST_F(HostProgram, RunFolderGivenWithOut) {
+  const fs::path input = write_input("data/wharf.v2.inp");
+  const std::vector<std::vector<std::string>> forms = {
+      {"data/wharf.v2.inp", "--out", "runs/a/b"},
+      {"--out=" + (root_ / "runs" / "c").string(), "data/wharf.v2.inp", "--threads", "2"},
+      {"data/wharf.v2.inp", "--threads=1", "--out", "runs/d/"},
+  };
+  const std::vector<fs::path> folders = {root_ / "runs/a/b", root_ / "runs/c", root_ / "runs/d"};
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    SCOPED_TRACE(folders[i].string());
+    expect_completed_run(run_host(forms[i]), folders[i], input, "wharf.v2");
+  }
+  EXPECT_FALSE(fs::exists(root_ / "data" / "wharf.v2"));
+}
+
+TEST_F(HostProgram, MomentCurvatureListingIsCopiedIntoTheRunFolder) {
+  const fs::path input = write_input("pier.inp");
+  write_file(root_ / "pier.mphi", "MOMENT CURVATURE\n1 2 3\n");
+  const HostResult result = run_host({"pier.inp", "--out", "run"});
+  expect_completed_run(result, root_ / "run", input, "pier");
+  EXPECT_EQ(read_file(root_ / "run" / "pier.mphi"), "MOMENT CURVATURE\n1 2 3\n");
+}
+
+TEST_F(HostProgram, FilesOfAnEarlierRunDoNotAffectThisOne) {
+  const fs::path input = write_input("pier.inp");
+  write_file(root_ / "pier" / "pier.stop", "1\n");
+  write_file(root_ / "pier" / "pier.log", "STALE RUNTIME LOG OF AN EARLIER RUN\n");
+  write_file(root_ / "pier" / "pier.prog", " STALE PROGRESS OF AN EARLIER RUN\n\n");
+  const HostResult result = run_host({"pier.inp"});
+  expect_completed_run(result, root_ / "pier", input, "pier");
+  EXPECT_EQ(result.out.find("STALE"), std::string::npos) << result.out;
+  EXPECT_EQ(result.err.find("STALE"), std::string::npos) << result.err;
+  EXPECT_EQ(read_file(root_ / "pier" / "pier.stop").find('1'), std::string::npos);
+
+  // The same folder again: the log of the first run is not shown twice.
+  expect_completed_run(run_host({"pier.inp"}), root_ / "pier", input, "pier");
+}
+
+TEST_F(HostProgram, UnusableInputIsAHostError) {
+  write_file(root_ / "noext", "no extension, so the run folder would be the input itself\n");
+  write_file(root_ / "q.echo", "an input named like a run file of its own folder\n");
+  fs::create_directories(root_ / "folder.inp");
+  struct Case {
+    std::vector<std::string> args;
+    std::string mention;  // must appear on stderr
+  };
+  const std::vector<Case> cases = {
+      {{"missing.inp"}, "missing.inp"},
+      {{"folder.inp"}, "folder.inp"},
+      {{"noext"}, "noext"},
+      {{"q.echo", "--out", "."}, "q.echo"},
+  };
+  for (const Case& c : cases) {
+    const HostResult result = run_host(c.args);
+    EXPECT_EQ(result.exit_code, 2) << c.args[0];
+    EXPECT_NE(result.err.find(c.mention), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "") << c.args[0];
+  }
+  EXPECT_FALSE(fs::exists(root_ / "missing"));
+  EXPECT_FALSE(fs::exists(root_ / "folder"));
+  EXPECT_FALSE(fs::exists(root_ / "Names.dat"));
+}
+
+TEST_F(HostProgram, UsageErrors) {
+  write_input("pier.inp");
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"pier.inp", "--threads", "0"},
+      {"pier.inp", "--threads", "-1"},
+      {"pier.inp", "--threads", "abc"},
+      {"pier.inp", "--threads", "4x"},
+      {"pier.inp", "--threads", "+4"},
+      {"pier.inp", "--threads", ""},
+      {"pier.inp", "--threads", "99999999999"},
+      {"pier.inp", "--threads=2.5"},
+      {"pier.inp", "--threads"},
+      {"pier.inp", "--threads", "2", "--threads", "3"},
+      {"pier.inp", "--out"},
+      {"pier.inp", "--out", ""},
+      {"pier.inp", "--out", "a", "--out", "b"},
+      {"pier.inp", "--verbose"},
+      {"pier.inp", "-x"},
+      {"pier.inp", "other.inp"},
+      {"--out", "run"},
+  };
+  for (const auto& args : cases) {
+    std::string shown;
+    for (const auto& arg : args) shown += "[" + arg + "]";
+    const HostResult result = run_host(args);
+    EXPECT_EQ(result.exit_code, 2) << shown;
+    EXPECT_NE(result.err.find("usage: zorva INPUT"), std::string::npos) << shown << ": " << result.err;
+  }
+  EXPECT_FALSE(fs::exists(root_ / "pier"));
+}
+
+TEST_F(HostProgram, PathTooLongForTheFileListIsRefusedBeforeAnythingIsWritten) {
+  const fs::path deep = root_ / std::string(200, 'd') / std::string(60, 'e');
+  write_file(deep / "pier.inp", "SMALL HOST TEST\n");
+  const HostResult result = run_host({(deep / "pier.inp").string()});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_NE(result.err.find("256"), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(deep / "pier"));
+}
+
+} // namespace

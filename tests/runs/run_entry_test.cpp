@@ -1,0 +1,199 @@
+// Whole runs through the entry: request code, file list, run files, stop
+// request and the final message.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "support/run_folder.h"
+#include "zorva.h"
+
+namespace {
+
+// The runtime log of a completed run of this build: the status lines, then the
+// time line (any value) and the processors line.
+void expect_completed_log(const std::string& log) {
+    const std::string head = "     \n     ANALYSIS COMPLETED\n     Execution Time    :";
+    ASSERT_GE(log.size(), head.size());
+    const std::size_t at = log.rfind(head);
+    ASSERT_NE(at, std::string::npos) << log;
+    const std::string tail = log.substr(at + head.size());
+    // " ms\n" ends the time line, then the processors line: 1 thread used of 8.
+    EXPECT_NE(tail.find(" ms\n     Number Processors :  1/ 8\n"), std::string::npos) << tail;
+    EXPECT_EQ(tail.substr(tail.size() - std::string("  1/ 8\n").size()), "  1/ 8\n");
+}
+
+class RunEntry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZORVA_NUM_PROCS", "8", 1);
+        folder.write_names(folder.default_names());
+        folder.write_file("run.inp", "TITLE ONE\nTITLE TWO\n");
+    }
+    void TearDown() override { unsetenv("ZORVA_NUM_PROCS"); }
+    RunFolder folder;
+};
+
+TEST_F(RunEntry, WrongRequestCodeTouchesNothing) {
+    const auto before = folder.files();
+    for (int code : {0, 1, 99, 101, -100}) EXPECT_EQ(IZORVA(code), ZORVA_STATUS_WRONG_REQUEST);
+    EXPECT_EQ(folder.files(), before);  // not even the stop file is created
+}
+
+TEST_F(RunEntry, CompletedRunWritesStartMessageAndFinalLines) {
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0);
+    EXPECT_EQ(folder.read_file("run.prog"), " - ANALYSIS STARTED\n\n");
+    expect_completed_log(folder.read_file("run.log"));
+    // A missing stop file is created empty by the check at the start.
+    EXPECT_TRUE(folder.exists("run.stop"));
+    EXPECT_EQ(folder.read_file("run.stop"), "");
+    // The summary ends with the heading of the summary tables (empty here).
+    EXPECT_EQ(folder.read_file("run.sum"),
+              "\n\n\n\n                 *****     SUMMARY FOR LOAD CASES AND COMBINATIONS      *****\n");
+}
+
+TEST_F(RunEntry, StopFileValuesOtherThanOneLetTheRunGoOn) {
+    const char* const contents[] = {"0\n", "2\n", "-1\n", "text\n", "", "1.0\n", " 0 1\n"};
+    for (const char* c : contents) {
+        folder.write_file("run.stop", c);
+        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0) << "stop file: '" << c << "'";
+        EXPECT_EQ(folder.read_file("run.stop"), c) << "the engine never writes the stop file";
+    }
+}
+
+TEST_F(RunEntry, StopRequestAtTheStart) {
+    for (const char* c : {"1\n", "  1  \n", "1,0\n"}) {
+        folder.write_file("run.stop", c);
+        ASSERT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_STOPPED_BY_USER) << c;
+        const std::string log = folder.read_file("run.log");
+        const std::string head = "     \n      *** ANALYSIS STOPPED BY USER ***\n     Execution Time    :";
+        EXPECT_EQ(log.substr(0, head.size()), head);
+        EXPECT_EQ(log.find("ERROR"), std::string::npos);
+        const std::string stop_lines = "      \n      *** ANALYSIS STOPPED BY USER ***\n";
+        EXPECT_EQ(folder.read_file("run.out"), stop_lines);
+        EXPECT_EQ(folder.read_file("run.sum"),
+                  stop_lines + "\n\n\n\n                 *****     SUMMARY FOR LOAD CASES AND COMBINATIONS      *****\n");
+    }
+}
+
+TEST_F(RunEntry, SummaryTablesAreCopiedWholeAndTrimmed) {
+    // The summary tables file is emptied at the opening: what an earlier run
+    // left there is never copied into this run's summary.
+    folder.write_file("run.stab", "OLD LINE\n");
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0);
+    EXPECT_EQ(folder.read_file("run.stab"), "");
+    EXPECT_EQ(folder.read_file("run.sum").find("OLD LINE"), std::string::npos);
+}
+
+TEST_F(RunEntry, OutputFilesOfAnEarlierRunAreEmptied) {
+    for (int rec : {6, 7, 8, 9, 11, 12, 14, 22, 23, 25, 26}) folder.write_file(RunFolder::record_file(rec), "stale\n");
+    folder.write_file("run.mphi", "listing kept\n");
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0);
+    for (int rec : {6, 7, 9, 11, 12, 14, 22, 23, 25, 26})
+        EXPECT_EQ(folder.read_file(RunFolder::record_file(rec)).find("stale"), std::string::npos) << rec;
+    EXPECT_EQ(folder.read_file("run.mphi"), "listing kept\n");
+    EXPECT_EQ(folder.read_file("run.inp"), "TITLE ONE\nTITLE TWO\n");
+}
+
+TEST_F(RunEntry, TrailingBlanksOfPathsAreIgnoredAndHostRecordsAreFree) {
+    auto names = folder.default_names();
+    names[1] = "";
+    names[2] = std::string(300, 'x');  // longer than its field: cut
+    names[3] = "  anything at all  ";
+    for (int rec = 5; rec <= 27; ++rec) names[rec - 1] += "     ";
+    folder.write_names(names);
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0);
+    expect_completed_log(folder.read_file("run.log"));
+    EXPECT_FALSE(folder.exists("run.log     "));
+}
+
+TEST_F(RunEntry, SecondRunInTheSameProcessGivesTheSameFiles) {
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0);
+    const std::string sum1 = folder.read_file("run.sum");
+    const std::string prog1 = folder.read_file("run.prog");
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0);
+    EXPECT_EQ(folder.read_file("run.sum"), sum1);
+    EXPECT_EQ(folder.read_file("run.prog"), prog1);
+    expect_completed_log(folder.read_file("run.log"));
+}
+
+TEST_F(RunEntry, MissingNamesFileIsReportedNotCreated) {
+    std::remove("Names.dat");
+    const auto before = folder.files();
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_NAMES_FILE);
+    EXPECT_FALSE(folder.exists("Names.dat"));
+    EXPECT_EQ(folder.files(), before);
+}
+
+TEST_F(RunEntry, ShortNamesFileIsReportedInTheRuntimeLog) {
+    auto names = folder.default_names();
+    names.resize(12);  // the runtime log (record 10) is known, the rest is not
+    folder.write_names(names);
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_NAMES_FILE);
+    const std::string log = folder.read_file("run.log");
+    EXPECT_EQ(log.substr(0, log.find("     Execution Time    :")),
+              "     \n"
+              "     * ERROR IN ANALYSIS *\n"
+              "     FILE LIST Names.dat MISSING, UNREADABLE\n"
+              "     OR WITH FEWER THAN 27 RECORDS\n"
+              "     Names.dat HOLDS 12 OF ITS 27 RECORDS\n");
+    const std::string procs = "     Number Processors :  1/ 8\n";
+    EXPECT_EQ(log.substr(log.size() - procs.size()), procs);
+    EXPECT_FALSE(folder.exists("run.prog"));
+    EXPECT_FALSE(folder.exists("run.out"));
+
+    names.resize(5);  // no runtime log either: nothing is written
+    folder.write_names(names);
+    std::remove("run.log");
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_NAMES_FILE);
+    EXPECT_FALSE(folder.exists("run.log"));
+}
+
+TEST_F(RunEntry, UnopenableRunFileNamesItsRoleAndPath) {
+    auto names = folder.default_names();
+    names[6] = "no_such_dir/run.out";  // record 7: results file
+    folder.write_names(names);
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_RUN_FILE_OPEN);
+    const std::string log = folder.read_file("run.log");
+    EXPECT_EQ(log.substr(0, log.find("     Execution Time")),
+              "     \n"
+              "     * ERROR IN ANALYSIS *\n"
+              "     A RUN FILE CANNOT BE OPENED\n"
+              "     RESULTS FILE (UNIT 16, RECORD 7 OF Names.dat):\n"
+              "     no_such_dir/run.out\n"
+              "     No such file or directory\n");
+    // The files opened before it exist and are closed; later ones are not opened.
+    EXPECT_TRUE(folder.exists("run.echo"));
+    EXPECT_FALSE(folder.exists("run.sum"));
+    EXPECT_FALSE(folder.exists("run.prog"));
+}
+
+TEST_F(RunEntry, MissingInputDataFileIsReported) {
+    std::remove("run.inp");
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_RUN_FILE_OPEN);
+    EXPECT_FALSE(folder.exists("run.inp"));
+    EXPECT_NE(folder.read_file("run.log").find("INPUT DATA FILE (UNIT 15, RECORD 5 OF Names.dat):"),
+              std::string::npos);
+}
+
+TEST_F(RunEntry, SecondCallDuringARunIsRefused) {
+    // The input data file is a pipe: the first run waits at its opening until
+    // a writer appears, so it is certainly under way during the second call.
+    std::remove("run.inp");
+    ASSERT_EQ(mkfifo("run.inp", 0600), 0);
+    int first = -1;
+    std::thread runner([&] { first = IZORVA(ZORVA_REQUEST_CODE); });
+    // Give the first run time to reach the opening of the pipe.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto before = folder.files();
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_ENGINE_BUSY);
+    EXPECT_EQ(folder.files(), before);
+    { std::ofstream w("run.inp"); }  // let the first run go on
+    runner.join();
+    EXPECT_EQ(first, 0);
+}
+
+}  // namespace
