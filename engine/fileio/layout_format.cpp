@@ -62,9 +62,8 @@ const ParsedLayout& parsed_layout(std::string_view text) {
         return uncached;
     }
     const std::string_view key = parsed->key;
-    const auto [it, inserted] = cache.map.try_emplace(key, std::move(parsed));
-    (void)inserted;  // another thread may have put it there first: use that one
-    slot = it->second.get();
+    // Another thread may have put it there first: then that one is used.
+    slot = cache.map.try_emplace(key, std::move(parsed)).first->second.get();
     return *slot;
 }
 
@@ -130,14 +129,20 @@ void run_layout(std::string& out, const ParsedLayout& layout, const FmtArg* args
     int scale = 0;     // kP in force; kept across reversion
     int pending = 0;   // blanks of X not yet written
     bool open = false; // the last thing processed was $: the line stays open
-    // Guard against layouts whose nested repeat counts would run for ever.
-    long long budget = (1LL << 24) + 64LL * nargs;
+    // Guards against layouts whose nested repeat counts would run for ever:
+    // a limit on steps that neither use an item nor write text, and on the
+    // text one call may write.
+    constexpr long long IDLE_STEP_LIMIT = 1LL << 22;
+    constexpr std::size_t OUTPUT_LIMIT = std::size_t(64) << 20;
+    constexpr int MAX_PENDING = 1 << 24;
+    const std::size_t start_size = out.size();
+    long long idle = 0;
     auto flush_pending = [&]() {
         if (pending > 0) out.append(std::size_t(pending), ' ');
         pending = 0;
     };
     bool items_used_up = false;
-    while (!items_used_up && --budget > 0) {
+    while (!items_used_up && ++idle < IDLE_STEP_LIMIT && out.size() - start_size < OUTPUT_LIMIT) {
         if (pc == nops) {
             // Format reversion: the record ends (unless the layout ended
             // with $) and the layout restarts at its last top-level group.
@@ -165,17 +170,19 @@ void run_layout(std::string& out, const ParsedLayout& layout, const FmtArg* args
         case OpCode::LITERAL:
             flush_pending();
             for (int r = 0; r < op.repeat; ++r) out.append(layout.literals, std::size_t(op.w), std::size_t(op.d));
+            if (op.d > 0) idle = 0;
             open = false;
             ++pc;
             break;
         case OpCode::SKIP:
-            pending += op.repeat;
+            pending = pending + op.repeat < MAX_PENDING ? pending + op.repeat : MAX_PENDING;
             open = false;
             ++pc;
             break;
         case OpCode::SLASH:
             out.append(std::size_t(op.repeat), '\n');
             pending = 0;
+            idle = 0;
             open = false;
             ++pc;
             break;
@@ -197,6 +204,7 @@ void run_layout(std::string& out, const ParsedLayout& layout, const FmtArg* args
                 flush_pending();
                 put_item(out, op, args[next++], scale);
                 open = false;
+                idle = 0;
             }
             ++pc;
             break;

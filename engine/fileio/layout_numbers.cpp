@@ -40,14 +40,12 @@ std::string_view round_units(double a, int p) {
     std::string& s = scratch();
     if (p >= 0) {
         const std::string_view t = print("%.*f", p, a);
-        const std::size_t len = t.size();
-        std::size_t dot = t.find('.');
-        if (dot != std::string_view::npos) {
-            std::memmove(s.data() + dot, s.data() + dot + 1, len - dot - 1);
-        } else {
-            dot = len;
+        std::size_t n = t.size();
+        const std::size_t dot = t.find('.');
+        if (dot != std::string_view::npos) {  // drop the point
+            std::memmove(s.data() + dot, s.data() + dot + 1, n - dot - 1);
+            --n;
         }
-        std::size_t n = (dot == len) ? len : len - 1;
         std::size_t first = 0;
         while (first < n && s[first] == '0') ++first;
         return std::string_view(s.data() + first, n - first);
@@ -143,6 +141,15 @@ std::string_view significant(double a, int n, int& x) {
     std::string& s = scratch();
     if (n > 1) std::memmove(s.data() + 1, s.data() + 2, std::size_t(n - 1));  // drop the point
     return std::string_view(s.data(), std::size_t(n));
+}
+
+// 10^n by repeated multiplication (n >= 0) or its reciprocal, as the
+// reference compiler computes its G boundaries.
+double power_of_ten(int n) {
+    if (n < 0) return 1.0 / power_of_ten(-n);
+    double r = 1.0;
+    for (int i = 0; i < n; ++i) r *= 10.0;
+    return r;
 }
 
 }  // namespace
@@ -259,32 +266,48 @@ void PUT_EXP(std::string& out, double x, int w, int d, int e, int k) {
     out.append(eb, std::size_t(edigits));
 }
 
+// Gw.d chooses between Fw'.d' + blanks and Ew.d by magnitude. The boundaries
+// (0.1 and the powers of ten, less half a unit in the d-th digit) are computed
+// and compared in double precision, the way the reference compiler does it;
+// only values within rounding error of a boundary see the difference.
 void PUT_GENERAL(std::string& out, double x, int w, int d, int e, int k) {
     if (!std::isfinite(x)) {
         put_nonfinite(out, x, w);
         return;
     }
-    if (d < 1) {
-        PUT_STARS(out, w);
-        return;
-    }
-    const int blanks = e > 0 ? e + 2 : 4;
-    const double a = std::fabs(x);
-    int decimals = -1;  // decimals of the fixed form; -1 for the exponent form
-    if (a == 0.0) {
-        decimals = d - 1;
-    } else {
-        int x10 = 0;
-        significant(a, d, x10);  // rounded to d significant digits
-        const int digits_before = x10 + 1;
-        if (digits_before >= 0 && digits_before <= d) decimals = d - digits_before;
-    }
-    if (decimals < 0) {
+    const double m = std::fabs(x);
+    const double exp_d = power_of_ten(d);
+    const double r_sc = 1.0 - 0.5 / exp_d;
+    if (d < 1 || (m > 0.0 && (m < 0.1 * r_sc || 0.5 >= exp_d - m))) {
         PUT_EXP(out, x, w, d, e, k);
         return;
     }
+    // mid - 1 digits before the point: the smallest mid with
+    // m < 10^(mid-1) * r_sc, found by bisection as the reference does.
+    int mid = 0, low = 0, high = d + 1, lbound = 0, ubound = d + 1;
+    while (low <= high) {
+        mid = (low + high) / 2;
+        const double temp = power_of_ten(mid - 1) * r_sc;
+        if (m < temp) {
+            ubound = mid;
+            if (ubound == lbound + 1) break;
+            high = mid - 1;
+        } else if (m > temp) {
+            lbound = mid;
+            if (ubound == lbound + 1) {
+                ++mid;
+                break;
+            }
+            low = mid + 1;
+        } else {
+            ++mid;
+            break;
+        }
+    }
+    const int decimals = m == 0.0 ? d - 1 : d + 1 - mid;
     // Fixed form, unscaled, followed by blanks where the exponent would be.
-    if (w - blanks < 1 || !try_fixed(out, x, w - blanks, decimals, 0)) {
+    const int blanks = e > 0 ? e + 2 : 4;
+    if (w - blanks < 1 || decimals < 0 || !try_fixed(out, x, w - blanks, decimals, 0)) {
         PUT_STARS(out, w);
         return;
     }

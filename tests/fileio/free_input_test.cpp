@@ -96,6 +96,22 @@ constexpr ReadStatus OK = ReadStatus::OK;
 constexpr ReadStatus END = ReadStatus::END_OF_FILE;
 constexpr ReadStatus BAD = ReadStatus::BAD_VALUE;
 
+// Reads each case's input as one record and checks the status, the stored
+// values and the line reached.
+template <std::size_t N>
+void check_record_cases(const RecordCase (&cases)[N]) {
+    for (const auto& c : cases) {
+        StringLineSource src(c.input);
+        FreeRecordReader rd(src);
+        Slots s(c.kinds);
+        const ReadStatus st = rd.read_record(s.items.data(), int(s.items.size()));
+        SCOPED_TRACE(std::string("input \"") + c.input + "\" kinds " + c.kinds);
+        EXPECT_STREQ(status_name(st), status_name(c.status));
+        EXPECT_EQ(s.render(), c.values);
+        EXPECT_EQ(rd.line_number(), c.line);
+    }
+}
+
 TEST(FreeRecordReader, ValuesSeparatorsRepeatsAndSlash) {
     const RecordCase cases[] = {
         // Separators: blanks, tabs, a comma with blanks around it.
@@ -140,16 +156,7 @@ TEST(FreeRecordReader, ValuesSeparatorsRepeatsAndSlash) {
         {"2*8/", "iii", OK, "8 8 -1", 1},
         {"abc/def", "tt", OK, "|abc   | |??????|", 1},
     };
-    for (const auto& c : cases) {
-        StringLineSource src(c.input);
-        FreeRecordReader rd(src);
-        Slots s(c.kinds);
-        const ReadStatus st = rd.read_record(s.items.data(), int(s.items.size()));
-        SCOPED_TRACE(std::string("input \"") + c.input + "\" kinds " + c.kinds);
-        EXPECT_STREQ(status_name(st), status_name(c.status));
-        EXPECT_EQ(s.render(), c.values);
-        EXPECT_EQ(rd.line_number(), c.line);
-    }
+    check_record_cases(cases);
 }
 
 TEST(FreeRecordReader, NumbersAndTexts) {
@@ -173,16 +180,7 @@ TEST(FreeRecordReader, NumbersAndTexts) {
         {"* -* 1.5 3", "tttt", OK, "|*     | |-*    | |1.5   | |3     |", 1},
         {"3 'pile a' 2.5", "itr", OK, "3 |pile a| 2.5", 1},
     };
-    for (const auto& c : cases) {
-        StringLineSource src(c.input);
-        FreeRecordReader rd(src);
-        Slots s(c.kinds);
-        const ReadStatus st = rd.read_record(s.items.data(), int(s.items.size()));
-        SCOPED_TRACE(std::string("input \"") + c.input + "\" kinds " + c.kinds);
-        EXPECT_STREQ(status_name(st), status_name(c.status));
-        EXPECT_EQ(s.render(), c.values);
-        EXPECT_EQ(rd.line_number(), c.line);
-    }
+    check_record_cases(cases);
 }
 
 struct BadCase {
@@ -255,16 +253,7 @@ TEST(FreeRecordReader, EndOfFile) {
         {"1 2\n\n3", "iiri", END, "1 2 3 -1", 3},
         {"2*4", "iii", END, "4 4 -1", 1},
     };
-    for (const auto& c : cases) {
-        StringLineSource src(c.input);
-        FreeRecordReader rd(src);
-        Slots s(c.kinds);
-        const ReadStatus st = rd.read_record(s.items.data(), int(s.items.size()));
-        SCOPED_TRACE(std::string("input \"") + c.input + "\" kinds " + c.kinds);
-        EXPECT_STREQ(status_name(st), status_name(c.status));
-        EXPECT_EQ(s.render(), c.values);
-        EXPECT_EQ(rd.line_number(), c.line);
-    }
+    check_record_cases(cases);
     StringLineSource src("1\n");
     FreeRecordReader rd(src);
     int a = 0;

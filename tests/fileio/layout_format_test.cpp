@@ -97,6 +97,19 @@ TEST(LayoutItems, NullArgumentListWritesUpToFirstDataDescriptor) {
 TEST(LayoutItems, RunawayRepeatCountsEnd) {
     // 32767^3 passes over an empty literal: the writer gives up and ends the record.
     EXPECT_EQ(fmt("(32767(32767(32767(''))))"), "\n");
+    // 32767^3 copies of a text: cut at 64 MiB.
+    const std::string text(64, 'x');
+    const std::string out = fmt("(32767(32767(32767('" + text + "'))))");
+    EXPECT_GE(out.size(), std::size_t(64) << 20);
+    EXPECT_LE(out.size(), (std::size_t(64) << 20) + text.size() + 1);
+    EXPECT_EQ(out.back(), '\n');
+    // Blanks of X add up to at most 16 Mi before the next text.
+    EXPECT_EQ(fmt("(32767(32767X),'a')").size(), (std::size_t(1) << 24) + 2);
+    // A long write that makes progress is not cut.
+    std::vector<FmtArg> many(3000, fmt_arg(1));  // 6 million steps in all
+    std::string line;
+    FORMAT_LAYOUT(line, "(1000(''),I1,$)", many.data(), int(many.size()));
+    EXPECT_TRUE(line == std::string(many.size(), '1')) << line.size();
 }
 
 TEST(LayoutCache, ManyDistinctLayoutsStayCorrect) {

@@ -122,7 +122,7 @@ std::vector<Case> known_cases() {
         // G: fixed or exponential form by magnitude; zero.
         {{{"(G10.3,G10.3,G10.3,G10.3)", {R(0.0), R(0.09996), R(999.6), R(99.95)}}},
          "  0.00     0.100     0.100E+04  100.    \n"},
-        {{{"(1P,G10.3,G10.3,G12.4E3)", {R(999.6), R(1.0), R(1.5)}}}, " 9.996E+02 1.00         1.500     \n"},
+        {{{"(1P,G10.3,G10.3,G12.4E3)", {R(999.6), R(1.0), R(1.5)}}}, " 9.996E+02  1.00      1.500     \n"},
         {{{"6(1X,G15.8)", {R(0.0), R(1e-5), R(0.1), R(12345678.4), R(-99999999.6)}}},
          "   0.0000000      0.10000000E-04  0.10000000       12345678.     -0.10000000E+09\n"},
         // I and I.m.
@@ -133,6 +133,7 @@ std::vector<Case> known_cases() {
         // Literals: doubled delimiters, commas left out, blanks and case.
         {{{"(2X'it''s'1X\"q\"\"z\",a)", {T("end")}}}, "  it's q\"zend\n"},
         {{{"( i 3 , 2 x , 1 p e 1 0 . 3 )", {I(1), R(2.0)}}}, "  1   2.000E+00\n"},
+        {{{"(1PE10.3,2X'abc'2X,F6.1)", {R(1e5), R(2.5)}}}, " 1.000E+05  abc    25.0\n"},
         // Infinity and NaN.
         {{{"(F10.3,E10.3,G10.3,F3.1,F2.1,F4.1,F8.1)", {R(inf), R(inf), R(inf), R(inf), R(inf), R(-inf), R(-inf)}}},
          "  Infinity  Infinity  InfinityInf**-Inf    -Inf\n"},
@@ -164,7 +165,8 @@ std::vector<Case> oracle_cases() {
                             0.125,   0.375,    0.5,        0.9999,   0.99996,    1.0,      1.5,
                             2.5,     3.5,      9.9995,     99.95,    123.456,    999.9,    1000.0,
                             12345.678, 1e10,   1.5e-10,    -0.0001,  -2.5,       -123.456, 1e100,
-                            1e-100,  5e-324,   1.7976931348623157e308, 0.0100001, -0.96, 1e-50};
+                            1e-100,  5e-324,   1.7976931348623157e308, 0.0100001, -0.96, 1e-50,
+                            999.5,   0.9995,   0.09995,    9.999499999999998};
     const char* real_layouts[] = {"(F10.3)",   "(F8.0)",        "(F12.6)",      "(F30.10)",
                                   "(E10.3)",   "(E12.4E3)",     "(E15.7E1)",    "(1P,E10.3)",
                                   "(1P,E12.5)", "(-1P,E11.3)",  "(2P,E12.4)",   "(G10.3)",
@@ -244,9 +246,11 @@ std::string fortran_item(const Item& it) {
     }
 }
 
-// The layout as a Fortran format: gfortran knows the open-line descriptor
-// only as '$'.
+// The layout as a Fortran format: in parentheses, and with the open-line
+// descriptor written '$' (gfortran does not know the backslash).
 std::string fortran_format(const std::string& layout) {
+    const std::size_t first = layout.find_first_not_of(' ');
+    if (first == std::string::npos || layout[first] != '(') return fortran_format("(" + layout + ")");
     std::string f;
     char quote = 0;
     for (char c : layout) {
