@@ -6,6 +6,7 @@
 
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
+#include "model/run_file_names.h"
 #include "model/storage_reset.h"
 #include "run/run_steps.h"
 #include "run/unit_numbers.h"
@@ -96,6 +97,23 @@ TEST_F(FinishRun, StatusMessages) {
                   "     \n" + c.lines + LABEL + "  250 ms\n     Number Processors :  6/ 8\n")
             << "code " << c.code;
     }
+}
+
+TEST_F(FinishRun, SummaryTablesAreAppendedWholeLineByLine) {
+    ASSERT_EQ(UNIT_OPEN(SUMMARY_FILE, folder.path("run.sum"), UnitMode::WRITE_NEW), 0);
+    RUN_FILE_NAMES.PATH(UNIT_RECORD(SUMMARY_TABLES_FILE)) = folder.path("run.stab");
+    ASSERT_EQ(UNIT_OPEN(SUMMARY_TABLES_FILE, folder.path("run.stab"), UnitMode::WRITE_NEW), 0);
+    const std::string long_line = std::string(150, 'x') + "END";
+    UNIT_WRITE_TEXT(SUMMARY_TABLES_FILE, "  TABLE A   \n\n     \n" + long_line + "  \nlast");
+    FINISH_RUN(0);
+    // A line longer than 120 characters is kept whole; an empty or blank line
+    // is copied as two blanks; every line ends with one blank.
+    EXPECT_EQ(folder.read_file("run.sum"),
+              "\n\n\n\n                 *****     SUMMARY FOR LOAD CASES AND COMBINATIONS      *****\n"
+              "  TABLE A \n  \n  \n" +
+                  long_line + " \nlast \n");
+    EXPECT_FALSE(UNIT_IS_OPEN(SUMMARY_TABLES_FILE));
+    EXPECT_FALSE(UNIT_IS_OPEN(SUMMARY_FILE));
 }
 
 }  // namespace
