@@ -39,6 +39,13 @@ extern "C" {
 #define ZORVA_STATUS_AXIAL_NOT_CONVERGED 36
 #define ZORVA_STATUS_NAMES_FILE 40    /* Names.dat missing, unreadable or short */
 #define ZORVA_STATUS_RUN_FILE_OPEN 41 /* a run file cannot be opened */
+/* Errors of the input data file; the runtime log names the section, the
+ * record, the line and what was expected. */
+#define ZORVA_STATUS_INPUT_ENDS_EARLY 42 /* the file ends before a record is complete */
+#define ZORVA_STATUS_INPUT_BAD_VALUE 43  /* a value cannot be read as its type */
+#define ZORVA_STATUS_INPUT_COUNT 44      /* a count exceeds its storage limit */
+#define ZORVA_STATUS_INPUT_OPTION 45     /* an option code outside its values */
+#define ZORVA_STATUS_INPUT_VALUE 46      /* a value that cannot make sense */
 #define ZORVA_STATUS_ENGINE_BUSY 49   /* another run is under way */
 
 #if defined(__GNUC__)

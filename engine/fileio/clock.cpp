@@ -2,6 +2,7 @@
 
 #include <omp.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -32,6 +33,13 @@ int MAX_THREADS() {
 void SET_NUM_THREADS(int n) { omp_set_num_threads(n < 1 ? 1 : n); }
 
 LocalDateTime LOCAL_DATE_TIME() {
+    // ZORVA_DATE_TIME="YYYY MM DD hh mm ss" fixes the clock, for tests of the
+    // report header.
+    if (const char* fixed = std::getenv("ZORVA_DATE_TIME")) {
+        LocalDateTime d{};
+        if (std::sscanf(fixed, "%d %d %d %d %d %d", &d.year, &d.month, &d.day, &d.hour, &d.minute, &d.second) == 6)
+            return d;
+    }
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);

@@ -15,4 +15,6 @@ void SET_NUM_THREADS(int n);
 struct LocalDateTime {
     int year, month, day, hour, minute, second;
 };
+// The local date and time; the environment variable ZORVA_DATE_TIME
+// ("YYYY MM DD hh mm ss") fixes it for tests.
 LocalDateTime LOCAL_DATE_TIME();

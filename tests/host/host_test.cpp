@@ -2,6 +2,8 @@
 // temporary folder: the run folder it prepares, its output and exit codes.
 #include <gtest/gtest.h>
 
+#include "support/run_folder.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,7 +70,7 @@ class HostProgram : public ::testing::Test {
   // A small input data file; these tests look at the host's side of a run.
   fs::path write_input(const fs::path& relative) {
     const fs::path path = root_ / relative;
-    write_file(path, "SMALL HOST TEST\n1 0 0\n");
+    write_file(path, MINIMAL_INPUT);
     return path;
   }
 

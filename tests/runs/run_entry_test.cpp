@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         setenv("ZORVA_NUM_PROCS", "8", 1);
         folder.write_names(folder.default_names());
-        folder.write_file("run.inp", "TITLE ONE\nTITLE TWO\n");
+        folder.write_file("run.inp", MINIMAL_INPUT);
     }
     void TearDown() override { unsetenv("ZORVA_NUM_PROCS"); }
     RunFolder folder;
@@ -51,8 +51,10 @@ TEST_F(RunEntry, CompletedRunWritesStartMessageAndFinalLines) {
     EXPECT_TRUE(folder.exists("run.stop"));
     EXPECT_EQ(folder.read_file("run.stop"), "");
     // The summary ends with the heading of the summary tables (empty here).
-    EXPECT_EQ(folder.read_file("run.sum"),
-              "\n\n\n\n                 *****     SUMMARY FOR LOAD CASES AND COMBINATIONS      *****\n");
+    const std::string heading = "\n\n\n\n                 *****     SUMMARY FOR LOAD CASES AND COMBINATIONS      *****\n";
+    const std::string sum = folder.read_file("run.sum");
+    ASSERT_GE(sum.size(), heading.size());
+    EXPECT_EQ(sum.substr(sum.size() - heading.size()), heading);
 }
 
 TEST_F(RunEntry, StopFileValuesOtherThanOneLetTheRunGoOn) {
@@ -95,7 +97,7 @@ TEST_F(RunEntry, OutputFilesOfAnEarlierRunAreEmptied) {
     for (int rec : {6, 7, 9, 11, 12, 14, 22, 23, 25, 26})
         EXPECT_EQ(folder.read_file(RunFolder::record_file(rec)).find("stale"), std::string::npos) << rec;
     EXPECT_EQ(folder.read_file("run.mphi"), "listing kept\n");
-    EXPECT_EQ(folder.read_file("run.inp"), "TITLE ONE\nTITLE TWO\n");
+    EXPECT_EQ(folder.read_file("run.inp"), MINIMAL_INPUT);
 }
 
 TEST_F(RunEntry, TrailingBlanksOfPathsAreIgnoredAndHostRecordsAreFree) {
@@ -191,7 +193,7 @@ TEST_F(RunEntry, SecondCallDuringARunIsRefused) {
     const auto before = folder.files();
     EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_ENGINE_BUSY);
     EXPECT_EQ(folder.files(), before);
-    { std::ofstream w("run.inp"); }  // let the first run go on
+    { std::ofstream("run.inp") << MINIMAL_INPUT; }  // let the first run go on
     runner.join();
     EXPECT_EQ(first, 0);
 }

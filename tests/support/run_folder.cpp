@@ -61,6 +61,30 @@ std::vector<std::string> RunFolder::files() const {
     return out;
 }
 
+const char* const MINIMAL_INPUT =
+    "MINIMAL RUN\n"
+    "NO LOADINGS, NO PILES\n"
+    "CONTROL\n"
+    "1 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+    "PILE CAP\n"
+    "0 0 0 0 0 0\n"
+    "LOAD CASES\n"
+    "0 0 0 0 0\n"
+    "LOAD COMBINATIONS\n"
+    "0 0 0 0 0\n"
+    "DISTRIBUTED LOADS\n"
+    "0\n"
+    "PILE GROUPS\n"
+    "0\n"
+    "PILE PROPERTIES\n"
+    "0\n"
+    "CROSS SECTIONS\n"
+    "0\n"
+    "SOIL LAYERS\n"
+    "0\n"
+    "LOAD-SETTLEMENT CURVES TO GENERATE\n"
+    "0\n";
+
 std::string READ_WHOLE_FILE(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;

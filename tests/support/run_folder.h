@@ -35,5 +35,9 @@ private:
     std::string old_cwd_;
 };
 
+// The smallest complete input data file: a 2D run in English units without
+// loadings, piles or soil layers.
+extern const char* const MINIMAL_INPUT;
+
 // Reads a whole file; empty when it cannot be read.
 std::string READ_WHOLE_FILE(const std::string& path);

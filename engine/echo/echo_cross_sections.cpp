@@ -1,0 +1,3 @@
+#include "echo/echo_steps.h"
+
+void ECHO_CROSS_SECTIONS() {}

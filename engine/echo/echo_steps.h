@@ -1,0 +1,34 @@
+// The steps of the input echo, in the order ECHO_INPUT runs them. Each writes
+// its tables to the echo file and builds the derived storage that later steps
+// and the analyses read.
+#pragma once
+
+// Heading, option lines and Table B (pile cap options); the cap width used by
+// the analysis.
+void ECHO_CAP_OPTIONS();
+// Table C: load cases, envelopes, load combinations, distributed-load sets.
+void ECHO_LOADINGS();
+// Table D and the per-pile storage.
+void ECHO_PILE_GROUPS();
+// Table E and the section table, with the moment-curvature set numbers.
+void ECHO_PILE_PROPERTIES();
+// The cross sections and their properties table.
+void ECHO_CROSS_SECTIONS();
+// The stiffness values of the section table.
+void SET_SECTION_STIFFNESS();
+// The soil layers and the soil profile.
+void BUILD_SOIL_PROFILE();
+// Table F.
+void ECHO_SOIL_TABLE(int& STATUS);
+// Requests of printed p-y curves and Table G.
+void ECHO_PY_REQUESTS();
+void BUILD_PY_CURVE_TABLE();
+// Table H with the generated axial load-settlement curves.
+void BUILD_AXIAL_CURVES(int& STATUS);
+// Table I (three dimensions) with the generated torque-rotation curves.
+void BUILD_TORSION_CURVES(int& STATUS);
+// Tables J, J1, J2 and K.
+void BUILD_MPHI_TABLES();
+void ECHO_PY_MODIFIERS();
+void ECHO_SOIL_MOVEMENT();
+void SET_GROUP_FACTORS();

@@ -1,0 +1,19 @@
+#include "model/cap_input.h"
+
+#include "model/storage_reset.h"
+
+FArray<double, 3> CAP_DIMENSIONS;
+double CAP_EQ_DIAMETER = 0.0;
+FArray<double, 2> GROUP_MOVEMENT_YZ;
+EmbeddedCapInput EMBEDDED_CAP_INPUT;
+CapPlateInput CAP_PLATE_INPUT;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] {
+    RESET_BLOCK(CAP_DIMENSIONS);
+    CAP_EQ_DIAMETER = 0.0;
+    RESET_BLOCK(GROUP_MOVEMENT_YZ);
+    RESET_BLOCK(EMBEDDED_CAP_INPUT);
+    RESET_BLOCK(CAP_PLATE_INPUT);
+});
+}

@@ -1,0 +1,32 @@
+// The pile cap as the input data file gives it: dimensions, the embedded-cap
+// record, the plate record and the predefined movement of the reduction
+// factors.
+#pragma once
+
+#include "model/farray.h"
+
+// Length along Y, width along Z, thickness along X (ft or m as read).
+extern FArray<double, 3> CAP_DIMENSIONS;
+// Equivalent diameter of the embedded cap (ft or m as read).
+extern double CAP_EQ_DIAMETER;
+// Predefined cap movement in Y and Z for the estimated reduction factors of
+// modes 3 and 4 (1.0 and 1.0 unless the movement record gives them).
+extern FArray<double, 2> GROUP_MOVEMENT_YZ;
+
+struct EmbeddedCapInput {
+    int EMB_CAP_MODEL = 0;       // 0 equivalent lateral load, other values equivalent lateral spring
+    int EMB_CAP_SOIL_MODEL = 0;  // 0 from the soil data, 1 embedded-cap model, other values the three parameters
+    int EMB_CAP_INCREMENTS = 0;  // increments of the cap analysed as a pile
+    FArray<double, 3> EMB_CAP_FHD_PARAMS;  // "K50", "F ULT", "Y MAX"
+};
+extern EmbeddedCapInput EMBEDDED_CAP_INPUT;
+
+struct CapPlateInput {
+    double CAP_PLATE_X0 = 0.0;  // plan position of the generated mesh
+    double CAP_PLATE_Y0 = 0.0;
+    int CAP_PLATE_NX = 0;       // element divisions along the length and the width
+    int CAP_PLATE_NY = 0;
+    double CAP_PLATE_E = 0.0;   // Young's modulus of the plate
+    double CAP_PLATE_NU = 0.0;  // Poisson's ratio of the plate
+};
+extern CapPlateInput CAP_PLATE_INPUT;

@@ -1,0 +1,64 @@
+// The cross sections as the input data file gives them, elastic or nonlinear
+// (values as read).
+#pragma once
+
+#include "model/farray.h"
+#include "model/ftext.h"
+
+constexpr int MAX_CROSS_SECTIONS = 100;
+// Rebars, strands or values of the third list of one nonlinear section.
+constexpr int MAX_SECTION_POINTS = 100;
+
+struct CrossSectionInput {
+    int NUM_CROSS_SECTIONS = 0;
+    FArray<int, MAX_CROSS_SECTIONS> XSEC_NUMBER;  // label of the section, not interpreted
+    // Shape of an elastic section: 0 general, 1 circular pipe, 2 rectangular
+    // pipe, 3 I, 4 H, 5 AISC.
+    FArray<int, MAX_CROSS_SECTIONS> XSEC_SHAPE;
+    FArray<int, MAX_CROSS_SECTIONS> XSEC_NONLINEAR;  // 0 elastic, other values nonlinear
+    FArray<FText<80>, MAX_CROSS_SECTIONS> XSEC_NAME;
+    // Elastic values: 1 to 18 at the top of the section, 19 to 36 the same at
+    // its bottom (column k + 18), 37 wall thickness of an AISC pipe or HSS.
+    // Top set: 1 equivalent or external diameter, 2 internal diameter,
+    // 3 external width, 4 external depth, 5 internal width, 6 internal depth,
+    // 7 flange thickness, 8 web thickness, 9 shear modulus, 10 area,
+    // 11 moment of inertia Iz, 12 Iy, 13 not used, 14 torsional rigidity GJ,
+    // 15 nominal moment capacity Mn, 16 nominal shear capacity Vn,
+    // 17 Young's modulus, 18 not used.
+    FArray<double, MAX_CROSS_SECTIONS, 37> XSEC_ELASTIC;
+    FArray<int, MAX_CROSS_SECTIONS> XSEC_TAPERED;  // above 0: bottom values given
+    // AISC family: 0 W, 1 M, 2 S, 3 HP, 11 HSS, 12 PIPE.
+    FArray<int, MAX_CROSS_SECTIONS> XSEC_AISC_FAMILY;
+    FArray<int, MAX_CROSS_SECTIONS> XSEC_ITEM_E2;  // not interpreted
+    FArray<int, MAX_CROSS_SECTIONS> XSEC_ITEM_E4;  // non-zero: AISC diameter is external
+    FArray<int, MAX_CROSS_SECTIONS> XSEC_ITEM_E5;  // not interpreted
+    FArray<FText<80>, MAX_CROSS_SECTIONS> XSEC_AISC_NAME;
+    // Kind of a nonlinear section: 1 rectangular concrete, 2 round concrete
+    // shaft, 3 shaft with casing, 4 round, 5 square, 6 octagonal prestressed,
+    // 7 steel pipe, 8 steel I or H, 9 steel AISC shape, 10 user-defined EI.
+    FArray<int, MAX_CROSS_SECTIONS> XSEC_NL_KIND;
+    // Dimensions and materials of a nonlinear section: 1 external width,
+    // 2 external depth, 3 external (concrete) diameter, 4 void diameter,
+    // 5 corner chamfer, 6 web thickness, 7 flange thickness, 8 casing
+    // diameter, 9 casing thickness, 10 steel diameter, 11 steel thickness,
+    // 12 concrete strength, 13 steel modulus, 14 steel yield strength,
+    // 17 area of one bar, 18 bar diameter, 20 bar modulus, 21 bar yield
+    // strength, 26 area of one strand, 27 strand diameter, 29 strand ultimate
+    // strength, 30 initial prestressing force; the others are kept as read.
+    FArray<double, MAX_CROSS_SECTIONS, 35> XSEC_NL_REAL;
+    // Integers of a nonlinear section: 1 steel section inside a cased shaft
+    // (0 none, 1 pipe, 2 I or H, 3 AISC), 2 non-zero for H and 0 for I
+    // (kind 8), 3 AISC family of the steel section, 9 number of rebars,
+    // 21 number of strands, 22 values of the third list, 27 and 28
+    // moment-curvature sets about z and about y, 29 non-zero when an AISC
+    // steel section has no equivalent diameter; the others are kept as read.
+    FArray<int, MAX_CROSS_SECTIONS, 32> XSEC_NL_INT;
+    FArray<FText<80>, MAX_CROSS_SECTIONS> XSEC_NL_NAME;  // AISC name of the steel section
+    // Coordinates (first, second) of rebar k and of strand k.
+    FArray<double, MAX_CROSS_SECTIONS, 2, MAX_SECTION_POINTS> XSEC_REBAR_XY;
+    FArray<double, MAX_CROSS_SECTIONS, 2, MAX_SECTION_POINTS> XSEC_STRAND_XY;
+    // The third value list of a nonlinear section.
+    FArray<double, MAX_CROSS_SECTIONS, MAX_SECTION_POINTS> XSEC_NL_LIST3;
+};
+
+extern CrossSectionInput CROSS_SECTION_INPUT;

@@ -1,0 +1,9 @@
+#include "model/curve_file_options.h"
+
+#include "model/storage_reset.h"
+
+CurveFileOptions CURVE_FILE_OPTIONS;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(CURVE_FILE_OPTIONS); });
+}

@@ -1,0 +1,9 @@
+#include "model/curve_file_settings.h"
+
+#include "model/storage_reset.h"
+
+CurveFileSettings CURVE_FILE_SETTINGS;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(CURVE_FILE_SETTINGS); });
+}

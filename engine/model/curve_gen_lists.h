@@ -1,0 +1,17 @@
+// The piles whose data define the generated load-settlement curves and the
+// generated torque-rotation curves: entry e names the pile (group row) of
+// generated curve e.
+#pragma once
+
+#include "model/farray.h"
+
+constexpr int MAX_GEN_LIST_ENTRIES = 2501;
+
+struct CurveGenLists {
+    int NUM_LS_GEN = 0;
+    int NUM_TR_GEN = 0;
+    FArray<int, MAX_GEN_LIST_ENTRIES> LS_GEN_PILE;
+    FArray<int, MAX_GEN_LIST_ENTRIES> TR_GEN_PILE;
+};
+
+extern CurveGenLists CURVE_GEN_LISTS;

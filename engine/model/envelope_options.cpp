@@ -1,0 +1,9 @@
+#include "model/envelope_options.h"
+
+#include "model/storage_reset.h"
+
+EnvelopeOptions ENVELOPE_OPTIONS;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(ENVELOPE_OPTIONS); });
+}

@@ -1,0 +1,18 @@
+// Reduction factors of closely spaced piles: the p- and y-multipliers in use
+// per pile, and the factors for movement along Z and along Y.
+#pragma once
+
+#include "model/farray.h"
+
+constexpr int PILE_ARRAY_SLOTS = 2501;  // 2500 piles and the embedded cap's pseudo-pile
+
+struct GroupFactorBlock {
+    FArray<double, PILE_ARRAY_SLOTS> GROUP_P_MULT;
+    FArray<double, PILE_ARRAY_SLOTS> GROUP_Y_MULT;
+    FArray<double, PILE_ARRAY_SLOTS> GROUP_P_MULT_Z;
+    FArray<double, PILE_ARRAY_SLOTS> GROUP_Y_MULT_Z;
+    FArray<double, PILE_ARRAY_SLOTS> GROUP_P_MULT_Y;
+    FArray<double, PILE_ARRAY_SLOTS> GROUP_Y_MULT_Y;
+};
+
+extern GroupFactorBlock GROUP_FACTOR_BLOCK;

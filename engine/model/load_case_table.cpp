@@ -1,0 +1,9 @@
+#include "model/load_case_table.h"
+
+#include "model/storage_reset.h"
+
+LoadCaseTable LOAD_CASE_TABLE;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(LOAD_CASE_TABLE); });
+}

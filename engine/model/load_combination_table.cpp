@@ -1,0 +1,9 @@
+#include "model/load_combination_table.h"
+
+#include "model/storage_reset.h"
+
+LoadCombinationTable LOAD_COMBINATION_TABLE;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(LOAD_COMBINATION_TABLE); });
+}

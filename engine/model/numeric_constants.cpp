@@ -1,0 +1,9 @@
+#include "model/numeric_constants.h"
+
+#include "model/storage_reset.h"
+
+NumericConstants NUMERIC_CONSTANTS;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(NUMERIC_CONSTANTS); });
+}

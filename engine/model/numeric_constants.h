@@ -1,0 +1,12 @@
+// The one value of pi of every subsystem and the small tolerances of the
+// comparisons, set by the input reader.
+#pragma once
+
+struct NumericConstants {
+    double PI = 0.0;
+    double EPS_1E14 = 0.0;
+    double EPS_1E6 = 0.0;
+    double EPS_1E5 = 0.0;
+};
+
+extern NumericConstants NUMERIC_CONSTANTS;

@@ -1,0 +1,9 @@
+#include "model/pile_geom.h"
+
+#include "model/storage_reset.h"
+
+PileGeom PILE_GEOM;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(PILE_GEOM); });
+}

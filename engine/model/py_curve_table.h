@@ -1,0 +1,19 @@
+// User p-y curves as the analyses read them: per set, per curve, the depth
+// and the points (plane 1 the deflection y, plane 2 the soil reaction p).
+#pragma once
+
+#include "model/farray.h"
+
+constexpr int PYC_MAX_SETS = 50;
+constexpr int PYC_MAX_CURVES = 20;
+constexpr int PYC_MAX_POINTS = 49;
+
+struct PyCurveTable {
+    int PYC_NSETS = 0;
+    FArray<int, PYC_MAX_SETS> PYC_NCURVES;
+    FArray<int, PYC_MAX_SETS, PYC_MAX_CURVES> PYC_NPTS;
+    // (s, h, 0, 1) holds the depth of curve h; (s, h, k, 1..2) point k.
+    FArrayX<double, Ext<1, PYC_MAX_SETS>, Ext<1, PYC_MAX_CURVES>, Ext<0, PYC_MAX_POINTS>, Ext<1, 2>> PYC_POINTS;
+};
+
+extern PyCurveTable PY_CURVE_TABLE;

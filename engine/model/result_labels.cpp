@@ -1,0 +1,9 @@
+#include "model/result_labels.h"
+
+#include "model/storage_reset.h"
+
+ResultLabels RESULT_LABELS;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(RESULT_LABELS); });
+}

@@ -1,0 +1,8 @@
+// The two title lines of the input data file, as 4-character words: word 0
+// holds "END ", words 1 to 20 the first line, 21 to 40 the second.
+#pragma once
+
+#include "model/farray.h"
+#include "model/ftext.h"
+
+extern FArrayX<FText<4>, Ext<0, 40>> RUN_TITLE;

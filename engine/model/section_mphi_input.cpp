@@ -1,0 +1,9 @@
+#include "model/section_mphi_input.h"
+
+#include "model/storage_reset.h"
+
+SectionMphiInput SECTION_MPHI_INPUT;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(SECTION_MPHI_INPUT); });
+}

@@ -1,0 +1,9 @@
+#include "model/user_mphi_curves.h"
+
+#include "model/storage_reset.h"
+
+UserMphiCurves USER_MPHI_CURVES;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(USER_MPHI_CURVES); });
+}

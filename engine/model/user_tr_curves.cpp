@@ -1,0 +1,9 @@
+#include "model/user_tr_curves.h"
+
+#include "model/storage_reset.h"
+
+UserTrCurves USER_TR_CURVES;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(USER_TR_CURVES); });
+}
