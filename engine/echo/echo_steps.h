@@ -12,6 +12,10 @@ void ECHO_LOADINGS();
 void ECHO_PILE_GROUPS();
 // Table E and the section table, with the moment-curvature set numbers.
 void ECHO_PILE_PROPERTIES();
+// The moment-curvature set numbers of the nonlinear cross sections, assigned
+// after the pile sections of Table E are printed and before they are copied
+// into the section table.
+void ASSIGN_MPHI_SET_NUMBERS();
 // The cross sections and their properties table.
 void ECHO_CROSS_SECTIONS();
 // The stiffness values of the section table.
