@@ -1,0 +1,8 @@
+// Spacing of the piles of each two-dimensional row, read by the estimation
+// of the group reduction factors.
+#pragma once
+
+#include "model/farray.h"
+#include "model/pile_group_input.h"
+
+extern FArray<double, PILE_ARRAY_DIM> PILE_GEOM_SPACING_2D;
