@@ -24,3 +24,11 @@ test:
 
 clean:
 	rm -rf build
+
+# Release build with the benchmarks, then run them.
+BENCH_DIR := build/bench
+.PHONY: bench
+bench:
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZORVA_TESTS=OFF -DZORVA_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target zorva_bench
+	$(BENCH_DIR)/zorva_bench

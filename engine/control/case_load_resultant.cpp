@@ -1,0 +1,41 @@
+#include "control/case_load_resultant.h"
+
+#include "model/input_control_record.h"
+#include "model/load_case_table.h"
+
+void CASE_LOAD_RESULTANT(const int& CASE, FArray<double, 6>& LOADS) {
+    const LoadCaseTable& T = LOAD_CASE_TABLE;
+    const int q = CASE;
+    for (int k = 1; k <= 6; ++k) LOADS(k) = 0.0;
+    // A case given at a point of definition carries its loads there, not as
+    // concentrated loads.
+    if (T.CASE_SPEC_FLAG(q) == 1) return;
+
+    const bool two_d = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2;
+    for (int l = 1; l <= T.CASE_NCONC(q); ++l) {
+        // Stored per load as V, H-Y, M-Z, H-Z, M-Y, M-X, X, Y, Z.
+        const double Fx = T.CASE_CONC_LOAD(q, l, 1);
+        const double Fy = T.CASE_CONC_LOAD(q, l, 2);
+        const double Mz = T.CASE_CONC_LOAD(q, l, 3);
+        const double x = T.CASE_CONC_LOAD(q, l, 7);
+        const double y = T.CASE_CONC_LOAD(q, l, 8);
+        if (two_d) {
+            LOADS(1) += Fx;
+            LOADS(2) += Fy;
+            LOADS(6) += Mz + x * Fy - y * Fx;
+        } else {
+            const double Fz = T.CASE_CONC_LOAD(q, l, 4);
+            const double My = T.CASE_CONC_LOAD(q, l, 5);
+            const double Mx = T.CASE_CONC_LOAD(q, l, 6);
+            const double z = T.CASE_CONC_LOAD(q, l, 9);
+            LOADS(1) += Fx;
+            LOADS(2) += Fy;
+            LOADS(3) += Fz;
+            LOADS(4) += Mx + y * Fz - z * Fy;
+            LOADS(5) += My + z * Fx - x * Fz;
+            LOADS(6) += Mz + x * Fy - y * Fx;
+        }
+    }
+    const double scale = T.CASE_SCALE(q);
+    for (int k = 1; k <= 6; ++k) LOADS(k) *= scale;
+}

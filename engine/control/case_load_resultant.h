@@ -1,0 +1,16 @@
+// Loads of a loading at the pile cap: the equivalent concentrated load of a
+// load case at the cap origin.
+//
+// Cap vectors hold six doubles in the cap vector order: the forces along X
+// (vertical), Y and Z, then the moments about X, Y and Z. In two dimensions
+// the same six slots are used, with slots 3 to 5 zero and the in-plane moment
+// in slot 6.
+#pragma once
+
+#include "model/farray.h"
+
+// LOADS: the resultant at the origin of the concentrated loads of load case
+// CASE (1 to NUM_LOAD_CASES), times the case's scale factor. All six are 0
+// for a case given as prescribed displacements and loads, or without
+// concentrated loads.
+void CASE_LOAD_RESULTANT(const int& CASE, FArray<double, 6>& LOADS);

@@ -1,0 +1,169 @@
+#include "soil/lateral/default_soil_params.h"
+
+#include "model/numeric.h"
+#include "model/numeric_constants.h"
+
+namespace {
+
+// Base strength of the clay e50 classes: 500 psf in psi or kPa, as the
+// single-precision values of the conversions.
+double clay_base(int iunit) { return iunit == 1 ? sp(3.4722223f) : sp(23.94013f); }
+
+// Clay e50 table: CU < b, b <= CU < 2b, 2b <= CU < 4b, 4b <= CU < 8b, CU >= 8b.
+double clay_e50(double cu, int iunit) {
+    if (iunit != 1 && iunit != 2) return sp(0.001f);
+    const double b = clay_base(iunit);
+    if (cu < b) return sp(0.02f);
+    if (cu < 2.0 * b) return sp(0.01f);
+    if (cu < 4.0 * b) return sp(0.005f);
+    if (cu < 8.0 * b) return sp(0.005f);
+    return sp(0.004f);
+}
+
+// Base strength of the stiff-clay classes: 1000 psf in psi or kPa.
+double stiff_clay_base(int iunit) { return iunit == 1 ? sp(6.9444447f) : sp(47.88026f); }
+
+// Stiff-clay classes 0..3: CU < b, b <= CU < 2b, 2b <= CU < 4b, CU >= 4b.
+int stiff_clay_class(double cu, int iunit) {
+    const double b = stiff_clay_base(iunit);
+    if (cu < b) return 0;
+    if (cu < 2.0 * b) return 1;
+    if (cu < 4.0 * b) return 2;
+    return 3;
+}
+
+// Stiff-clay e50 table; E50 unchanged for any other unit system.
+void stiff_clay_e50(double cu, double& e50, int iunit) {
+    if (iunit != 1 && iunit != 2) return;
+    static constexpr double table[4] = {sp(0.011f), sp(0.007f), sp(0.005f), sp(0.004f)};
+    e50 = table[stiff_clay_class(cu, iunit)];
+}
+
+// Default k of the clays by strength class (the stiff-clay tables, also the
+// cohesive part of the silt default), [unit system - 1][loading][class] with
+// loading 0 cyclic and 1 static; pounds per cubic inch and kN/m3 (271.44714
+// times the English values).
+constexpr double kClayK[2][2][4] = {
+    {{100.0, 200.0, 400.0, 800.0}, {250.0, 500.0, 1000.0, 2000.0}},
+    {{sp(27144.711f), sp(54289.422f), sp(108578.84f), sp(217157.69f)},
+     {sp(67861.781f), sp(135723.56f), sp(271447.13f), sp(542894.25f)}},
+};
+
+// K from the clay k table for unit system 1 or 2 and loading 1 (static) or 0
+// (cyclic); K unchanged for any other combination.
+void clay_k(double cu, double& k, int iunit, int loading) {
+    if ((iunit != 1 && iunit != 2) || (loading != 0 && loading != 1)) return;
+    k = kClayK[iunit - 1][loading][stiff_clay_class(cu, iunit)];
+}
+
+// Frictional part of the silt default, [unit system - 1][above the water
+// table][class of the friction angle: up to 30, up to 36, beyond 36 degrees].
+constexpr double kSiltFrictionK[2][2][3] = {
+    {{20.0, 60.0, 125.0}, {25.0, 90.0, 225.0}},
+    {{sp(5428.9399f), sp(16286.83f), sp(33930.898f)}, {sp(6786.1802f), sp(24430.24f), sp(61075.602f)}},
+};
+
+// Default k of silt: the clay k of the loading (K unchanged for a loading
+// flag other than 0 and 1) plus the frictional part; K unchanged for any
+// other unit system.
+void silt_k(double gamma, double cu, double phi_rad, double& k, int iunit, int loading) {
+    if (iunit != 1 && iunit != 2) return;
+    clay_k(cu, k, iunit, loading);
+    const double phi = 180.0 * phi_rad / NUMERIC_CONSTANTS.PI;  // degrees
+    const bool above_water = gamma > (iunit == 1 ? sp(0.045f) : sp(12.225f));
+    const int cls = phi <= 30.0 ? 0 : (phi <= 36.0 ? 1 : 2);
+    k += kSiltFrictionK[iunit - 1][above_water ? 1 : 0][cls];
+}
+
+bool is_clay_e50_code(int code) { return code == 1 || code == 7 || code == 13 || code == 14; }
+bool is_stiff_clay_e50_code(int code) { return code == 2 || code == 3 || code == 10; }
+
+}  // namespace
+
+void DEFAULT_E50(const double& CU, double& E50, const int& IUNIT) { E50 = clay_e50(CU, IUNIT); }
+
+void DEFAULT_E50_FOR_MODEL(const double& CU, double& E50, const int& CODE, const int& IUNIT) {
+    if (is_clay_e50_code(CODE)) {
+        E50 = clay_e50(CU, IUNIT);
+    } else if (is_stiff_clay_e50_code(CODE)) {
+        stiff_clay_e50(CU, E50, IUNIT);
+    }
+}
+
+void E50_INPUT_OR_DEFAULT(const double& CU, const double& E50IN, double& E50, const int& IUNIT,
+                          const int& CODE, int& EDEF) {
+    E50 = E50IN;
+    if (E50IN > 0.0) {
+        EDEF = 0;
+        return;
+    }
+    EDEF = 1;
+    DEFAULT_E50_FOR_MODEL(CU, E50, CODE, IUNIT);
+}
+
+void K_INPUT_OR_DEFAULT(const double& CU, const double& PHI, const double& GAMMA, const double& KIN,
+                        double& K1, double& K2, const int& IUNIT, const int& CODE, int& KDEF,
+                        int& KTWO) {
+    K1 = KIN;
+    K2 = KIN;
+    KTWO = 0;
+    if (KIN > 0.0) {
+        KDEF = 0;
+        return;
+    }
+    KDEF = 1;
+    switch (CODE) {
+        case 2:
+        case 10:  // stiff clays with k: the static and the cyclic table
+        case 14:  // modified soft clay with initial k: the same tables
+            clay_k(CU, K1, IUNIT, 1);
+            clay_k(CU, K2, IUNIT, 0);
+            KTWO = 1;
+            break;
+        case 4:
+        case 8:  // sand and API sand: one k for both loadings
+            DEFAULT_K_SAND_2(PHI, GAMMA, K1, IUNIT);
+            break;
+        case 7:  // silt
+            silt_k(GAMMA, CU, PHI, K1, IUNIT, 1);
+            silt_k(GAMMA, CU, PHI, K2, IUNIT, 0);
+            KTWO = 1;
+            break;
+        default:
+            break;
+    }
+}
+
+void DEFAULT_K_SAND_2(const double& PHI, const double& GAMMA, double& K, const int& IUNIT) {
+    if (IUNIT != 1 && IUNIT != 2) return;
+    const double phi = PHI * 180.0 / NUMERIC_CONSTANTS.PI;  // degrees
+    const bool si = IUNIT == 2;
+    // Soil above the water table when its average effective unit weight
+    // exceeds 0.045 pci (12.225 kN/m3); submerged otherwise.
+    const bool above_water = GAMMA > (si ? sp(12.225f) : sp(0.045f));
+
+    // The three pieces meet at 27.6423 and at 45 degrees. The fits are in
+    // pounds per cubic inch; SI multiplies them by 271.44714 (the caps beyond
+    // 45 degrees have SI values of their own).
+    double k;
+    if (above_water) {
+        if (phi > 45.0) {
+            K = si ? sp(107143.71f) : sp(394.71298f);
+            return;
+        }
+        if (phi < sp(27.6423f))
+            k = sp(10.206787f) * phi / sp(27.6423f);
+        else
+            k = (sp(0.4168f) * phi - sp(8.1254f)) * phi - sp(83.664f);
+    } else {
+        if (phi > 45.0) {
+            K = si ? sp(62097.758f) : sp(228.76556f);
+            return;
+        }
+        if (phi < sp(27.6423f))
+            k = sp(10.206726f) * phi / sp(27.6423f);
+        else
+            k = ((sp(0.0166f) * phi - sp(1.55262f)) * phi + sp(58.42955f)) * phi - sp(769.18353f);
+    }
+    K = si ? k * sp(271.44714f) : k;
+}

@@ -1,0 +1,112 @@
+// The p-y evaluation of one pile: the generator of each soil layer's model
+// is called for the layer's stations, then the stations above the ground
+// surface lose their modulus and the ground offset of the pile is stored.
+#include <algorithm>
+
+#include "model/input_control_record.h"
+#include "model/pile_geom.h"
+#include "model/soil_profile.h"
+#include "soil/lateral/eval_py_curves.h"
+#include "soil/lateral/py_frame_support.h"
+#include "soil/lateral/py_generators.h"
+
+namespace {
+
+void call_generator(int code, const int& ITYPE, const int& LAYER, int& STATUS, const int& PILE,
+                    const int& MINDEX, const PyStationVector& Y, PyStationVector& ES,
+                    const PyStationVector& MOVE1, const PyStationVector& MOVE2,
+                    PyStationVector& ESMOVE, PyStationVector& P) {
+    switch (code) {
+        case 2:
+            PY_STIFF_CLAY_FREE_WATER(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        case 3:
+            PY_STIFF_CLAY_NO_WATER(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        case 4:
+            PY_SAND(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        case 5:
+            PY_USER_CURVES(ITYPE, LAYER, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        case 6:
+            PY_VUGGY_LIMESTONE(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        case 7:
+            PY_SILT(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        case 8:
+            PY_API_SAND(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        case 9:
+            PY_WEAK_ROCK(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        case 10:
+            PY_STIFF_CLAY_NO_WATER_K(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        case 11:
+            PY_LIQUEFIED_SAND(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        case 12:
+            PY_ELASTIC_SUBGRADE(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        case 13:
+            PY_SOFT_CLAY_USER_J(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        case 14:
+            PY_MOD_SOFT_CLAY_K(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+        default:  // 1 and every code outside 1..14
+            PY_SOFT_CLAY(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            break;
+    }
+}
+
+}  // namespace
+
+void EVAL_PY_CURVES(const int& ITYPE, int& STATUS, const int& PILE, const int& MINDEX,
+                    const PyStationVector& Y, PyStationVector& ES, const PyStationVector& MOVE1,
+                    const PyStationVector& MOVE2, PyStationVector& ESMOVE, PyStationVector& P) {
+    const int p = PILE;
+    const int n = PY_STATION_COUNT(p);
+    const int tip = n + 1;
+    const int flag = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
+    const bool keeps_ground = flag == 0 || flag == 1;
+    if (keeps_ground) PY_STORE_SHARED(PILE_GROUND_OFFSET(p), PY_GROUND_LEVEL(p));
+
+    const int nlayers = std::min(NUM_SOIL_LAYERS, MAX_STATION_LAYERS);
+    // In the analysis mode the station set-up lists the tip station also in
+    // the layer below the one that holds it (as that layer's only station);
+    // such a layer is evaluated only when no layer above has covered the tip,
+    // so the tip always gets this pile's values, from the layer that holds it.
+    bool tip_covered = false;
+    for (int L = 1; L <= nlayers; ++L) {
+        const int first = LAYER_STATIONS.FIRST_STATION(p, L);
+        const int last = LAYER_STATIONS.LAST_STATION(p, L);
+        if (first == 0) continue;
+        if (flag == 0 && first == tip && last == tip && tip_covered) continue;
+        const int itype = ITYPE;
+        const int layer = L;
+        call_generator(SOIL_MODEL_CODE(L), itype, layer, STATUS, p, MINDEX, Y, ES, MOVE1, MOVE2,
+                       ESMOVE, P);
+        if (first <= tip && last >= tip) tip_covered = true;
+    }
+    if (PY_STATUS_SET(STATUS)) return;
+
+    const double g = keeps_ground ? PY_GROUND_LEVEL(p) : PY_LOAD_SHARED(PILE_GROUND_OFFSET(p));
+    for (int i = 1; i <= tip; ++i) {
+        if (g > STATION_DEPTH(p, i)) ES(i) = 0.0;
+    }
+    PY_STORE_SHARED(PILE_GROUND_OFFSET(p), g - STATION_DEPTH(p, 1));
+}
+
+void PY_CLEAR_LAYER_STATIONS(const int& PILE, const int& LAYER, PyStationVector& ES,
+                             PyStationVector& ESMOVE, PyStationVector& P) {
+    const int first = LAYER_STATIONS.FIRST_STATION(PILE, LAYER);
+    const int last = LAYER_STATIONS.LAST_STATION(PILE, LAYER);
+    for (int i = first; i <= last; ++i) {
+        ES(i) = 0.0;
+        ESMOVE(i) = 0.0;
+        P(i) = 0.0;
+    }
+}

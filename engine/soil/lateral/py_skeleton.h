@@ -1,0 +1,185 @@
+// The course of a p-y generator over the stations of one soil layer of one
+// pile, shared by the soil models that follow it whole: the cap pass in
+// front of an embedded pile cap, the station pass, the equivalent depth of
+// the layer in layered soil, the running integral of the ultimate
+// resistance, the multipliers of closely spaced piles and the modification
+// factors, soil movement, and the points of the output modes. A model
+// supplies only its own law through a policy object:
+//
+//   struct Model {
+//       static constexpr int MODEL_ID;        // id recorded for the curve file
+//       static constexpr bool EQUIV_DEPTH;    // prints the equivalent-depth line
+//       static constexpr bool SMALL_WARNING;  // prints the small-deflection warning
+//       // Soil values at st.x; false when a lookup set STATUS (the generator ends).
+//       bool lookup(const PyStation& st, int& STATUS);
+//       // The model's transition depth at the station lies above it (less than st.z).
+//       bool transition_above(const PyStation& st, double D) const;
+//       // Computes and stores EQUIV_DEPTH(PILE, LAYER) of the layer's top.
+//       void equivalent_depth(const PyStation& st, double D);
+//       // Printing mode: the parameter header and the column header of a station.
+//       void print_parameters(const PyStation& st, double D, double zq);
+//       void print_column_header();
+//       // Ultimate resistance and curve constants at the station.
+//       void prepare(const PyStation& st, double D, double zq);
+//       double es0() const;               // modulus below a deflection of 1e-14
+//       double p_at(double y) const;      // the curve, y >= 1e-14
+//       double p_small(double y) const;   // the reaction below 1e-14
+//       bool cap_resistance_small() const;  // the cap pass stores p_small too
+//       double pu() const;                // ultimate resistance (surface triangle)
+//       double integrand_static() const;  // integrand of the running integral
+//       double integrand_cyclic() const;
+//       double default_y(int k) const;    // k-th of the 17 default deflections
+//   };
+//
+// The template runs on the pile threads: no allocation, no lock; the pile's
+// shared slots are written with relaxed atomic stores.
+#pragma once
+
+#include "group/group_step_state.h"
+#include "model/pile_section_lookups.h"
+#include "model/soil_profile.h"
+#include "soil/lateral/py_cap_resistance.h"
+#include "soil/lateral/py_frame_support.h"
+#include "soil/lateral/py_layer_integrals.h"
+
+// Advances the running integral of layer L at an evaluated station: from
+// the triangle between the ground surface and an embedded pile head at the
+// start of layer 1, by the station spacing h times the model's integrand of
+// the loading (static 1, cyclic 0; any other loading adds nothing).
+inline void PY_ADVANCE_INTEGRAL(int PILE, int L, double h, double pu, double r_static,
+                                double r_cyclic, double& running) {
+    const double ground = PILE_GEOM.PILE_GROUND(PILE);
+    if (L == 1 && ground <= 0.0 && running <= 0.0) running = -0.5 * pu * ground;
+    const int loading = CURRENT_LOADING_CONTROL.LOADING_STATIC;
+    if (loading == 1) {
+        running += h * r_static;
+    } else if (loading == 0) {
+        running += h * r_cyclic;
+    }
+    PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(PILE, L), running);
+}
+
+// Depth zq of the station for the layered-soil terms: its depth below the
+// ground in layer 1; below, measured from the equivalent depth of the
+// layer's top, which the analysis mode settles at the layer's first station
+// while it is unset: the true depth of the top when the layer above has the
+// same model or the model's transition depth lies above the station, else
+// the model's equivalent depth.
+template <class Model>
+inline double PY_LAYERED_DEPTH(Model& model, const PyStation& st, double D, int PILE, int L,
+                               bool first_station) {
+    if (L == 1) return st.z;
+    double& eq = PY_LAYER_INTEGRALS.EQUIV_DEPTH(PILE, L);
+    if (PY_ANALYSIS_MODE() && first_station && PY_LOAD_SHARED(eq) < NUMERIC_CONSTANTS.EPS_1E6) {
+        if (SOIL_MODEL_CODE(L - 1) == SOIL_MODEL_CODE(L) || model.transition_above(st, D)) {
+            PY_STORE_SHARED(eq, LAYER_TOP_DEPTH(L) - PILE_GEOM.PILE_HEAD_X(PILE) -
+                                    PILE_GEOM.PILE_GROUND(PILE));
+        } else {
+            model.equivalent_depth(st, D);
+        }
+    }
+    return PY_LOAD_SHARED(eq) - LAYER_TOP_DEPTH(L) + st.x;
+}
+
+template <class Model>
+void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int& STATUS,
+                           const int& PILE, const int& MINDEX, const PyStationVector& Y,
+                           PyStationVector& ES, const PyStationVector& MOVE1,
+                           PyStationVector& ESMOVE, PyStationVector& P) {
+    const int p = PILE;
+    const int L = LAYER;
+    const int f = LAYER_STATIONS.FIRST_STATION(p, L);
+    const int last = LAYER_STATIONS.LAST_STATION(p, L);
+    const int embed = INPUT_CONTROL_RECORD.CAP_EMBED_OPTION;
+    const bool analysis = PY_ANALYSIS_MODE();
+    const bool printing = PY_PRINTING_MODE();
+    const int npoints = PY_POINT_COUNT();
+    const double eps = NUMERIC_CONSTANTS.EPS_1E14;
+    const double head = PILE_GEOM.PILE_HEAD_X(p);
+    const double cap_top = head - CAP_DIMENSIONS(3);
+    // Station spacing of the layer, for its running integral.
+    const double h = STATION_DEPTH(p, f + 1) - STATION_DEPTH(p, f);
+    double running = 0.0;
+
+    for (int pass = 1; pass <= 2; ++pass) {
+        // Pass 1, the cap pass: station 1 alone, when the cap is embedded and
+        // the layer begins at the pile head.
+        if (pass == 1 && !(embed > 0 && f == 1)) continue;
+        const int i0 = pass == 1 ? 1 : f;
+        const int i1 = pass == 1 ? 1 : last;
+        // The soil in front of the cap: the cap's width, its resistance kept.
+        const bool cap_pass = pass == 1 && embed == 1;
+
+        for (int i = i0; i <= i1; ++i) {
+            if (i == f) {
+                running = 0.0;
+                PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), 0.0);
+            }
+            PyStation st;
+            if (!PY_BEGIN_STATION(p, MINDEX, i, Model::MODEL_ID, ES, st)) continue;
+
+            // A printed curve within the cap's height is the cap pass's curve.
+            const bool within_cap = st.x >= cap_top && st.x <= head;
+            if (pass == 1 && !analysis && !within_cap) break;
+            if (pass == 2 && embed == 1 && !analysis && within_cap) continue;
+
+            const double D = cap_pass || CAP_PY_ACTIVE == 1 ? CAP_DIMENSIONS(2)
+                                                            : SECT_DIAMETER_AT(p, ITYPE, st.s);
+            if (!model.lookup(st, STATUS)) return;
+            const double zq = PY_LAYERED_DEPTH(model, st, D, p, L, i == f);
+
+            if (printing) {
+                model.print_parameters(st, D, zq);
+                if (Model::EQUIV_DEPTH) PY_PRINT_EQUIV_DEPTH(zq);
+                model.print_column_header();
+                PY_PRINT_STATION_COORD(st.x);
+            }
+
+            model.prepare(st, D, zq);
+            if (!(L >= 2 && i == f)) {
+                PY_ADVANCE_INTEGRAL(p, L, h, model.pu(), model.integrand_static(),
+                                    model.integrand_cyclic(), running);
+            }
+
+            const double ys = PY_SOIL_MOVEMENT(MOVE1, i);
+            const double pmult = GROUP_FACTOR_BLOCK.GROUP_P_MULT(st.m);
+            const double ymult = GROUP_FACTOR_BLOCK.GROUP_Y_MULT(st.m);
+            auto default_y = [&model](int k) { return model.default_y(k); };
+            for (int k = 1; k <= npoints; ++k) {
+                const double y = PY_POINT_DEFLECTION(k, Y(i), ys, default_y);
+                double pr;
+                double pf;
+                if (y >= eps) {
+                    pr = model.p_at(y);
+                    pf = pr * pmult;
+                    double es = pf / y / ymult;
+                    if (st.has_set) es = es * st.pm / st.ym;
+                    ES(i) = es;
+                    if (cap_pass) PY_STORE_SHARED(PY_CAP_RESISTANCE(p), pr);
+                } else {
+                    pr = model.p_small(y);
+                    ES(i) = model.es0();
+                    if (cap_pass && model.cap_resistance_small()) {
+                        PY_STORE_SHARED(PY_CAP_RESISTANCE(p), pr);
+                    }
+                    pf = pmult * pr;
+                }
+                PY_STORE_REACTION(st, Y(i), ys, pf, ES, ESMOVE, P);
+                if (analysis) break;
+
+                double yo = y;
+                double po = pr;
+                if (!cap_pass) {
+                    yo = y * ymult;
+                    po = pf;
+                    if (st.has_set) {
+                        yo = yo * st.ym;
+                        po = st.pm * pf;
+                    }
+                }
+                PY_OUTPUT_POINT(k, yo, po, PyPlotLayout::STANDARD, Model::SMALL_WARNING,
+                                model.es0());
+            }
+        }
+    }
+}
