@@ -1,7 +1,9 @@
 // Evaluations per second of the p-y springs of one pile: EVAL_PY_CURVES in
-// the analysis mode for a pile of 100 stations in three soil layers (elastic
-// subgrade), with p-y modification factors and soil movement, as the
-// lateral pile analyses call it once per iteration.
+// the analysis mode for a pile of 100 stations in three soil layers, with p-y
+// modification factors and soil movement, as the lateral pile analyses call
+// it once per iteration. The outer layers are elastic subgrade (code 12); the
+// middle layer takes each soil model code in turn (the argument). Code 5
+// interpolates user curves and is left out here.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -25,7 +27,7 @@ constexpr int INCREMENTS = 99;  // 100 stations
 
 // Pile 1: head at X = -24 (two feet above the ground), 1200 inches long,
 // diameter 36 tapering to 30; three layers of 400 inches each.
-void build_model() {
+void build_model(int middle_code) {
     RESET_ALL_STORAGE();
     NUMERIC_CONSTANTS.PI = 3.141592653589793;
     NUMERIC_CONSTANTS.EPS_1E14 = 1e-14;
@@ -39,7 +41,7 @@ void build_model() {
     const double k[3][2] = {{50.0, 120.0}, {200.0, 350.0}, {600.0, 900.0}};
     const double smax[3][2] = {{3.0, 6.0}, {0.0, 0.0}, {20.0, 25.0}};
     for (int L = 1; L <= 3; ++L) {
-        in.LAYER_SOIL_MODEL(L) = 12;
+        in.LAYER_SOIL_MODEL(L) = L == 2 ? middle_code : 12;
         in.LAYER_NROWS(L) = 2;
         in.LAYER_DATA(L, 1) = 400.0 * (L - 1);
         in.LAYER_DATA(L, 2) = 400.0 * L;
@@ -47,6 +49,15 @@ void build_model() {
             in.LAYER_DATA(L, layer_value_column(r, 1)) = 0.04;
             in.LAYER_DATA(L, layer_value_column(r, 2)) = smax[L - 1][r - 1];
             in.LAYER_DATA(L, layer_value_column(r, 4)) = k[L - 1][r - 1];
+            if (L == 2 && middle_code != 12) {
+                // A soil every model can use: strength 10 psi, friction
+                // angle 32 degrees, rock modulus, e50 0.01, RQD 50.
+                in.LAYER_DATA(L, layer_value_column(r, 2)) = 10.0 + 2.0 * (r - 1);
+                in.LAYER_DATA(L, layer_value_column(r, 3)) = 32.0;
+                in.LAYER_DATA(L, layer_value_column(r, 5)) = 1.0e5;
+                in.LAYER_DATA(L, layer_value_column(r, 6)) = 0.01;
+                in.LAYER_DATA(L, layer_value_column(r, 7)) = 50.0;
+            }
         }
     }
     BUILD_SOIL_PROFILE();
@@ -101,7 +112,8 @@ void build_model() {
 }
 
 void BM_EvalPyCurves(benchmark::State& state) {
-    build_model();
+    const int code = int(state.range(0));
+    build_model(code);
     PyStationVector Y, ES, MOVE1, MOVE2, ESMOVE, P;
     for (int i = 1; i <= INCREMENTS + 1; ++i) {
         const double s = double(i - 1) / INCREMENTS;
@@ -121,6 +133,6 @@ void BM_EvalPyCurves(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["stations"] = INCREMENTS + 1;
 }
-BENCHMARK(BM_EvalPyCurves);
+BENCHMARK(BM_EvalPyCurves)->DenseRange(1, 4)->DenseRange(6, 14);
 
 }  // namespace

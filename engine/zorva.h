@@ -37,6 +37,8 @@ extern "C" {
 #define ZORVA_STATUS_TORQUE_CURVE_NO_E50 34
 #define ZORVA_STATUS_TORQUE_CURVE_NO_COHESION 35
 #define ZORVA_STATUS_AXIAL_NOT_CONVERGED 36
+#define ZORVA_STATUS_TORSIONAL_RIGIDITY_ZERO 37 /* a pile section of a generated torque curve has GJ = 0 */
+#define ZORVA_STATUS_VUGGY_LIMESTONE_NO_STRENGTH 38 /* vuggy limestone of zero strength */
 #define ZORVA_STATUS_NAMES_FILE 40    /* Names.dat missing, unreadable or short */
 #define ZORVA_STATUS_RUN_FILE_OPEN 41 /* a run file cannot be opened */
 /* Errors of the input data file; the runtime log names the section, the

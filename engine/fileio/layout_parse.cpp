@@ -134,6 +134,13 @@ private:
             ++i_;
             emit(OpCode::SLASH, count);
             return true;
+        case 'S':
+            // S and SS: the processor's own sign rule, which writes no plus
+            // sign; that is how every number is written here.
+            if (has_count) return false;
+            ++i_;
+            if (peek() == 'S') ++i_;
+            return peek() != 'P';
         case '$':
         case '\\':
             if (has_count) return false;

@@ -40,6 +40,8 @@ constexpr StatusMessage STATUS_MESSAGES[] = {
     {34, true, {"     TORQUE CURVE, E50 VALUE IS ZERO"}},
     {35, true, {"     TORQUE CURVE, COHESION VALUE IS ZERO"}},
     {36, true, {"     CONVERGENCE ERROR, ", "     WHILE COMPUTING AXIAL FORCES ALONG PILE"}},
+    {37, true, {"    TORSIONAL RIGIDITY OF A PILE SECTION IS ZERO"}},
+    {38, true, {"    VUGGY LIMESTONE, THE STRENGTH IS ZERO"}},
     {40, true, {"    FILE LIST Names.dat MISSING, UNREADABLE", "    OR WITH FEWER THAN 27 RECORDS"}},
     {41, true, {"    A RUN FILE CANNOT BE OPENED"}},
     {42, true, {"    THE INPUT DATA FILE ENDS BEFORE A RECORD IS COMPLETE"}},

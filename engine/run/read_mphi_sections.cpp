@@ -1,10 +1,39 @@
 // Sections 16 and 17 of the input data file: the user moment-curvature sets
 // and the moment-curvature data of the cross sections. A set holds a curve
 // for each of several axial-load levels.
+#include <cstdio>
+
 #include "model/input_control_record.h"
 #include "model/section_mphi_input.h"
 #include "model/user_mphi_curves.h"
 #include "run/soil_section_readers.h"
+
+namespace {
+
+// The pile analyses take the bending stiffness of a level from its points:
+// the secant of the second point for curvatures up to the first, elsewhere by
+// interpolation between neighbouring points. So a level with points needs at
+// least two, with curvatures that increase from point to point and a second
+// curvature above 0. `what` names the level; `curvature(k)` gives the
+// curvature of point k.
+template <class Curvature>
+bool check_level_points(int& STATUS, const char* what, int npts, Curvature curvature) {
+    if (npts == 0) return true;
+    if (npts < 2) return INPUT_CHECK_VALUE(STATUS, what, false, "IT HAS ONE POINT; A LEVEL NEEDS AT LEAST 2 POINTS");
+    char why[200];
+    for (int p = 2; p <= npts; ++p) {
+        if (curvature(p) > curvature(p - 1)) continue;
+        std::snprintf(why, sizeof why,
+                      "THE CURVATURE OF POINT %d (%g) IS NOT ABOVE THAT OF POINT %d (%g); THE CURVATURES MUST INCREASE",
+                      p, curvature(p), p - 1, curvature(p - 1));
+        return INPUT_CHECK_VALUE(STATUS, what, false, why);
+    }
+    if (curvature(2) > 0.0) return true;
+    std::snprintf(why, sizeof why, "THE CURVATURE OF POINT 2 IS %g; IT MUST BE ABOVE 0", curvature(2));
+    return INPUT_CHECK_VALUE(STATUS, what, false, why);
+}
+
+}  // namespace
 
 void READ_USER_MPHI_SECTION(int& STATUS) {
     UserMphiCurves& u = USER_MPHI_CURVES;
@@ -39,6 +68,9 @@ void READ_USER_MPHI_SECTION(int& STATUS) {
                                   u.UMPHI_A(i, k, p), u.UMPHI_B(i, k, p)))
                     return;
             }
+            if (!check_level_points(STATUS, INPUT_WHAT("LEVEL %d OF USER MOMENT-CURVATURE SET %d", k, i), npts,
+                                    [&](int p) { return u.UMPHI_B(i, k, p); }))
+                return;
         }
     }
 }
@@ -94,6 +126,10 @@ bool read_direction(int& STATUS, int i, const MphiDirection& d) {
                               d.a(i, k, p), d.b(i, k, p)))
                 return false;
         }
+        if (!check_level_points(STATUS,
+                                INPUT_WHAT("LEVEL %d OF SECTION MOMENT-CURVATURE SET %d, DIRECTION %d", k, i, dir),
+                                npts, [&](int p) { return d.b(i, k, p); }))
+            return false;
     }
     return true;
 }

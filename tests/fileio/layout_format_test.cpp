@@ -44,6 +44,13 @@ TEST(LayoutOpenLine, AppendsToExistingText) {
     EXPECT_EQ(out, "abc  5de\n");
 }
 
+// S and SS keep the sign rule of every other field: no plus sign.
+TEST(LayoutItems, SignControlSWritesNoPlusSign) {
+    EXPECT_EQ(fmt("(/,5X,'CURVE',S)"), "\n     CURVE\n");
+    EXPECT_EQ(fmt("(S,I4,SS,F6.2)", 7, 1.5), "   7  1.50\n");
+    EXPECT_EQ(fmt("(SP,I4)", 7), "LAYOUT ERROR: (SP,I4)\n");  // never used: not supported
+}
+
 TEST(LayoutErrors, UnparsableLayoutWritesOneErrorLine) {
     const char* bad[] = {
         "(I5",        "(Q5)",       "(F10)",       "(I0)",     "(E10.3E0)", "(,I5)",     "(I5,,I3)",

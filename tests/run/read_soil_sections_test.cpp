@@ -138,8 +138,9 @@ const std::string FULL_3D =
     "31 1\n"
     "-10.0\n"
     "-11.0\n"
-    "0 1\n"
+    "0 2\n"
     "500 0.002\n"
+    "650 0.005\n"
     "32 1\n"
     "-20.0\n"
     "-21.0\n"
@@ -247,9 +248,10 @@ TEST(ReadSoilSections, EverySectionPresentLandsInItsSlots) {
     EXPECT_EQ(m.SMPHI_NPTS1(1, 0), 1);
     EXPECT_EQ(m.SMPHI_AXIAL1(1, 1), -10.0);
     EXPECT_EQ(m.SMPHI_A1(1, 1, 0), -11.0);
-    EXPECT_EQ(m.SMPHI_NPTS1(1, 1), 1);
+    EXPECT_EQ(m.SMPHI_NPTS1(1, 1), 2);
     EXPECT_EQ(m.SMPHI_A1(1, 1, 1), 500.0);
     EXPECT_EQ(m.SMPHI_B1(1, 1, 1), 0.002);
+    EXPECT_EQ(m.SMPHI_B1(1, 1, 2), 0.005);
     EXPECT_EQ(m.SMPHI_ITEM_2(1), 32);
     EXPECT_EQ(m.SMPHI_NPTS2(1, 0), 1);
     EXPECT_EQ(m.SMPHI_AXIAL2(1, 1), -20.0);
@@ -394,7 +396,7 @@ TEST(ReadSoilSections, TwoDimensionalSectionSetsHaveDirectionOneOnly) {
     InputFixture fx(NO_LAYERS + NO_LS_GEN +
                     "SECTION MPHI\n"
                     "2\n"
-                    "31 1\n-10.0\n-11.0\n0 1\n500 0.002\n"
+                    "31 1\n-10.0\n-11.0\n0 2\n500 0.002\n900 0.004\n"
                     "33 0\n");
     // Direction-2 words of an earlier run must not show through.
     SECTION_MPHI_INPUT.SMPHI_ITEM_2(1) = 9;
@@ -511,6 +513,35 @@ TEST(ReadSoilSections, MalformedInputStopsWithALocatedMessage) {
         {"section points, direction 2", {.dim = 3, .ncross = 1},
          sections_9_12 + "TR GEN\n0\nSECTION MPHI\n1\n31 0\n32 1\n" + mphi_level("-1"), 44, "SECTION MPHI",
          "NUMBER OF POINTS OF LEVEL 1 OF SECTION MOMENT-CURVATURE SET 1, DIRECTION 2 IS -1; IT MUST BE FROM 0 TO 199"},
+        // Moment-curvature levels the bending stiffness cannot be taken from.
+        {"user level of one point", {.user_mphi = 1},
+         sections_9_12 + "USER MPHI\n1\n21 2\n-50\n0 2\n0 0\n5 0.1\n60\n0 1\n9 0.2\n", 46, "USER MPHI",
+         "LEVEL 2 OF USER MOMENT-CURVATURE SET 1: IT HAS ONE POINT; A LEVEL NEEDS AT LEAST 2 POINTS"},
+        {"user curvatures repeat", {.user_mphi = 1},
+         sections_9_12 + "USER MPHI\n2\n21 1\n-50\n0 2\n0 0\n5 0.1\n22 1\n-50\n0 3\n0 0\n5 0.1\n6 0.1\n", 46,
+         "USER MPHI",
+         "LEVEL 1 OF USER MOMENT-CURVATURE SET 2: THE CURVATURE OF POINT 3 (0.1) IS NOT ABOVE THAT OF POINT 2 (0.1); "
+         "THE CURVATURES MUST INCREASE"},
+        {"user curvatures decrease", {.user_mphi = 1},
+         sections_9_12 + "USER MPHI\n1\n21 1\n-50\n0 3\n0 0\n5 0.2\n6 0.1\n", 46, "USER MPHI",
+         "LEVEL 1 OF USER MOMENT-CURVATURE SET 1: THE CURVATURE OF POINT 3 (0.1) IS NOT ABOVE THAT OF POINT 2 (0.2); "
+         "THE CURVATURES MUST INCREASE"},
+        {"user second curvature zero", {.user_mphi = 1},
+         sections_9_12 + "USER MPHI\n1\n21 1\n-50\n0 2\n-1 -0.01\n0 0\n", 46, "USER MPHI",
+         "LEVEL 1 OF USER MOMENT-CURVATURE SET 1: THE CURVATURE OF POINT 2 IS 0; IT MUST BE ABOVE 0"},
+        {"section level of one point", {.ncross = 1},
+         sections_9_12 + "SECTION MPHI\n1\n31 1\n" + mphi_level("1") + "500 0.002\n", 46, "SECTION MPHI",
+         "LEVEL 1 OF SECTION MOMENT-CURVATURE SET 1, DIRECTION 1: IT HAS ONE POINT; A LEVEL NEEDS AT LEAST 2 POINTS"},
+        {"section curvatures do not increase", {.ncross = 1},
+         sections_9_12 + "SECTION MPHI\n1\n31 1\n" + mphi_level("2") + "500 0.002\n600 0.002\n", 46,
+         "SECTION MPHI",
+         "LEVEL 1 OF SECTION MOMENT-CURVATURE SET 1, DIRECTION 1: THE CURVATURE OF POINT 2 (0.002) IS NOT ABOVE THAT "
+         "OF POINT 1 (0.002); THE CURVATURES MUST INCREASE"},
+        {"section level of one point, direction 2", {.dim = 3, .ncross = 1},
+         sections_9_12 + "TR GEN\n0\nSECTION MPHI\n2\n31 0\n32 0\n41 0\n42 2\n" + mphi_level("2") +
+             "0 0\n400 0.001\n" + mphi_level("1") + "0 0\n",
+         46, "SECTION MPHI",
+         "LEVEL 2 OF SECTION MOMENT-CURVATURE SET 2, DIRECTION 2: IT HAS ONE POINT; A LEVEL NEEDS AT LEAST 2 POINTS"},
         {"modification sets", {.py_mod = 1}, sections_9_12 + "P-Y MODIFIERS\n101\n", 44, "P-Y MODIFIERS",
          "NUMBER OF P-Y MODIFICATION SETS IS 101; IT MUST BE FROM 0 TO 100"},
         {"modification rows", {.py_mod = 1}, sections_9_12 + "P-Y MODIFIERS\n1\n41 51\n", 44, "P-Y MODIFIERS",

@@ -5,6 +5,8 @@
 // modification factors by depth.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -257,23 +259,29 @@ TEST_F(EvalPyCurves, StatusAlreadySetEndsEveryLayerAtItsFirstLookup) {
 // zero modulus and reaction at their stations, codes outside 1..14 go to the
 // soft clay generator.
 TEST_F(EvalPyCurves, EveryCodeLeavesDefinedValues) {
+    // Layer 2 has no strength and no friction angle: every code either gives
+    // finite springs there or stops with the status of its impossible soil
+    // data; none leaves NaN, infinity or another pile's values.
     for (int code = -1; code <= 16; ++code) {
         SCOPED_TRACE(code);
         SOIL_MODEL_CODE(2) = code;
         PyTestVectors w;
         w.Y = v.Y;
         w.MOVE1 = v.MOVE1;
+        for (int i = 6; i <= 11; ++i) w.ES(i) = w.P(i) = w.ESMOVE(i) = -7.0;  // stale values
         int status = 0;
         PY_TEST_EVAL(status, 1, w);
-        EXPECT_EQ(status, 0);
+        if (status != 0) {
+            const bool soil_data_status = status == 21 || (status >= 28 && status <= 31) || status == 38;
+            EXPECT_TRUE(soil_data_status) << "status " << status;
+            continue;
+        }
         for (int i = 6; i <= 11; ++i) {
-            if (code == 12) {
-                EXPECT_GT(w.ES(i), 0.0) << i;
-            } else {
-                EXPECT_EQ(w.ES(i), 0.0) << i;
-                EXPECT_EQ(w.P(i), 0.0) << i;
-                EXPECT_EQ(w.ESMOVE(i), 0.0) << i;
-            }
+            EXPECT_TRUE(std::isfinite(w.ES(i)) && std::isfinite(w.P(i)) && std::isfinite(w.ESMOVE(i))) << i;
+            EXPECT_NE(w.ES(i), -7.0) << i;
+        }
+        if (code == 12) {
+            EXPECT_GT(w.ES(6), 0.0);
         }
         // Layer 1 (code 12) is evaluated whatever layer 2 holds.
         EXPECT_PRED2(PY_CLOSE, w.ES(3), TWO_LAYER_CASES[0].es);

@@ -2,6 +2,8 @@
 
 #include "model/numeric.h"
 #include "model/numeric_constants.h"
+#include "soil/lateral/py_silt.h"
+#include "soil/lateral/py_stiff_clay.h"
 
 namespace {
 
@@ -20,60 +22,9 @@ double clay_e50(double cu, int iunit) {
     return sp(0.004f);
 }
 
-// Base strength of the stiff-clay classes: 1000 psf in psi or kPa.
-double stiff_clay_base(int iunit) { return iunit == 1 ? sp(6.9444447f) : sp(47.88026f); }
-
-// Stiff-clay classes 0..3: CU < b, b <= CU < 2b, 2b <= CU < 4b, CU >= 4b.
-int stiff_clay_class(double cu, int iunit) {
-    const double b = stiff_clay_base(iunit);
-    if (cu < b) return 0;
-    if (cu < 2.0 * b) return 1;
-    if (cu < 4.0 * b) return 2;
-    return 3;
-}
-
-// Stiff-clay e50 table; E50 unchanged for any other unit system.
-void stiff_clay_e50(double cu, double& e50, int iunit) {
-    if (iunit != 1 && iunit != 2) return;
-    static constexpr double table[4] = {sp(0.011f), sp(0.007f), sp(0.005f), sp(0.004f)};
-    e50 = table[stiff_clay_class(cu, iunit)];
-}
-
-// Default k of the clays by strength class (the stiff-clay tables, also the
-// cohesive part of the silt default), [unit system - 1][loading][class] with
-// loading 0 cyclic and 1 static; pounds per cubic inch and kN/m3 (271.44714
-// times the English values).
-constexpr double kClayK[2][2][4] = {
-    {{100.0, 200.0, 400.0, 800.0}, {250.0, 500.0, 1000.0, 2000.0}},
-    {{sp(27144.711f), sp(54289.422f), sp(108578.84f), sp(217157.69f)},
-     {sp(67861.781f), sp(135723.56f), sp(271447.13f), sp(542894.25f)}},
-};
-
-// K from the clay k table for unit system 1 or 2 and loading 1 (static) or 0
-// (cyclic); K unchanged for any other combination.
-void clay_k(double cu, double& k, int iunit, int loading) {
-    if ((iunit != 1 && iunit != 2) || (loading != 0 && loading != 1)) return;
-    k = kClayK[iunit - 1][loading][stiff_clay_class(cu, iunit)];
-}
-
-// Frictional part of the silt default, [unit system - 1][above the water
-// table][class of the friction angle: up to 30, up to 36, beyond 36 degrees].
-constexpr double kSiltFrictionK[2][2][3] = {
-    {{20.0, 60.0, 125.0}, {25.0, 90.0, 225.0}},
-    {{sp(5428.9399f), sp(16286.83f), sp(33930.898f)}, {sp(6786.1802f), sp(24430.24f), sp(61075.602f)}},
-};
-
-// Default k of silt: the clay k of the loading (K unchanged for a loading
-// flag other than 0 and 1) plus the frictional part; K unchanged for any
-// other unit system.
-void silt_k(double gamma, double cu, double phi_rad, double& k, int iunit, int loading) {
-    if (iunit != 1 && iunit != 2) return;
-    clay_k(cu, k, iunit, loading);
-    const double phi = 180.0 * phi_rad / NUMERIC_CONSTANTS.PI;  // degrees
-    const bool above_water = gamma > (iunit == 1 ? sp(0.045f) : sp(12.225f));
-    const int cls = phi <= 30.0 ? 0 : (phi <= 36.0 ? 1 : 2);
-    k += kSiltFrictionK[iunit - 1][above_water ? 1 : 0][cls];
-}
+// Loading flags of the k defaults.
+constexpr int STATIC_LOADING = 1;
+constexpr int CYCLIC_LOADING = 0;
 
 bool is_clay_e50_code(int code) { return code == 1 || code == 7 || code == 13 || code == 14; }
 bool is_stiff_clay_e50_code(int code) { return code == 2 || code == 3 || code == 10; }
@@ -86,7 +37,7 @@ void DEFAULT_E50_FOR_MODEL(const double& CU, double& E50, const int& CODE, const
     if (is_clay_e50_code(CODE)) {
         E50 = clay_e50(CU, IUNIT);
     } else if (is_stiff_clay_e50_code(CODE)) {
-        stiff_clay_e50(CU, E50, IUNIT);
+        DEFAULT_E50_STIFF_CLAY(CU, E50, IUNIT);
     }
 }
 
@@ -116,8 +67,8 @@ void K_INPUT_OR_DEFAULT(const double& CU, const double& PHI, const double& GAMMA
         case 2:
         case 10:  // stiff clays with k: the static and the cyclic table
         case 14:  // modified soft clay with initial k: the same tables
-            clay_k(CU, K1, IUNIT, 1);
-            clay_k(CU, K2, IUNIT, 0);
+            DEFAULT_K_CLAY(CU, K1, IUNIT, 1);
+            DEFAULT_K_CLAY(CU, K2, IUNIT, 0);
             KTWO = 1;
             break;
         case 4:
@@ -125,8 +76,8 @@ void K_INPUT_OR_DEFAULT(const double& CU, const double& PHI, const double& GAMMA
             DEFAULT_K_SAND_2(PHI, GAMMA, K1, IUNIT);
             break;
         case 7:  // silt
-            silt_k(GAMMA, CU, PHI, K1, IUNIT, 1);
-            silt_k(GAMMA, CU, PHI, K2, IUNIT, 0);
+            DEFAULT_K_SILT(GAMMA, CU, PHI, K1, IUNIT, STATIC_LOADING);
+            DEFAULT_K_SILT(GAMMA, CU, PHI, K2, IUNIT, CYCLIC_LOADING);
             KTWO = 1;
             break;
         default:

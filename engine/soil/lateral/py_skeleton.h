@@ -14,7 +14,12 @@
 //       bool lookup(const PyStation& st, int& STATUS);
 //       // The model's transition depth at the station lies above it (less than st.z).
 //       bool transition_above(const PyStation& st, double D) const;
-//       // Computes and stores EQUIV_DEPTH(PILE, LAYER) of the layer's top.
+//       // The layer's equivalent depth, by one of two hooks: either the
+//       // model hands its soil values to PY_EQUIVALENT_DEPTH, which the
+//       // skeleton calls for the pile, layer and section type ...
+//       void equivalent_depth_args(const PyStation& st, double D,
+//                                  PyEquivDepthArgs& args) const;
+//       // ... or the model computes and stores EQUIV_DEPTH(PILE, LAYER) itself.
 //       void equivalent_depth(const PyStation& st, double D);
 //       // Printing mode: the parameter header and the column header of a station.
 //       void print_parameters(const PyStation& st, double D, double zq);
@@ -31,6 +36,27 @@
 //       double default_y(int k) const;    // k-th of the 17 default deflections
 //   };
 //
+// Optional hooks, for models whose course departs from the standard one
+// (a model without them gets the standard step):
+//       // Makes the lookups at every station of the layer, above the ground
+//       // too, before the station's other steps.
+//       static constexpr bool LOOKUP_EVERY_STATION = true;
+//       // At the start of every station of the layer (after the layer's
+//       // reset at its first station), with the layer's running integral.
+//       void station_start(int PILE, int L, double running);
+//       // Replaces the standard advance of the running integral (and its
+//       // store into PU_INTEGRAL); f is the layer's first station.
+//       void advance_integral(int PILE, int L, int f, double& running);
+//       // Default deflection k from the output deflection of point k-1 (0
+//       // before the first point); replaces default_y(k).
+//       double default_y(int k, double yo_previous) const;
+//       // Output modes: keeps or prints point k (yo, po) in the model's own
+//       // layouts; replaces PY_OUTPUT_POINT.
+//       void output_point(int k, double yo, double po) const;
+//       // The points kept for the curve file are the curve's own (y, p),
+//       // without the multipliers and the modification factors.
+//       static constexpr bool CURVE_FILE_UNFACTORED = true;
+//
 // The template runs on the pile threads: no allocation, no lock; the pile's
 // shared slots are written with relaxed atomic stores.
 #pragma once
@@ -39,6 +65,7 @@
 #include "model/pile_section_lookups.h"
 #include "model/soil_profile.h"
 #include "soil/lateral/py_cap_resistance.h"
+#include "soil/lateral/py_equivalent_depth.h"
 #include "soil/lateral/py_frame_support.h"
 #include "soil/lateral/py_layer_integrals.h"
 
@@ -64,22 +91,60 @@ inline void PY_ADVANCE_INTEGRAL(int PILE, int L, double h, double pu, double r_s
 // layer's top, which the analysis mode settles at the layer's first station
 // while it is unset: the true depth of the top when the layer above has the
 // same model or the model's transition depth lies above the station, else
-// the model's equivalent depth.
+// the model's equivalent depth (ITYPE: the section type of the generator).
 template <class Model>
-inline double PY_LAYERED_DEPTH(Model& model, const PyStation& st, double D, int PILE, int L,
-                               bool first_station) {
+concept PyModelWithEquivDepthArgs =
+    requires(const Model& m, const PyStation& st, double D, PyEquivDepthArgs& a) {
+        m.equivalent_depth_args(st, D, a);
+    };
+
+template <class Model>
+inline double PY_LAYERED_DEPTH(Model& model, const PyStation& st, double D, int ITYPE, int PILE,
+                               int L, bool first_station) {
     if (L == 1) return st.z;
     double& eq = PY_LAYER_INTEGRALS.EQUIV_DEPTH(PILE, L);
     if (PY_ANALYSIS_MODE() && first_station && PY_LOAD_SHARED(eq) < NUMERIC_CONSTANTS.EPS_1E6) {
         if (SOIL_MODEL_CODE(L - 1) == SOIL_MODEL_CODE(L) || model.transition_above(st, D)) {
             PY_STORE_SHARED(eq, LAYER_TOP_DEPTH(L) - PILE_GEOM.PILE_HEAD_X(PILE) -
                                     PILE_GEOM.PILE_GROUND(PILE));
+        } else if constexpr (PyModelWithEquivDepthArgs<Model>) {
+            PyEquivDepthArgs args;
+            model.equivalent_depth_args(st, D, args);
+            PY_EQUIVALENT_DEPTH(PILE, L, ITYPE, args);
         } else {
             model.equivalent_depth(st, D);
         }
     }
     return PY_LOAD_SHARED(eq) - LAYER_TOP_DEPTH(L) + st.x;
 }
+
+// The same for a generator of the pile's own section type.
+template <class Model>
+inline double PY_LAYERED_DEPTH(Model& model, const PyStation& st, double D, int PILE, int L,
+                               bool first_station) {
+    return PY_LAYERED_DEPTH(model, st, D, PILE_GEOM.PILE_PROPERTY(PILE), PILE, L, first_station);
+}
+
+template <class Model>
+concept PyModelLooksUpEveryStation = requires { requires Model::LOOKUP_EVERY_STATION; };
+template <class Model>
+concept PyModelWithStationStart = requires(Model& m, int p, int L, double r) {
+    m.station_start(p, L, r);
+};
+template <class Model>
+concept PyModelWithOwnIntegral = requires(Model& m, int p, int L, int f, double& r) {
+    m.advance_integral(p, L, f, r);
+};
+template <class Model>
+concept PyModelWithOwnOutputPoint = requires(const Model& m, int k, double yo, double po) {
+    m.output_point(k, yo, po);
+};
+template <class Model>
+concept PyModelWithUnfactoredCurveFile = requires { requires Model::CURVE_FILE_UNFACTORED; };
+template <class Model>
+concept PyModelWithChainedDefaultY = requires(const Model& m, int k, double yo) {
+    m.default_y(k, yo);
+};
 
 template <class Model>
 void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int& STATUS,
@@ -115,8 +180,13 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
                 running = 0.0;
                 PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), 0.0);
             }
+            if constexpr (PyModelWithStationStart<Model>) model.station_start(p, L, running);
             PyStation st;
-            if (!PY_BEGIN_STATION(p, MINDEX, i, Model::MODEL_ID, ES, st)) continue;
+            const bool below_ground = PY_BEGIN_STATION(p, MINDEX, i, Model::MODEL_ID, ES, st);
+            if constexpr (PyModelLooksUpEveryStation<Model>) {
+                if (!model.lookup(st, STATUS)) return;
+            }
+            if (!below_ground) continue;
 
             // A printed curve within the cap's height is the cap pass's curve.
             const bool within_cap = st.x >= cap_top && st.x <= head;
@@ -125,8 +195,10 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
 
             const double D = cap_pass || CAP_PY_ACTIVE == 1 ? CAP_DIMENSIONS(2)
                                                             : SECT_DIAMETER_AT(p, ITYPE, st.s);
-            if (!model.lookup(st, STATUS)) return;
-            const double zq = PY_LAYERED_DEPTH(model, st, D, p, L, i == f);
+            if constexpr (!PyModelLooksUpEveryStation<Model>) {
+                if (!model.lookup(st, STATUS)) return;
+            }
+            const double zq = PY_LAYERED_DEPTH(model, st, D, ITYPE, p, L, i == f);
 
             if (printing) {
                 model.print_parameters(st, D, zq);
@@ -137,14 +209,25 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
 
             model.prepare(st, D, zq);
             if (!(L >= 2 && i == f)) {
-                PY_ADVANCE_INTEGRAL(p, L, h, model.pu(), model.integrand_static(),
-                                    model.integrand_cyclic(), running);
+                if constexpr (PyModelWithOwnIntegral<Model>) {
+                    model.advance_integral(p, L, f, running);
+                } else {
+                    PY_ADVANCE_INTEGRAL(p, L, h, model.pu(), model.integrand_static(),
+                                        model.integrand_cyclic(), running);
+                }
             }
 
             const double ys = PY_SOIL_MOVEMENT(MOVE1, i);
             const double pmult = GROUP_FACTOR_BLOCK.GROUP_P_MULT(st.m);
             const double ymult = GROUP_FACTOR_BLOCK.GROUP_Y_MULT(st.m);
-            auto default_y = [&model](int k) { return model.default_y(k); };
+            double yo_previous = 0.0;  // output deflection of the point before
+            auto default_y = [&model, &yo_previous](int k) {
+                if constexpr (PyModelWithChainedDefaultY<Model>) {
+                    return model.default_y(k, yo_previous);
+                } else {
+                    return model.default_y(k);
+                }
+            };
             for (int k = 1; k <= npoints; ++k) {
                 const double y = PY_POINT_DEFLECTION(k, Y(i), ys, default_y);
                 double pr;
@@ -169,7 +252,9 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
 
                 double yo = y;
                 double po = pr;
-                if (!cap_pass) {
+                const bool unfactored =
+                    cap_pass || (PyModelWithUnfactoredCurveFile<Model> && CURVE_STORE_FLAG == 1);
+                if (!unfactored) {
                     yo = y * ymult;
                     po = pf;
                     if (st.has_set) {
@@ -177,8 +262,13 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
                         po = st.pm * pf;
                     }
                 }
-                PY_OUTPUT_POINT(k, yo, po, PyPlotLayout::STANDARD, Model::SMALL_WARNING,
-                                model.es0());
+                yo_previous = yo;
+                if constexpr (PyModelWithOwnOutputPoint<Model>) {
+                    model.output_point(k, yo, po);
+                } else {
+                    PY_OUTPUT_POINT(k, yo, po, PyPlotLayout::STANDARD, Model::SMALL_WARNING,
+                                    model.es0());
+                }
             }
         }
     }

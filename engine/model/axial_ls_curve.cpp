@@ -1,0 +1,13 @@
+#include "model/axial_ls_curve.h"
+
+#include "model/storage_reset.h"
+
+FArray<double, AXIAL_LS_TYPE_SLOTS, AXIAL_LS_ROW_SLOTS, 4> AXIAL_LS_CURVE;
+int NUM_LS_POINTS = 0;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] {
+    RESET_BLOCK(AXIAL_LS_CURVE);
+    NUM_LS_POINTS = 0;
+});
+}

@@ -1,0 +1,9 @@
+#include "model/mphi_tables.h"
+
+#include "model/storage_reset.h"
+
+MphiTables MPHI_TABLES;
+
+namespace {
+const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(MPHI_TABLES); });
+}
