@@ -124,10 +124,16 @@ void READ_SOIL_MOVEMENT_SECTION(int& STATUS) {
 namespace {
 
 // A list of the curve-file section: a count, then one record per value.
-bool read_value_list(int& STATUS, const char* name, int& count, FArray<double, MAX_CURVE_FILE_Y>& value) {
+// With ONE_VALUE_FORBIDDEN a count of 1 is refused: the springs of the curve
+// file are read between the points of such a list, which needs two of them.
+bool read_value_list(int& STATUS, const char* name, int& count, FArray<double, MAX_CURVE_FILE_Y>& value,
+                     bool ONE_VALUE_FORBIDDEN) {
     char what[120];
     std::snprintf(what, sizeof what, "NUMBER OF VALUES OF THE %s", name);
     if (!READ_COUNT_RECORD(STATUS, what, count, MAX_CURVE_FILE_Y)) return false;
+    if (ONE_VALUE_FORBIDDEN &&
+        !INPUT_CHECK_VALUE(STATUS, what, count != 1, "IT IS 1; IT MUST BE 0 OR AT LEAST 2"))
+        return false;
     for (int i = 1; i <= count; ++i) {
         std::snprintf(what, sizeof what, "VALUE %d OF THE %s", i, name);
         if (!INPUT_RECORD(STATUS, what, value(i))) return false;
@@ -146,7 +152,8 @@ void READ_CURVE_FILE_SECTION(int& STATUS) {
     // number of steps.
     if (!CHECK_COUNT_NOT_ZERO(STATUS, "NUMBER OF DEPTH STEPS OF THE CURVE FILE", o.CURVE_FILE_PARAM)) return;
     if (o.CURVE_FILE_YLIST_FLAG == 1 &&
-        !read_value_list(STATUS, "CURVE FILE DEFLECTION LIST", o.CURVE_FILE_NY, o.CURVE_FILE_Y))
+        !read_value_list(STATUS, "CURVE FILE DEFLECTION LIST", o.CURVE_FILE_NY, o.CURVE_FILE_Y, true))
         return;
-    if (o.CURVE_FILE_LIST2_FLAG == 1) read_value_list(STATUS, "CURVE FILE SECOND LIST", o.CURVE_FILE_N2, o.CURVE_FILE_LIST2);
+    if (o.CURVE_FILE_LIST2_FLAG == 1)
+        read_value_list(STATUS, "CURVE FILE SECOND LIST", o.CURVE_FILE_N2, o.CURVE_FILE_LIST2, false);
 }

@@ -420,8 +420,8 @@ TEST(ReadSoilSections, CurveFileListsFollowTheirFlags) {
     };
     const Case cases[] = {
         {"5 0 0\n", 0, 0, 0.0, 0.0},
-        {"5 1 0\n1\n0.25\n", 1, 0, 0.25, 0.0},
-        {"5 0 1\n1\n3.5\n", 0, 1, 0.0, 3.5},
+        {"5 1 0\n2\n0.25\n0.5\n", 2, 0, 0.25, 0.0},
+        {"5 0 1\n1\n3.5\n", 0, 1, 0.0, 3.5},  // the second list may hold one value
         {"5 2 2\n", 0, 0, 0.0, 0.0},  // only a flag of 1 announces a list
     };
     for (const Case& c : cases) {
@@ -569,6 +569,9 @@ TEST(ReadSoilSections, MalformedInputStopsWithALocatedMessage) {
          "P-Y MODIFIERS", "NUMBER OF ROWS OF P-Y MODIFICATION SET 1: IT IS 0; IT MUST BE AT LEAST 1"},
         {"curve file without depth steps", {.curve_file = 1}, sections_9_12 + "CURVE FILE\n0 0 0\n", 46, "CURVE FILE",
          "NUMBER OF DEPTH STEPS OF THE CURVE FILE: IT IS 0; IT MUST BE AT LEAST 1"},
+        {"curve file deflection list of one value", {.curve_file = 1},
+         sections_9_12 + "CURVE FILE\n4 1 0\n1\n0.5\n", 46, "CURVE FILE",
+         "NUMBER OF VALUES OF THE CURVE FILE DEFLECTION LIST: IT IS 1; IT MUST BE 0 OR AT LEAST 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,14 @@
-// The echo file of a whole run of each example, compared byte for byte with
-// its expected file. The run uses the relative names of the default
-// Names.dat, so the file block of the header does not depend on the folder,
-// and a fixed clock, so the date line is stable. The expected files were
-// checked line by line against the layouts of the echo, with every value
-// recomputed by hand from the example input. They hold the report header and
-// the echo through the cross-section properties table; they grow as the later
-// tables of the echo are built.
+// The echo file and the plot output file of a whole run of each example,
+// compared byte for byte with their expected files. The run uses the relative
+// names of the default Names.dat, so the file block of the header does not
+// depend on the folder, and a fixed clock, so the date line is stable. The
+// expected files were checked line by line against the layouts of the echo,
+// with every value recomputed by hand from the example input. The echo files
+// hold the report header and the whole input echo, from the cap options to the
+// group factors; the plot files the generated load-settlement (and, in 3D,
+// torque-rotation) curves. Both grow when the loadings write to these files.
+// expected/examples_echo_tail.py recomputes and rewrites the part from the soil
+// table on, and the plot files, independently of the engine.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,28 +64,39 @@ protected:
             unsetenv("ZORVA_DATE_TIME");
     }
 
+    struct RunFiles {
+        std::string echo;
+        std::string plot;
+    };
+
     // Runs the example through the entry in a fresh folder and returns its
-    // echo file.
-    static std::string run_echo(const std::string& example) {
+    // echo and plot output files.
+    static RunFiles run_example(const std::string& example) {
         RunFolder folder;
         const std::string text = READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR "/examples/") + example);
         EXPECT_FALSE(text.empty()) << example;
         folder.write_file("run.inp", text);
         folder.write_names(folder.default_names());
         EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0) << folder.read_file("run.log");
-        return folder.read_file("run.echo");
+        return {folder.read_file("run.echo"), folder.read_file("run.plot")};
     }
 
     static std::string expected(const std::string& name) {
         return READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR "/tests/runs/expected/") + name);
     }
 
-    void check(const std::string& example, const std::string& expected_name) {
-        const std::string got = run_echo(example);
+    static void compare(const std::string& got, const std::string& expected_name) {
         const std::string want = expected(expected_name);
         ASSERT_FALSE(want.empty()) << "missing expected file " << expected_name;
         const std::string difference = first_difference(got, want);
-        if (!difference.empty()) ADD_FAILURE() << example << ": " << difference;
+        if (!difference.empty()) ADD_FAILURE() << expected_name << ": " << difference;
+    }
+
+    // The example "exampleNd.inp" against exampleNd.echo and exampleNd.plot.
+    void check(const std::string& name) {
+        const RunFiles got = run_example(name + ".inp");
+        compare(got.echo, name + ".echo");
+        compare(got.plot, name + ".plot");
     }
 
 private:
@@ -90,8 +104,8 @@ private:
     std::string old_clock_;
 };
 
-TEST_F(EchoExamples, TwoDimensionalExample) { check("example2d.inp", "example2d.echo"); }
+TEST_F(EchoExamples, TwoDimensionalExample) { check("example2d"); }
 
-TEST_F(EchoExamples, ThreeDimensionalExample) { check("example3d.inp", "example3d.echo"); }
+TEST_F(EchoExamples, ThreeDimensionalExample) { check("example3d"); }
 
 }  // namespace

@@ -67,6 +67,8 @@ TEST_F(AxialRules, DrivenSideResistance) {
         expect_close(DRIVEN_SIDE_RESISTANCE(code, 120.0, 0.04, 0.0, 10.0, 0.0, 1), 4.161791450287817,
                      "code " + std::to_string(code));
     }
+    // A soil without strength and without weight resists nothing: 0, not NaN.
+    for (int code : {1, 3, 7}) EXPECT_EQ(DRIVEN_SIDE_RESISTANCE(code, 120.0, 0.0, 0.0, 0.0, 0.0, 1), 0.0) << code;
 }
 
 TEST_F(AxialRules, DrilledSideResistance) {

@@ -21,7 +21,9 @@ double DRIVEN_SIDE_RESISTANCE(const int& CODE, const double& Z, const double& GA
     if (z < sp(1e-10f)) z = 1.0;
 
     double psi = C / z / GAMMA;
-    if (psi < sp(1e-10f)) psi = sp(1e-10f);
+    // A soil without strength and without weight gives 0/0: it takes the
+    // floor like any weak soil, so its cohesive share alpha*C is 0, not NaN.
+    if (!(psi >= sp(1e-10f))) psi = sp(1e-10f);
     double alpha = psi <= 1.0 ? sp(0.5f) / std::pow(psi, sp(0.5f)) : sp(0.5f) / std::pow(psi, sp(0.25f));
     // Soft soil mobilises its whole strength.
     if (IUNIT == 1) {

@@ -45,9 +45,16 @@ struct CurveOutputState {
 };
 extern CurveOutputState CURVE_OUTPUT_STATE;
 
-// The points of the last curve generated for the curve file.
+// The points of the last curve generated for the curve file, and the working
+// curves of the curve-file writer (each as y and p of up to 25 points).
 struct PlotCurveBuffer {
     FArray<double, MAX_CURVE_POINTS> PLOT_Y;  // deflections
     FArray<double, MAX_CURVE_POINTS> PLOT_P;  // soil reactions per unit length
+    FArray<double, MAX_CURVE_POINTS> NODE_Y;  // the spring of the node being written
+    FArray<double, MAX_CURVE_POINTS> NODE_P;
+    FArray<double, MAX_CURVE_POINTS> HALF_Y;  // the half step above the node, as a force
+    FArray<double, MAX_CURVE_POINTS> HALF_P;
+    FArray<double, MAX_CURVE_POINTS> SCRATCH_Y;  // the sum of two half steps while it is formed
+    FArray<double, MAX_CURVE_POINTS> SCRATCH_P;
 };
 extern PlotCurveBuffer PLOT_CURVE_BUFFER;

@@ -1,0 +1,13 @@
+// The curve file's pile blocks of kinds 2 (axial springs: t-z over the
+// node's share of the pile, with the end bearing at the tip node) and 3
+// (torsional springs, three-dimensional runs only). Written after the p-y
+// block of the same pile, on the driver's thread.
+#pragma once
+
+// Block kind 2 of pile P. A soil lookup (22 to 27) or the tip's q-w law
+// (32, 33) may set STATUS; the block then ends after the last record written.
+void WRITE_PILE_AXIAL_CURVES(const int& P, int& STATUS);
+
+// Block kind 3 of pile P. A soil lookup (22 to 27) may set STATUS; the block
+// then ends after the last record written.
+void WRITE_PILE_TORSION_CURVES(const int& P, int& STATUS);
