@@ -1,14 +1,19 @@
-// The echo file and the plot output file of a whole run of each example,
-// compared byte for byte with their expected files. The run uses the relative
-// names of the default Names.dat, so the file block of the header does not
-// depend on the folder, and a fixed clock, so the date line is stable. The
-// expected files were checked line by line against the layouts of the echo,
-// with every value recomputed by hand from the example input. The echo files
-// hold the report header and the whole input echo, from the cap options to the
-// group factors; the plot files the generated load-settlement (and, in 3D,
-// torque-rotation) curves. Both grow when the loadings write to these files.
-// expected/examples_echo_tail.py recomputes and rewrites the part from the soil
-// table on, and the plot files, independently of the engine.
+// The echo file and the plot output file of a whole run of each example, and
+// the curve file of the 2D example, compared byte for byte with their expected
+// files. The run uses the relative names of the default Names.dat, so the file
+// block of the header does not depend on the folder, and a fixed clock, so the
+// date line is stable. The expected files were checked line by line against
+// the layouts, with every value recomputed by hand from the example input.
+// The echo files hold the report header, the whole input echo, from the cap
+// options to the group factors, and (2D) the p-y curves printed after the
+// loadings (Table N); the plot files the generated load-settlement (and, in
+// 3D, torque-rotation) curves and (2D) the printed p-y curves. They grow when
+// the loadings write to these files. The loop over the loadings analyses
+// nothing yet, so the equivalent depths of the lower layers keep their stored
+// 0 and the printed curves and the curve file use it.
+// expected/examples_echo_tail.py recomputes and rewrites the part of the echo
+// from the soil table on, and the plot files, and expected/examples_curve_file.py
+// the curve file, independently of the engine.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,10 +72,11 @@ protected:
     struct RunFiles {
         std::string echo;
         std::string plot;
+        std::string curves;
     };
 
     // Runs the example through the entry in a fresh folder and returns its
-    // echo and plot output files.
+    // echo, plot output and curve files.
     static RunFiles run_example(const std::string& example) {
         RunFolder folder;
         const std::string text = READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR "/examples/") + example);
@@ -78,7 +84,7 @@ protected:
         folder.write_file("run.inp", text);
         folder.write_names(folder.default_names());
         EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0) << folder.read_file("run.log");
-        return {folder.read_file("run.echo"), folder.read_file("run.plot")};
+        return {folder.read_file("run.echo"), folder.read_file("run.plot"), folder.read_file("run.crv")};
     }
 
     static std::string expected(const std::string& name) {
@@ -92,11 +98,16 @@ protected:
         if (!difference.empty()) ADD_FAILURE() << expected_name << ": " << difference;
     }
 
-    // The example "exampleNd.inp" against exampleNd.echo and exampleNd.plot.
-    void check(const std::string& name) {
+    // The example "exampleNd.inp" against exampleNd.echo and exampleNd.plot,
+    // and, when the example writes a curve file, against exampleNd.crv.
+    void check(const std::string& name, bool curve_file) {
         const RunFiles got = run_example(name + ".inp");
         compare(got.echo, name + ".echo");
         compare(got.plot, name + ".plot");
+        if (curve_file)
+            compare(got.curves, name + ".crv");
+        else
+            EXPECT_EQ(got.curves, "") << name << " asks for no curve file";
     }
 
 private:
@@ -104,8 +115,8 @@ private:
     std::string old_clock_;
 };
 
-TEST_F(EchoExamples, TwoDimensionalExample) { check("example2d"); }
+TEST_F(EchoExamples, TwoDimensionalExample) { check("example2d", true); }
 
-TEST_F(EchoExamples, ThreeDimensionalExample) { check("example3d"); }
+TEST_F(EchoExamples, ThreeDimensionalExample) { check("example3d", false); }
 
 }  // namespace

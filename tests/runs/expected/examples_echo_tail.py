@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Check (or rewrite) the tail of the expected echo files of both examples,
-from the soil table to the group factors, and the expected plot files.
+from the soil table to the group factors and the printed p-y curves after the
+loadings (Table N), and the expected plot files.
 
 The values come from examples_values.py; the report lines are written by a
 small Fortran program built here with gfortran, with every layout string
@@ -11,8 +12,9 @@ field-choice rule of the shared real-number writer on its own.
   python3 tests/runs/expected/examples_echo_tail.py           compare
   python3 tests/runs/expected/examples_echo_tail.py --write   rewrite
 
-The part of each echo file above the soil table, and what the loadings add
-after the input echo (printed p-y curves), are left as they are.
+The part of each echo file above the soil table, and whatever the loadings
+write between the input echo and the printed p-y curves (nothing yet), are
+left as they are.
 """
 import os
 import subprocess
@@ -20,6 +22,7 @@ import sys
 import tempfile
 
 from examples_values import *
+from examples_py_curves import printed_curve
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -110,10 +113,15 @@ def END(unit=32):
     OUT.append('  call endl(%d)' % unit)
 
 
+def LD(*items, unit=17):
+    """A list-directed record."""
+    OUT.append('  write(%d, *) %s' % (unit, ', '.join(lit(v) for v in items)))
+
+
 # English with forces in kips (example 2D), and SI.
 LABELS = {
-    1: dict(LEN=' IN', LEN2='IN', COORD=' FT', COORD2='FT', FOUT='KIP', FOUT4='KIPS', FORCE4=' LBS', DIM3=' IN'),
-    2: dict(LEN='  M', LEN2=' M', COORD='  M', COORD2=' M', FOUT=' KN', FOUT4='  KN', FORCE4='  KN', DIM3=' MM'),
+    1: dict(LEN=' IN', LEN2='IN', COORD=' FT', COORD2='FT', FOUT='KIP', FOUT4='KIPS', FORCE4=' LBS', DIM3=' IN', DIM2='IN'),
+    2: dict(LEN='  M', LEN2=' M', COORD='  M', COORD2=' M', FOUT=' KN', FOUT4='  KN', FORCE4='  KN', DIM3=' MM', DIM2='MM'),
 }
 SLASH, DASH, POW, TWO, THREE = '/', '-', '**', '2', '3  '
 
@@ -128,6 +136,10 @@ def mul144(m, x):
 
 def mul1728(m, x):
     return x * 12.0 * 12.0 * 12.0 if m['unit'] != 2 else x
+
+
+def mul1e3(m, x):
+    return x * 1000.0 if m['unit'] == 2 else x
 
 
 def fout(m, x):
@@ -337,6 +349,63 @@ def table_k_3d_mode3(m, movement):
         BL(12); RI(5, p); BL(5); RF(12, 4, f); BL(1); RF(12, 4, 1.0); END()
 
 
+CRITERIA = {
+    1: 'SOFT CLAY CRITERIA', 2: 'STIFF CLAY WITH FREE WATER CRITERIA', 3: 'STIFF CLAY WITHOUT FREE WATER CRITERIA',
+    4: 'SAND CRITERIA', 6: 'VUGGY LIMESTONE CRITERIA', 7: 'SILT CRITERIA', 8: 'API SAND CRITERIA',
+    9: 'WEAK ROCK CRITERIA', 10: 'STIFF CLAY W/O FREE WATER, WITH INITIAL K VALUE', 11: 'LIQUIFIED SAND CRITERIA',
+    12: 'ELASTIC SUBGRADE CRITERIA', 13: 'SOFT CLAY WITH USER DEFINED J CRITERIA',
+    14: 'MOD. SOFT CLAY WITH INITIAL K VALUE CRITERIA'}
+
+
+def soft_clay_header(m, v):
+    lab = LABELS[m['unit']]
+    W("(/,9X,'DEPTH BELOW GS',6X,'DIAM',9X,'C',9X,'GAMMA',9X,'E50',/,15X,A2,13X,A2,7X,A3,A1,A2,A2,A1,4X,A3,A1,A2,A2,A1)",
+      lab['COORD2'], lab['DIM2'], lab['FOUT'], SLASH, lab['COORD2'], POW, TWO,
+      lab['FOUT'], SLASH, lab['COORD2'], POW, THREE[0])
+    W("(8X,F10.2,6X,F10.3,3X,E11.4,2X,E11.4,1X,E12.4)", div12(m, v['z']), mul1e3(m, v['D']),
+      fout(m, mul144(m, v['c'])), fout(m, mul1728(m, v['gamma'])), v['e50'])
+    W("(13X,'EQ. DEPTH =',F8.2,1X,A2)", div12(m, v['zq']), lab['COORD2'])
+    W("(/,37X,'Y,',A2,13X,'P,',A3,A1,A2)", lab['LEN2'], lab['FOUT'], SLASH, lab['LEN2'])
+
+
+def sand_header(m, v):
+    lab = LABELS[m['unit']]
+    W("(/,11X,'DEPTH BELOW GS',6X,'DIAM',6X,'PHI',5X,'GAMMA',10X,'A',9X,'B',15X,'PCT',7X,'PCD',/,17X,A2,13X,A2,13X,A3,A1,A2,A2,A1,/,10X,F10.2,5X,2F10.2,E10.2,2F10.2,10X,2E10.2)",
+      lab['COORD2'], lab['DIM2'], lab['FOUT'], SLASH, lab['COORD2'], POW, THREE,
+      div12(m, v['z']), mul1e3(m, v['D']), 180.0 * v['phi'] / PI, fout(m, mul1728(m, v['gamma'])), v['A'], v['B'],
+      fout(m, v['Pst']), fout(m, v['Psd']))
+    W("(13X,'EQ. DEPTH =',F8.2,1X,A2)", div12(m, v['zq']), lab['COORD2'])
+    W("(/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)", lab['LEN2'], lab['FOUT'], SLASH, lab['LEN2'])
+
+
+PY_HEADERS = {1: soft_clay_header, 4: sand_header}
+
+
+def table_n(m, soil, reqs, static):
+    """The printed p-y curves after the loadings: Table N on the echo file
+    and the generated p-y curve records on the plot output file."""
+    lab = LABELS[m['unit']]
+    W("(/,/,/,/,/,5X,'* TABLE N *   PRINTED P-Y CURVES')")
+    W("(/,/,5X,'* GENERATED P-Y CURVES *',/,/,5X,'NUMBER OF CURVES  :',I5)", len(reqs))
+    W("(5X,'* GENERATED P-Y CURVES *',/,5X,I5)", len(reqs), unit=17)
+    for i, req in enumerate(reqs, 1):
+        pile_no, x, ys = req
+        crit, v = printed_curve(m, soil, req, static)
+        npts = len(ys) if ys else 17
+        W("(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,'DEPTH BELOW ORIGIN        =',F10.2,1X,A2,/,/,9X,'NUMBER OF POINTS ON CURVE =',I5)",
+          i, pile_no, div12(m, x), lab['COORD2'], npts)
+        W("(I5,I5,I5)", i, pile_no, npts, unit=17)
+        W("(/,9X,'P-Y CURVE COMPUTED USING ',%s)" % lit(CRITERIA[crit]))
+        PY_HEADERS[v['model']](m, v)
+        LD(x)
+        for (yo, po), warn in zip(v['points'], v['warn']):
+            BL(21); RF(20, 5, yo); RF(20, 5, fout(m, po)); END()
+            W("(1P,2(1X,G15.8))", yo, po, unit=17)
+            if warn:
+                W("(/,29X,'**** WARNING ****',/,5X,'DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM',/,5X,'USED A SOIL MODULUS OF ',E12.4)",
+                  v['es0'])
+
+
 def program(name, body):
     return '\n'.join(['program %s' % name, '  use fw', '  implicit none',
                       "  open(32, file='tail.echo', status='replace')",
@@ -354,6 +423,11 @@ def tail_2d():
     # One nonlinear cross section (steel pipe): no user sets, only the line
     # before the copy of the moment-curvature listing, which is empty here.
     W("(/,/,5X,'  INTERNALLY GENERATED MOMENT CURVATURE',/)")
+    # After the loadings (none is analysed yet), the requested p-y curves.
+    # The loading words hold the values of the last combination echoed
+    # (static). The equivalent depth of a lower layer is computed only while
+    # a loading is analysed, so the sand curve uses the stored 0.
+    table_n(m, soil, [(1, 15.0 * 12.0, []), (4, 30.0 * 12.0, [0.05, 0.1, 0.25, 0.5, 1.0])], static=True)
     return program('tail2d', OUT)
 
 
@@ -396,15 +470,26 @@ def echo_head(text):
     return text if at < 0 else text[:at + 1]
 
 
-def rest(text, marker):
-    """What follows the part this script writes: the output of the loadings,
-    which begins with the marker, or nothing."""
-    at = text.find(marker)
-    return '' if at < 0 else text[at:]
-
-
 ECHO_REST = '\n\n\n\n\n     * TABLE N *'
 PLOT_REST = '     * GENERATED P-Y CURVES *'
+
+
+def split_at(text, marker):
+    """The text before the marker, and the marker with what follows (empty
+    when the marker is missing)."""
+    at = text.find(marker)
+    return (text, '') if at < 0 else (text[:at], text[at:])
+
+
+def compose(current, written, marker):
+    """The expected text: what this script writes before the marker, what the
+    current file holds between that and the marker (the output of the
+    loadings, none yet), then what this script writes from the marker on."""
+    before, after = split_at(written, marker)
+    middle = ''
+    if current.startswith(before):
+        middle = split_at(current[len(before):], marker)[0]
+    return before + middle + after
 
 
 def main():
@@ -421,8 +506,8 @@ def main():
             with open(plot_path) as f:
                 current_plot = f.read()
         head = echo_head(current)
-        want = head + echo_tail + rest(current[len(head):], ECHO_REST)
-        want_plot = plot + rest(current_plot, PLOT_REST)
+        want = head + compose(current[len(head):], echo_tail, ECHO_REST)
+        want_plot = compose(current_plot, plot, PLOT_REST)
         if write:
             with open(echo_path, 'w') as f:
                 f.write(want)

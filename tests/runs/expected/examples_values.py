@@ -4,7 +4,11 @@ recomputed from the input files independently of the engine: the soil table
 (unit weights, strengths, friction angles, k, e50 and the estimated unit side
 friction and tip resistance), the generated pile-head load-settlement and
 torque-rotation curves (t-z and q-w curves integrated segment by segment from
-the tip to the head) and the reduction factors of closely spaced piles.
+the tip to the head) and the reduction factors of closely spaced piles. The
+models also carry what the printed p-y curves and the curve file read (the
+multipliers of the group rows, the moments of inertia of the sections), and
+the soil lookups and t-z laws serve examples_py_curves.py and
+examples_curve_file.py too.
 
 Everything is double precision; the constants of the soil laws are taken as
 the nearest single-precision numbers where the rules say so (f32). Used by
@@ -40,12 +44,14 @@ def model_2d():
         layers.append(dict(code=code, top=ft(top), bottom=ft(bot), rows=conv))
     # piles: head X, Y, slope degrees, ground, property, ls-gen
     piles = []
-    for y, slope, gen in ((-7.5, -14.0, 2), (-2.5, 0.0, 1), (2.5, 0.0, 1), (7.5, 14.0, 2)):
+    # The P- and Y-factors of the group rows are the multipliers in use
+    # (reduction factors as given, control item 8 is 0).
+    for y, slope, gen, pm in ((-7.5, -14.0, 2, 0.3), (-2.5, 0.0, 1, 0.3), (2.5, 0.0, 1, 0.4), (7.5, 14.0, 2, 0.8)):
         piles.append(dict(x=0.0, y=ft(y), z=0.0, angle=PI * slope / 180.0, ground=ft(10.0), prop=1,
-                          count=6.0, spacing=ft(5.0)))
+                          count=6.0, spacing=ft(5.0), pmult=pm, ymult=1.0))
     prop = dict(length=ft(70.0), n=100, method=1,
-                sections=[dict(to=ft(20.0), D=16.0, A=24.347, E=29.0e6, GJ=1.6396e10),
-                          dict(to=ft(70.0), D=16.0, A=18.408, E=29.0e6, GJ=1.2591e10)])
+                sections=[dict(to=ft(20.0), D=16.0, A=24.347, Iz=731.94, E=29.0e6, GJ=1.6396e10),
+                          dict(to=ft(70.0), D=16.0, A=18.408, Iz=562.08, E=29.0e6, GJ=1.2591e10)])
     return dict(unit=1, kips=1, layers=layers, piles=piles, props=[prop], ls_gen=[2, 1], tr_gen=[])
 
 
@@ -131,6 +137,9 @@ class Soil:
 
     def e50(self, x):
         return self.point('e50', x, 'mean')
+
+    def k(self, x):
+        return self.point('k', x, 'mean')
 
     def interval(self, name, x):
         V, D, n = self.V[name], self.D, self.n
@@ -533,3 +542,4 @@ def group_factors(m, along_y, sense):
 # in SI).
 DEFAULT_CONSTS = dict(H={1: 0.1, 2: 0.00254}, tmax12=1e-6, area1=1e-4, pi=PI_SP,
                       moves=[1e-4, 0.001, 0.005, 0.01, 0.05, 0.1, 0.5, 1.0], inch=0.0254)
+
