@@ -85,12 +85,15 @@ void READ_SOIL_LAYER_SECTION(int& STATUS) {
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("ROWS AND VALUES PER ROW OF SOIL LAYER %d", i), nrows, nvals)) return;
         if (!INPUT_CHECK_COUNT(STATUS, INPUT_WHAT("NUMBER OF VALUE ROWS OF SOIL LAYER %d", i), nrows, MAX_LAYER_ROWS))
             return;
-        if (!INPUT_CHECK_COUNT(STATUS, INPUT_WHAT("NUMBER OF VALUES PER ROW OF SOIL LAYER %d", i), nvals,
+        // A count of 0 or below means that no value records follow; only a
+        // count above the row's slots is an error.
+        if (nvals > MAX_LAYER_VALUES &&
+            !INPUT_CHECK_COUNT(STATUS, INPUT_WHAT("NUMBER OF VALUES PER ROW OF SOIL LAYER %d", i), nvals,
                                MAX_LAYER_VALUES))
             return;
         s.LAYER_NROWS(i) = nrows;
         s.LAYER_NVALS(i) = nvals;
-        if (nvals == 0) continue;
+        if (nvals <= 0) continue;
         for (int r = 1; r <= nrows; ++r) {
             FreeItem items[MAX_LAYER_VALUES];
             for (int k = 1; k <= nvals; ++k) items[k - 1] = free_item(s.LAYER_DATA(i, layer_value_column(r, k)));
@@ -109,11 +112,13 @@ void READ_PY_PRINT_SECTION(int& STATUS) {
         if (!INPUT_RECORD(STATUS, what, pile, q.PYREQ_DEPTH(i))) return;
         if (!CHECK_PILE_NUMBER(STATUS, what, pile)) return;
         q.PYREQ_PILE(i) = pile;
-        if (!READ_COUNT_RECORD(STATUS, INPUT_WHAT("NUMBER OF DEFLECTIONS OF PRINTED P-Y CURVE %d", i), q.PYREQ_NY(i),
-                               MAX_PY_REQUEST_Y))
-            return;
-        const int ny = q.PYREQ_NY(i);
-        if (ny == 0) continue;
+        // A count of 0 or below means that no deflection record follows.
+        const char* what_ny = INPUT_WHAT("NUMBER OF DEFLECTIONS OF PRINTED P-Y CURVE %d", i);
+        int ny = q.PYREQ_NY(i);
+        if (!INPUT_RECORD(STATUS, what_ny, ny)) return;
+        if (ny > MAX_PY_REQUEST_Y && !INPUT_CHECK_COUNT(STATUS, what_ny, ny, MAX_PY_REQUEST_Y)) return;
+        q.PYREQ_NY(i) = ny;
+        if (ny <= 0) continue;
         FreeItem items[MAX_PY_REQUEST_Y];
         for (int k = 1; k <= ny; ++k) items[k - 1] = free_item(q.PYREQ_Y(i, k));
         if (!INPUT_RECORD_ITEMS(STATUS, INPUT_WHAT("DEFLECTIONS OF PRINTED P-Y CURVE %d", i), items, ny)) return;

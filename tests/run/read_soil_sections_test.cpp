@@ -353,16 +353,20 @@ TEST(ReadSoilSections, EachOptionalSectionFollowsItsOwnCondition) {
 
 TEST(ReadSoilSections, LayerRowsAndValueCountsDecideTheRecords) {
     // Layer 1: no values at all although two rows are announced; layer 2:
-    // the top row only. The next record after each must still be read right.
+    // the top row only; layer 3: a negative count, which also means no
+    // values. The next record after each must still be read right.
     InputFixture fx("SOIL LAYERS\n"
-                    "2\n"
+                    "3\n"
                     "1 4\n"
                     "0 5\n"
                     "2 0\n"
                     "2 1\n"
                     "5 9\n"
                     "1 10\n"
-                    "1 2 3 4 5 6 7 8 9 10\n" +
+                    "1 2 3 4 5 6 7 8 9 10\n"
+                    "3 1\n"
+                    "9 12\n"
+                    "2 -3\n" +
                     NO_LS_GEN);
     ASSERT_EQ(read_sections(Present{}), 0) << InputFixture::error_detail();
     const SoilLayerInput& s = SOIL_LAYER_INPUT;
@@ -374,6 +378,20 @@ TEST(ReadSoilSections, LayerRowsAndValueCountsDecideTheRecords) {
     }
     EXPECT_EQ(layer_value_column(1, 10), 21);
     EXPECT_EQ(layer_value_column(2, 10), 22);
+    EXPECT_EQ(s.LAYER_NVALS(3), -3);
+    EXPECT_EQ(s.LAYER_DATA(3, 2), 12.0);
+    for (int c = 3; c <= LAYER_DATA_COLUMNS; ++c) EXPECT_EQ(s.LAYER_DATA(3, c), 0.0) << "column " << c;
+}
+
+TEST(ReadSoilSections, NegativeDeflectionCountReadsNoRecord) {
+    InputFixture fx(NO_LAYERS + "P-Y PRINT\n2\n1 5.0\n-2\n3 7.5\n2\n0.1 0.2\n" + NO_LS_GEN);
+    Present p;
+    p.py_print = 1;
+    ASSERT_EQ(read_sections(p), 0) << InputFixture::error_detail();
+    EXPECT_EQ(PY_REQUESTS.PYREQ_NY(1), -2);
+    EXPECT_EQ(PY_REQUESTS.PYREQ_Y(1, 1), 0.0);
+    EXPECT_EQ(PY_REQUESTS.PYREQ_PILE(2), 3);
+    EXPECT_EQ(PY_REQUESTS.PYREQ_Y(2, 2), 0.2);
 }
 
 TEST(ReadSoilSections, TopRowOnlyLeavesTheBottomRowZeroInTheNextRun) {
@@ -470,8 +488,6 @@ TEST(ReadSoilSections, MalformedInputStopsWithALocatedMessage) {
          "NUMBER OF VALUE ROWS OF SOIL LAYER 1 IS 3; IT MUST BE FROM 0 TO 2"},
         {"values per row", {}, layer("1 11"), 44, "SOIL LAYERS",
          "NUMBER OF VALUES PER ROW OF SOIL LAYER 1 IS 11; IT MUST BE FROM 0 TO 10"},
-        {"negative values per row", {}, layer("1 -1"), 44, "SOIL LAYERS",
-         "NUMBER OF VALUES PER ROW OF SOIL LAYER 1 IS -1; IT MUST BE FROM 0 TO 10"},
         {"print requests", {.py_print = 1}, NO_LAYERS + "P-Y PRINT\n51\n", 44, "P-Y PRINT",
          "NUMBER OF PRINTED P-Y CURVES IS 51; IT MUST BE FROM 0 TO 50"},
         {"deflections per request", {.py_print = 1}, NO_LAYERS + "P-Y PRINT\n1\n1 5.0\n26\n", 44, "P-Y PRINT",
