@@ -573,6 +573,12 @@ def main():
     print('// torsion: head torque, head twist, tip twist')
     for p in tr['points']:
         print('    {%s},' % ', '.join(repr(v) for v in p))
+    # The same pile with a rigidity that falls linearly to zero at the tip:
+    # every segment midpoint still has rigidity.
+    tapered = dict(TR, gj=[(0.0, 600.0, 4e11, 0.0)])
+    print('// torsion, GJ 4e11 at the top and 0 at the bottom: head torque, head twist, tip twist')
+    for p in torsion_half(tapered)['points']:
+        print('    {%s},' % ', '.join(repr(v) for v in p))
     if '--write' in sys.argv:
         here = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'expected')
         os.makedirs(here, exist_ok=True)

@@ -152,7 +152,7 @@ TEST_F(TorsionCurve, SectionWithoutRigidityStops) {
     struct Case {
         double top, bottom;
     };
-    const Case cases[] = {{0.0, 3e11}, {4e11, 0.0}, {1e-6, 1e-6}};
+    const Case cases[] = {{0.0, 3e11}, {1e-6, 1e-6}, {1e-6, 3e11}};
     for (const Case& c : cases) {
         SetUp();
         PILE_SECTIONS.SECT_GJ_TOP(2, 1) = c.top;
@@ -168,6 +168,28 @@ TEST_F(TorsionCurve, SectionWithoutRigidityStops) {
         EXPECT_EQ(text(SOIL_CURVES_LISTING_FILE), "");  // mode 2: no table
         TearDown();
     }
+}
+
+// A tapered section whose rigidity falls to zero only at its bottom (the
+// tip): no error line, and the curve of a rigidity interpolated down to zero,
+// from tests/soil/axial_ls_reference.py.
+TEST_F(TorsionCurve, RigidityZeroOnlyAtTheBottomStillGivesTheCurve) {
+    const double reference[9][2] = {
+        {18267.425906334403, 3.412942419299917e-05},  {182674.27235464603, 0.00034129426676241675},
+        {913371.2979749804, 0.0017064712146164433},   {1868499.1907689592, 0.0035035665528558298},
+        {5512873.069191975, 0.013683110405248465},    {6746571.074087337, 0.019956240568299755},
+        {7609522.4245815985, 0.04516666863394467},    {7584587.682668036, 0.07289330230721956},
+        {7542208.812403046, 0.12838068805364986},
+    };
+    PILE_SECTIONS.SECT_GJ_BOT(2, 1) = 0.0;
+    generate(2, 2);
+    ASSERT_EQ(status, 0);
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_TRUE(AXIAL_WITHIN(torque[2](k), reference[k - 1][0], 1e-12)) << k << ": " << torque[2](k);
+        EXPECT_TRUE(AXIAL_WITHIN(twist[2](k), reference[k - 1][1], 1e-12)) << k << ": " << twist[2](k);
+    }
+    EXPECT_EQ(text(RESULTS_FILE), "");
+    EXPECT_EQ(text(RUNTIME_FILE), "");
 }
 
 // A driven pile whose clay tip has no e50 or no strength: status 34 or 35

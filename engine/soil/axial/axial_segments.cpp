@@ -119,7 +119,10 @@ void BUILD_TIP_CURVE(int P, int T, double A, bool VARIANT_B, double PHILAST, QW_
     const double dtip = S.SECT_DIAM_TOP(T, ns);
     const double lv = PILE_VERTICAL_LENGTH(P, T);
     const double xtip = PILE_GEOM.PILE_HEAD_X(P) + lv;
-    // Depth of the tip below the ground surface at the pile.
+    // Depth of the tip below the ground surface at the pile: the vertical
+    // length less the distance from the head to the ground. The head's own
+    // coordinate has no part in it (adding it would give a wrong overburden
+    // for every pile whose head is not at X = 0).
     const double ztip = lv - PILE_GEOM.PILE_GROUND(P);
     const int method = S.AXIAL_PILE_METHOD(T);
     int b = SOIL_CODE_BELOW(xtip);

@@ -137,13 +137,14 @@ void COMPUTE_TORSION_TR_CURVE(const int& ITYPE, const int& MODE, const int& K, c
     // From here on the grid holds distances below the pile head.
     for (int i = 1; i <= m; ++i) grid(i) = grid(i) - head;
 
-    // Torsional rigidity of the sections: a section without it would twist
-    // without end.
+    // Torsional rigidity of the sections: a section without it at its top
+    // would twist without end. (A tapered section whose rigidity falls to
+    // zero only at its bottom still has rigidity at every segment midpoint.)
     AXIAL_SECTION_ARRAY gj, pos;
     const int ns = BUILD_SECTION_TABLE(ITYPE, PS.SECT_GJ_TOP, PS.SECT_GJ_BOT, gj, pos);
     bool rigid = true;
     for (int s = 1; s <= ns; ++s) {
-        if (PS.SECT_GJ_TOP(ITYPE, s) <= 1e-6 || PS.SECT_GJ_BOT(ITYPE, s) <= 1e-6) {
+        if (PS.SECT_GJ_TOP(ITYPE, s) <= 1e-6) {
             write_to_results_and_log("(/,/,'       ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO',/,/)");
             rigid = false;
         }

@@ -16,8 +16,9 @@
 //
 // STATUS: a soil-profile lookup's code (the routine returns at once); 34 or
 // 35 for a driven pile whose clay tip has no e50 or no capacity, and 37 when
-// a section has no torsional rigidity, each after its message lines on the
-// results file and the runtime log; 36 when a segment does not settle. NPTS,
-// TORQUE and TWIST are not set then. Runs on the calling thread only.
+// a section has no torsional rigidity at its top, each after its message
+// lines on the results file and the runtime log; 36 when a segment does not
+// settle. NPTS, TORQUE and TWIST are not set then. Runs on the calling thread
+// only.
 void COMPUTE_TORSION_TR_CURVE(const int& ITYPE, const int& MODE, const int& K, const int& PILE, int& STATUS,
                               int& NPTS, LS_HALF_ARRAY& TORQUE, LS_HALF_ARRAY& TWIST);
