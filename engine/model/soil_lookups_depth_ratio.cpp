@@ -1,6 +1,7 @@
 // Empirical p-y factors that depend on the depth below the ground in pile
 // widths, z/D, read from small tables.
 #include <atomic>
+#include <limits>
 
 #include "model/numeric.h"
 #include "model/pile_section_lookups.h"
@@ -11,12 +12,20 @@ namespace {
 
 // z/D of position X on pile p of section type t: z below the ground level
 // that the p-y evaluation under way stored for the pile, D the section width
-// at X in every mode of that evaluation.
+// at X in every mode of that evaluation. A pile without width (every section
+// width given as 0) takes the limit: a point below the ground level lies
+// infinitely many widths deep, a point on it at z/D = 0.
 double depth_ratio(int p, int t, double X) {
     const double d = SECT_DIAMETER_AT(p, t, X);
     // The p-y evaluation stores the pile's ground level with a relaxed atomic
     // store; read it the same way.
     const double ground = std::atomic_ref<double>(PILE_GROUND_OFFSET(p)).load(std::memory_order_relaxed);
+    if (d == 0.0) {
+        const double z = X - ground;
+        if (z == 0.0) return 0.0;
+        return z > 0.0 ? std::numeric_limits<double>::infinity()
+                       : -std::numeric_limits<double>::infinity();
+    }
     return (X - ground) / d;
 }
 
@@ -28,6 +37,10 @@ double table_at(const double* VALUES, const double* ZD, int npts, double r) {
     auto v = [VALUES](int i) { return VALUES[i - 1]; };
     int i = 2;
     while (i < npts && !(zd(i) > r)) ++i;
+    // A flat interval holds its value at every ratio, the infinite ratio of
+    // a pile without width included (the formula gives the same for a finite
+    // one).
+    if (v(i) == v(i - 1)) return v(i - 1);
     return v(i - 1) + (v(i) - v(i - 1)) / (zd(i) - zd(i - 1)) * (r - zd(i - 1));
 }
 

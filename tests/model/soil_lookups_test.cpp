@@ -381,6 +381,22 @@ TEST_F(SoilDepthRatio, CallersTable) {
     EXPECT_EQ(TABLE_BY_DEPTH_RATIO(4, 1, 60.0, values, zd), 4.0);  // z/D 1.5 on the tapered pile
 }
 
+// A pile whose widths are all given as 0: a point below the ground level is
+// infinitely many widths deep and takes the flat end of each table; a point
+// on the ground level is at z/D = 0. Never a NaN.
+TEST_F(SoilDepthRatio, PileWithoutWidthTakesTheLimitsOfTheTables) {
+    PILE_SECTIONS.SECT_DIAM_TOP(2, 1) = 0;
+    PILE_SECTIONS.SECT_DIAM_BOT(2, 1) = 0;
+    const double zd[10] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6};
+    const double values[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 9};
+    EXPECT_EQ(FACTOR_AS_AT(3, 2, 30.0), 0.6000000238418579);
+    EXPECT_EQ(FACTOR_AC_AT(3, 2, 30.0), 0.30000001192092896);
+    EXPECT_EQ(TABLE_BY_DEPTH_RATIO(3, 2, 30.0, values, zd), 9.0);
+    EXPECT_EQ(FACTOR_AS_AT(3, 2, 12.0), 0.22300000488758087);
+    EXPECT_EQ(FACTOR_AC_AT(3, 2, 12.0), 0.20000000298023224);
+    EXPECT_EQ(TABLE_BY_DEPTH_RATIO(3, 2, 12.0, values, zd), 1.0);
+}
+
 TEST_F(SoilDepthRatio, PrintSwitchMinusOneUsesTheSectionWidth) {
     // With the p-y print switch at -1 the factors take the section width, as
     // the callers' tables do.

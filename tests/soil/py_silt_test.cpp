@@ -462,6 +462,24 @@ TEST_F(PySilt, ZeroValuesGiveFiniteCurves) {
     }
 }
 
+// In a unit system other than 1 and 2 a silt without k has no default and
+// no initial modulus: the curve min(p, Es0 y) is 0 throughout and the
+// default deflections are those of the plateau case with yp = yu = 3D/80 =
+// 0.9 (never the infinite or undefined crossings of the initial line).
+TEST_F(PySilt, NoInitialModulusGivesAFiniteDefaultList) {
+    INPUT_CONTROL_RECORD.UNIT_SYSTEM = 3;
+    const SiltLayer soil[] = {{7, 0.0, 400.0, 0.04, 0.04, 0.5, 0.5, 32.0, 32.0, 0.0, 0.0}};
+    silt_soil(soil);
+    curve_file_at(60.0);
+    const double yp = 0.9;
+    const double tail[5] = {1.0, 1.05, 1.1, 1.15, 1.2};
+    for (int k = 1; k <= 17; ++k) {
+        const double y = k <= 12 ? yp * (k - 1) / 12.0 : tail[k - 13] * yp;
+        EXPECT_EQ(PLOT_CURVE_BUFFER.PLOT_Y(k), y) << k;
+        EXPECT_EQ(PLOT_CURVE_BUFFER.PLOT_P(k), 0.0) << k;
+    }
+}
+
 // Printed curve at X = 60 (z = zq = 5 ft; gamma 0.04 = 69.12 lb/ft3, c 0.5,
 // phi 32, k 100), requested deflections 0.01 and 0.5, no multipliers: the
 // parameter header (A 1.23, B 0.86 at z/D = 2.5, Puc = pc = 108, Puf = Ps =

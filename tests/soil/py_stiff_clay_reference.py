@@ -121,8 +121,9 @@ class FreeWater:
             return Ac * pc * (1 - abs((y - 0.45 * yp) / (0.45 * yp)) ** 2.5)
         if y <= 1.8 * yp:
             return 0.936 * Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50
-        ratio = yp / y50 if y50 > 0 else 4.1 * Ac
-        return 0.936 * Ac * pc - 0.102 * pc * ratio
+        if y50 > 0:
+            return 0.936 * Ac * pc - 0.102 * pc * yp / y50
+        return 0.936 * Ac * pc - 0.102 * pc * (4.1 * Ac)
 
     def p(self, y):
         if y < EPS14:

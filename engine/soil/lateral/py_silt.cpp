@@ -232,6 +232,15 @@ struct SiltLaw {
     // The case of the curve and its constants.
     void settle_curve() {
         const double pm = r.pm, pu = r.pu, ym = r.ym, yu = r.yu, m = r.m;
+        // Without an initial modulus (k = 0 where no default applies, in a
+        // unit system other than 1 and 2) the curve min(p, Es0 y) is 0
+        // throughout and none of the crossings exists: the plateau case,
+        // with its deflections up to 1.2 yu.
+        if (es0_ == 0.0) {
+            curve = 3;
+            yp = yu;
+            return;
+        }
         // A flat line (pu = pm) makes the parabola the flat line itself:
         // n infinite, the parabola meeting the initial line at pm / Es0.
         n = m != 0.0 ? pm / (std::fabs(m) * ym) : HUGE_VAL;

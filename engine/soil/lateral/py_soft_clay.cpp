@@ -132,16 +132,19 @@ struct SoftClay {
 
     void prepare(const PyStation& st, double D, double zq_) {
         zq = zq_;
-        const double Np = c > 0.0 ? 3.0 + g * st.z / c + J * zq / D : 0.0;
+        // A pile without width meets no soil: pu = 0, the limit of min(Np, 9) c D.
+        const double Np = c > 0.0 && D != 0.0 ? 3.0 + g * st.z / c + J * zq / D : 0.0;
         pu_ = std::min(Np, 9.0) * c * D;
         y50 = 2.5 * e50 * D;
         zr = transition_depth(D);
         if (zr < NUMERIC_CONSTANTS.EPS_1E6) zr = D;
         if (WITH_K) {
             es0_ = k * zq;
-        } else {
+        } else if (y50 != 0.0) {
             // The secant modulus of the curve at a deflection of 1e-14.
             es0_ = 0.5 * pu_ * std::pow(y50 / NUMERIC_CONSTANTS.EPS_1E14, 2.0 / 3.0) / y50;
+        } else {
+            es0_ = 0.0;  // no width: no curve, no modulus (the limit for D -> 0)
         }
     }
 
@@ -149,7 +152,9 @@ struct SoftClay {
 
     double p_at(double y) const {
         double p;
-        if (y <= 3.0 * y50) {
+        if (y50 == 0.0) {
+            p = pu_;  // no width: the curve is its ultimate value 0 throughout
+        } else if (y <= 3.0 * y50) {
             p = 0.5 * pu_ * std::pow(y / y50, 1.0 / 3.0);
         } else if (CURRENT_LOADING_CONTROL.LOADING_STATIC == 1) {
             p = y <= 8.0 * y50 ? 0.5 * pu_ * std::pow(y / y50, 1.0 / 3.0) : pu_;

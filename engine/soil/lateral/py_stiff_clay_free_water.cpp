@@ -138,9 +138,9 @@ struct StiffClayFreeWater {
             return ac * pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
         }
         if (y <= 1.8 * yp) return 0.936 * ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
+        if (y50 > 0.0) return 0.936 * ac * pc - 0.102 * pc * yp / y50;
         // yp / y50 is 4.1 Ac, also for a zero y50 (no width, no e50).
-        const double ratio = y50 > 0.0 ? yp / y50 : 4.1 * ac;
-        return 0.936 * ac * pc - 0.102 * pc * ratio;
+        return 0.936 * ac * pc - 0.102 * pc * (4.1 * ac);
     }
 
     // y >= 1e-14. With y50 <= 0 every positive deflection lies on the last
