@@ -32,3 +32,33 @@ bench:
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZORVA_TESTS=OFF -DZORVA_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target zorva_bench
 	$(BENCH_DIR)/zorva_bench
+
+# Coverage-guided fuzzing of the front half of a run (not part of make test):
+# builds tests/fuzz/ with clang, libFuzzer, ASan and UBSan in build/fuzz, then
+# fuzzes for FUZZ_SECONDS (default 10 minutes) with FUZZ_JOBS worker processes
+# (fork mode: a crash is kept and fuzzing goes on). The corpus grows in
+# build/fuzz/corpus; crash-, timeout- and oom- files land in build/fuzz/findings/.
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 1
+.PHONY: fuzz fuzz-check
+fuzz-check:
+	@missing=""; \
+	command -v clang >/dev/null || missing="$$missing clang"; \
+	command -v clang++ >/dev/null || missing="$$missing clang"; \
+	ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 || missing="$$missing libclang-rt-14-dev"; \
+	ls /usr/lib/llvm-*/lib/libomp.so >/dev/null 2>&1 || missing="$$missing libomp-14-dev"; \
+	if [ -n "$$missing" ]; then \
+	  echo "make fuzz needs these Debian packages:$$missing"; \
+	  echo "  apt-get install -y$$missing"; exit 1; fi
+fuzz: fuzz-check
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVA_TESTS=OFF \
+	  -DZORVA_SANITIZE=ON -DZORVA_BOUNDS_CHECK=ON -DZORVA_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target zorva_fuzz
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings $(FUZZ_DIR)/seeds
+	cp examples/*.inp tests/fuzz/seeds/*.inp $(wildcard tests/runs/malformed/*.inp) $(FUZZ_DIR)/seeds/
+	cd $(FUZZ_DIR) && ./zorva_fuzz $(CURDIR)/$(FUZZ_DIR)/corpus $(CURDIR)/$(FUZZ_DIR)/seeds \
+	  -dict=$(CURDIR)/tests/fuzz/input.dict -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
+	  -max_len=65536 -print_final_stats=1 -artifact_prefix=$(CURDIR)/$(FUZZ_DIR)/findings/ \
+	  -fork=$(FUZZ_JOBS) -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1
+	@echo "findings (crash-, timeout-, oom-, leak- files) in $(FUZZ_DIR)/findings:"; ls $(FUZZ_DIR)/findings
