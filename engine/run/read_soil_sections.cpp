@@ -80,6 +80,12 @@ void READ_SOIL_LAYER_SECTION(int& STATUS) {
             return;
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("DEPTHS OF SOIL LAYER %d", i), s.LAYER_DATA(i, 1), s.LAYER_DATA(i, 2)))
             return;
+        // The soil values are interpolated over the layer's thickness: a layer
+        // without thickness would divide by zero. (A layer given upward is
+        // left to the profile lookups, which stop it with their status.)
+        if (!INPUT_CHECK_VALUE(STATUS, INPUT_WHAT("DEPTHS OF SOIL LAYER %d", i), s.LAYER_DATA(i, 2) != s.LAYER_DATA(i, 1),
+                               "THE LAYER HAS NO THICKNESS (TOP = BOTTOM)"))
+            return;
         int nrows = s.LAYER_NROWS(i);
         int nvals = s.LAYER_NVALS(i);
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("ROWS AND VALUES PER ROW OF SOIL LAYER %d", i), nrows, nvals)) return;
