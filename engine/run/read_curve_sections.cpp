@@ -124,19 +124,25 @@ void READ_SOIL_MOVEMENT_SECTION(int& STATUS) {
 namespace {
 
 // A list of the curve-file section: a count, then one record per value.
-// With ONE_VALUE_FORBIDDEN a count of 1 is refused: the springs of the curve
-// file are read between the points of such a list, which needs two of them.
+// A DEFLECTION_LIST is the y list of the p-y springs: the springs of a node
+// are read between the points of the list and mirrored about the origin, so a
+// count of 1 is refused and the values must be 0 or more and increase.
 bool read_value_list(int& STATUS, const char* name, int& count, FArray<double, MAX_CURVE_FILE_Y>& value,
-                     bool ONE_VALUE_FORBIDDEN) {
+                     bool DEFLECTION_LIST) {
     char what[120];
     std::snprintf(what, sizeof what, "NUMBER OF VALUES OF THE %s", name);
     if (!READ_COUNT_RECORD(STATUS, what, count, MAX_CURVE_FILE_Y)) return false;
-    if (ONE_VALUE_FORBIDDEN &&
+    if (DEFLECTION_LIST &&
         !INPUT_CHECK_VALUE(STATUS, what, count != 1, "IT IS 1; IT MUST BE 0 OR AT LEAST 2"))
         return false;
     for (int i = 1; i <= count; ++i) {
         std::snprintf(what, sizeof what, "VALUE %d OF THE %s", i, name);
         if (!INPUT_RECORD(STATUS, what, value(i))) return false;
+        if (!DEFLECTION_LIST) continue;
+        if (!INPUT_CHECK_VALUE(STATUS, what, value(i) >= 0.0, "IT IS NEGATIVE; A DEFLECTION MUST BE 0 OR MORE") ||
+            !INPUT_CHECK_VALUE(STATUS, what, i == 1 || value(i) > value(i - 1),
+                               "IT IS NOT GREATER THAN THE VALUE BEFORE IT; THE DEFLECTIONS MUST INCREASE"))
+            return false;
     }
     return true;
 }

@@ -127,7 +127,16 @@ void READ_PY_PRINT_SECTION(int& STATUS) {
         if (ny <= 0) continue;
         FreeItem items[MAX_PY_REQUEST_Y];
         for (int k = 1; k <= ny; ++k) items[k - 1] = free_item(q.PYREQ_Y(i, k));
-        if (!INPUT_RECORD_ITEMS(STATUS, INPUT_WHAT("DEFLECTIONS OF PRINTED P-Y CURVE %d", i), items, ny)) return;
+        const char* what_y = INPUT_WHAT("DEFLECTIONS OF PRINTED P-Y CURVE %d", i);
+        if (!INPUT_RECORD_ITEMS(STATUS, what_y, items, ny)) return;
+        // The p-y laws are written for deflections of 0 or more (the pile
+        // analyses pass them |y|); a negative one would print no curve of
+        // the soil.
+        for (int k = 1; k <= ny; ++k) {
+            char why[80];
+            std::snprintf(why, sizeof why, "VALUE %d IS NEGATIVE; A DEFLECTION MUST BE 0 OR MORE", k);
+            if (!INPUT_CHECK_VALUE(STATUS, what_y, q.PYREQ_Y(i, k) >= 0.0, why)) return;
+        }
     }
 }
 
