@@ -78,12 +78,12 @@ void READ_SOIL_LAYER_SECTION(int& STATUS) {
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("LABEL AND SOIL MODEL OF SOIL LAYER %d", i), s.LAYER_ITEM_1(i),
                           s.LAYER_SOIL_MODEL(i)))
             return;
-        if (!INPUT_RECORD(STATUS, INPUT_WHAT("DEPTHS OF SOIL LAYER %d", i), s.LAYER_DATA(i, 1), s.LAYER_DATA(i, 2)))
-            return;
+        const char* what_depths = INPUT_WHAT("DEPTHS OF SOIL LAYER %d", i);
+        if (!INPUT_RECORD(STATUS, what_depths, s.LAYER_DATA(i, 1), s.LAYER_DATA(i, 2))) return;
         // The soil values are interpolated over the layer's thickness: a layer
         // without thickness would divide by zero. (A layer given upward is
         // left to the profile lookups, which stop it with their status.)
-        if (!INPUT_CHECK_VALUE(STATUS, INPUT_WHAT("DEPTHS OF SOIL LAYER %d", i), s.LAYER_DATA(i, 2) != s.LAYER_DATA(i, 1),
+        if (!INPUT_CHECK_VALUE(STATUS, what_depths, s.LAYER_DATA(i, 2) != s.LAYER_DATA(i, 1),
                                "THE LAYER HAS NO THICKNESS (TOP = BOTTOM)"))
             return;
         int nrows = s.LAYER_NROWS(i);

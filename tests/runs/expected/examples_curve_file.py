@@ -22,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-from examples_values import PI, PI_SP, Soil, f32, model_2d, side_rule, tz_driven
+from examples_values import PI, PI_SP, Soil, clay_tip_qw, f32, model_2d, read_qw, side_rule, tz_driven
 from examples_py_curves import BELOW_MIN, curve_at
 from examples_echo_tail import lit
 
@@ -169,30 +169,11 @@ def axial_half_step(m, soil, pile, prop, xm, d, s):
     return code, (list(zs), s_half)
 
 
-def tip_qw(m, soil, pile, prop, x_tip, code):
-    """Clay-like driven q-w curve at the tip (the example's tip is in clay)."""
-    A = prop['sections'][-1]['A']
-    e50 = soil.e50(x_tip)
-    c = soil.strength(x_tip)
-    assert e50 > 0
-    Q = soil.interval('tip', x_tip) * A
-    phi = soil.phi(x_tip)
-    if c > f32(0.1) and phi < f32(1e-4):
-        code = 3
-    assert code in (1, 2, 3, 10, 13, 14)
-    if Q < f32(1e-10):
-        Q = 9.0 * c * A
-    Dt = prop['sections'][-1]['D']
-    kq = 0.5 * Q / math.sqrt(2.0 * Dt * e50)
-    ws = [0.0] + [k * Dt * e50 for k in range(1, 8)] + [(Q / kq) ** 2, 80.0 * Dt * e50]
-    qs = [0.0] + [kq * math.sqrt(w) for w in ws[1:8]] + [Q, Q]
-
-    def read(w):
-        k = 1
-        while k < 9 and ws[k] < w:
-            k += 1
-        return qs[k - 1] + (w - ws[k - 1]) * (qs[k] - qs[k - 1]) / (ws[k] - ws[k - 1])
-    return read
+def tip_qw(soil, prop, x_tip, code):
+    """Reader of the clay-like driven q-w curve at the tip (the example's tip
+    is in clay)."""
+    qs, ws = clay_tip_qw(soil, x_tip, code, prop['sections'][-1]['A'], prop['sections'][-1]['D'])
+    return lambda w: read_qw(qs, ws, w)
 
 
 def block_axial(m, soil, p, n):
@@ -220,7 +201,7 @@ def block_axial(m, soil, p, n):
         if j <= n:
             code, new = axial_half_step(m, soil, pile, prop, xm, d, s)
             if j == n:
-                qw = tip_qw(m, soil, pile, prop, x + s, code)
+                qw = tip_qw(soil, prop, x + s, code)
             node = new if prev_below == 0 else node_sum(node, new)
             half = new
         if j == n + 1:

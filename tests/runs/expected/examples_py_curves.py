@@ -44,6 +44,13 @@ def station(m, pile, x, equiv_depth=0.0):
     return li, z, zq, D
 
 
+def curve_frame(m, pile, x, model):
+    """station() at x and the curve record that the model fills in: no points
+    above the ground."""
+    li, z, zq, D = station(m, pile, x)
+    return li, z, zq, D, dict(model=model, z=z, zq=zq, D=D, points=[])
+
+
 def output_points(pile, ys, curve, small):
     """(y times the y-multiplier, p times the p-multiplier) for each y; below
     a deflection of 1e-14 the reaction is small(y)."""
@@ -55,8 +62,7 @@ def output_points(pile, ys, curve, small):
 
 
 def soft_clay(m, soil, pile, x, ys, static):
-    li, z, zq, D = station(m, pile, x)
-    out = dict(model=1, z=z, zq=zq, D=D, points=[])
+    li, z, zq, D, out = curve_frame(m, pile, x, 1)
     if z < 1e-6:
         return out
     c = soil.strength(x)
@@ -99,8 +105,7 @@ def sand_table(values, r):
 
 
 def sand(m, soil, pile, x, ys, static):
-    li, z, zq, D = station(m, pile, x)
-    out = dict(model=4, z=z, zq=zq, D=D, points=[])
+    li, z, zq, D, out = curve_frame(m, pile, x, 4)
     if z < 1e-6:
         return out
     ground = pile['x'] + pile['ground']
@@ -147,8 +152,7 @@ def sand(m, soil, pile, x, ys, static):
 
 def stiff_clay_no_water(m, soil, pile, x, ys, static):
     """Code 3 in an output mode (printing or curve file)."""
-    li, z, zq, D = station(m, pile, x)
-    out = dict(model=3, z=z, zq=zq, D=D, points=[])
+    li, z, zq, D, out = curve_frame(m, pile, x, 3)
     if z < 1e-6:
         return out
     c = soil.strength(x)

@@ -329,6 +329,25 @@ def read_qw(qs, ws, w):
     return qs[k - 1] + (w - ws[k - 1]) * (qs[k] - qs[k - 1]) / (ws[k] - ws[k - 1])
 
 
+def clay_tip_qw(soil, x_tip, code, A, Dtip):
+    """Clay-like driven q-w curve at a tip in clay (the examples' tips are):
+    the points (qs, ws), read with read_qw."""
+    e50 = soil.e50(x_tip)
+    c = soil.strength(x_tip)
+    assert e50 > 0
+    Q = soil.interval('tip', x_tip) * A
+    phi = soil.phi(x_tip)
+    if c > f32(0.1) and phi < f32(1e-4):
+        code = 3
+    assert code in (1, 2, 3, 10, 13, 14)
+    if Q < f32(1e-10):
+        Q = 9.0 * c * A
+    kq = 0.5 * Q / math.sqrt(2.0 * Dtip * e50)
+    ws = [0.0] + [k * Dtip * e50 for k in range(1, 8)] + [(Q / kq) ** 2, 80.0 * Dtip * e50]
+    qs = [0.0] + [kq * math.sqrt(w) for w in ws[1:8]] + [Q, Q]
+    return qs, ws
+
+
 def code_below(layers, x):
     for L in layers:
         if L['bottom'] > x:
@@ -378,21 +397,7 @@ def axial_half(m, soil, pile, mode, consts):
     L = prop['length']
     Lv = L * math.cos(pile['angle'])
     xtip = pile['x'] + Lv
-    b = code_below(m['layers'], xtip)
-    e50 = soil.e50(xtip)
-    c = soil.strength(xtip)
-    assert e50 > 0
-    Q = soil.interval('tip', xtip) * A
-    phi = soil.phi(xtip)
-    if c > f32(0.1) and phi < f32(1e-4):
-        b = 3
-    assert b in (1, 2, 3, 10, 13, 14)
-    if Q < f32(1e-10):
-        Q = 9.0 * c * A
-    # clay-like driven q-w
-    kq = 0.5 * Q / math.sqrt(2.0 * Dtip * e50)
-    ws = [0.0] + [k * Dtip * e50 for k in range(1, 8)] + [(Q / kq) ** 2, 80.0 * Dtip * e50]
-    qs = [0.0] + [kq * math.sqrt(w) for w in ws[1:8]] + [Q, Q]
+    qs, ws = clay_tip_qw(soil, xtip, code_below(m['layers'], xtip), A, Dtip)
     if unit == 1:
         moves = consts['moves'] + [max(2.0, 0.05 * D)]
     else:
