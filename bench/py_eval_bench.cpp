@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "base/storage_reset.h"
 #include "echo/echo_steps.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
@@ -17,8 +18,7 @@
 #include "model/py_modifier_table.h"
 #include "model/soil_layer_input.h"
 #include "model/soil_movement_input.h"
-#include "model/storage_reset.h"
-#include "pile/station_arrays.h"
+#include "model/station_arrays.h"
 #include "soil/lateral/eval_py_curves.h"
 
 namespace {

@@ -7,7 +7,7 @@
 // in slot 6.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 // LOADS: the resultant at the origin of the concentrated loads of load case
 // CASE (1 to NUM_LOAD_CASES), times the case's scale factor. All six are 0

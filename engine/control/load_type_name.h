@@ -2,7 +2,7 @@
 // the load-case results print them.
 #pragma once
 
-#include "model/ftext.h"
+#include "base/ftext.h"
 
 // NAME: the blank-padded name of load type CODE, one for each code 0 to 11
 // and a generic one for any other code.

@@ -2,15 +2,15 @@
 // curves printed and the curve file written.
 #include "control/run_cases_and_combinations.h"
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
+#include "model/py_mode_words.h"
 #include "model/solver_status_words.h"
-#include "run/unit_numbers.h"
 #include "soil/axial/curve_file_axial.h"
 #include "soil/lateral/curve_file_blocks.h"
 #include "soil/lateral/curve_file_records.h"
-#include "soil/lateral/py_mode_words.h"
 #include "soil/lateral/print_requested_pycurves.h"
 
 namespace {

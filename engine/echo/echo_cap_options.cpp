@@ -2,15 +2,15 @@
 // and the cap width that the analysis uses.
 #include <cmath>
 
+#include "base/numeric.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cap_input.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/run_title.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <climits>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "echo/echo_loadings.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/load_case_table.h"
-#include "model/numeric.h"
 #include "model/unit_labels.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "echo/cross_section_echo.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cross_section_input.h"
 #include "model/input_control_record.h"
@@ -12,7 +13,6 @@
 #include "model/unit_scaling.h"
 #include "model/user_mphi_curves.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

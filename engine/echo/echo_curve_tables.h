@@ -3,12 +3,12 @@
 // printing of a generated curve.
 #pragma once
 
+#include "base/farray.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "model/farray.h"
 #include "model/pile_group_input.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 #include "soil/axial/ls_curve.h"
 
 // Checks the curve references REF(p) of piles 1..NPILE before any curve is

@@ -4,12 +4,13 @@
 // gives them, and their echo.
 #include <cmath>
 
+#include "base/farray.h"
 #include "control/case_load_resultant.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "group/group_factors.h"
 #include "model/cap_input.h"
-#include "model/farray.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
@@ -17,7 +18,6 @@
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "control/case_load_resultant.h"
 #include "control/load_type_name.h"
 #include "echo/echo_loadings.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
@@ -11,7 +12,6 @@
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

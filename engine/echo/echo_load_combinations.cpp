@@ -1,12 +1,12 @@
 // The load combinations of Table C: name, resistance factors, the factored
 // cases and the control parameters.
 #include "echo/echo_loadings.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

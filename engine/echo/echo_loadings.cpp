@@ -4,6 +4,7 @@
 #include "echo/echo_loadings.h"
 
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
 #include "model/dist_load_sets.h"
@@ -13,7 +14,6 @@
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cross_section_input.h"
 #include "model/input_control_record.h"
@@ -13,7 +14,6 @@
 #include "model/unit_scaling.h"
 #include "model/user_mphi_curves.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The echo of a nonlinear cross section: its type line and the dimensions and
 // materials of its kind (concrete, casing, steel section, rebars, strands).
 #include "echo/cross_section_echo.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cross_section_input.h"
 #include "model/input_control_record.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

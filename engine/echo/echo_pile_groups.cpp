@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cap_input.h"
 #include "model/cap_pseudo_pile.h"
@@ -18,7 +19,6 @@
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

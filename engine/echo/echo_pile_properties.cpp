@@ -2,16 +2,16 @@
 // table built from the pile properties and their cross sections: the
 // sections along each pile, their moduli and moment-curvature sets, and
 // their stiffness, size and capacity values at the top and at the bottom.
+#include "base/numeric.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cross_section_input.h"
-#include "model/numeric.h"
 #include "model/pile_property_input.h"
 #include "model/pile_sections.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // (deflection y in plane 1, soil reaction p in plane 2, the depth of each
 // curve in point 0), and their echo.
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
 #include "model/input_py_curves.h"
@@ -9,7 +10,6 @@
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The list of p-y curves to be printed after the loadings: pile and depth of
 // each request, in the echo file.
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
 #include "model/py_requests.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 void ECHO_PY_REQUESTS() {
     if (INPUT_CONTROL_RECORD.PY_PRINT_FLAG != 1) return;

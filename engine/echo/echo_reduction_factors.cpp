@@ -1,13 +1,13 @@
 // Table J1: the sets of p-y modification factors along the depth, echoed as
 // the input gives them.
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
 #include "model/py_modifier_table.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 void ECHO_PY_MODIFIERS() {
     if (INPUT_CONTROL_RECORD.PY_MODIFIER_FLAG != 1) return;

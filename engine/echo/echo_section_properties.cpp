@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "echo/cross_section_echo.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cross_section_input.h"
 #include "model/input_control_record.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

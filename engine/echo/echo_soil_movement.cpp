@@ -1,13 +1,13 @@
 // Table J2: the free-field soil movement profile, echoed as the input gives
 // it (movements in the internal length unit).
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
 #include "model/soil_movement_input.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 void ECHO_SOIL_MOVEMENT() {
     if (INPUT_CONTROL_RECORD.SOIL_MOVEMENT_FLAG != 1) return;

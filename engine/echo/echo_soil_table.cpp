@@ -8,6 +8,7 @@
 
 #include "echo/echo_soil_table_lines.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
 #include "model/numeric_constants.h"
@@ -17,7 +18,6 @@
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 #include "soil/axial/unit_resistance.h"
 #include "soil/lateral/default_soil_params.h"
 

@@ -1,10 +1,10 @@
 #include "echo/echo_soil_table_lines.h"
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 
 namespace soil_table {
 

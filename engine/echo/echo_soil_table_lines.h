@@ -3,7 +3,7 @@
 // marks of the values the program estimates.
 #pragma once
 
-#include "model/ftext.h"
+#include "base/ftext.h"
 
 namespace soil_table {
 

@@ -3,8 +3,8 @@
 // top and one at the bottom of each layer. The profile keeps the input values
 // (zeros included) of the soil values the layer's model uses and holds 0 for
 // the others, so that a lookup never sees a value the model does not define.
+#include "base/numeric.h"
 #include "echo/echo_steps.h"
-#include "model/numeric.h"
 #include "model/numeric_constants.h"
 #include "model/soil_layer_input.h"
 #include "model/soil_profile.h"

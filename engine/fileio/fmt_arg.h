@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/ftext.h"
+#include "base/ftext.h"
 
 struct FmtArg {
     enum Kind : unsigned char { INT, REAL, TEXT };

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/ftext.h"
 #include "fileio/line_source.h"
-#include "model/ftext.h"
 
 enum class ReadStatus { OK, END_OF_FILE, BAD_VALUE };
 

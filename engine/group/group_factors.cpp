@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "model/farray.h"
+#include "base/farray.h"
+#include "base/numeric.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/pile_geom.h"
 #include "model/pile_geom_spacing_2d.h"
 #include "model/pile_sections.h"

@@ -1,6 +1,6 @@
 #include "model/axial_ls_curve.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 FArray<double, AXIAL_LS_TYPE_SLOTS, AXIAL_LS_ROW_SLOTS, 4> AXIAL_LS_CURVE;
 int NUM_LS_POINTS = 0;

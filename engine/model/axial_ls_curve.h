@@ -14,7 +14,7 @@
 // from every pile thread.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int AXIAL_LS_TYPE_SLOTS = 2501;
 constexpr int AXIAL_LS_ROW_SLOTS = 50;

@@ -1,6 +1,6 @@
 #include "model/cap_input.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 FArray<double, 3> CAP_DIMENSIONS;
 double CAP_EQ_DIAMETER = 0.0;

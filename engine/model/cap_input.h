@@ -3,7 +3,7 @@
 // factors.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 // Length along Y, width along Z, thickness along X (ft or m as read).
 extern FArray<double, 3> CAP_DIMENSIONS;

@@ -1,6 +1,6 @@
 #include "model/cap_pseudo_pile.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 CapPseudoPile CAP_PSEUDO_PILE;
 

@@ -1,6 +1,6 @@
 #include "model/cross_section_input.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 CrossSectionInput CROSS_SECTION_INPUT;
 

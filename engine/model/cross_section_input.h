@@ -2,8 +2,8 @@
 // (values as read).
 #pragma once
 
-#include "model/farray.h"
-#include "model/ftext.h"
+#include "base/farray.h"
+#include "base/ftext.h"
 
 constexpr int MAX_CROSS_SECTIONS = 100;
 // Rebars, strands or values of the third list of one nonlinear section.

@@ -1,6 +1,6 @@
 #include "model/current_loading_control.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 CurrentLoadingControl CURRENT_LOADING_CONTROL;
 

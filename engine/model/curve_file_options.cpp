@@ -1,6 +1,6 @@
 #include "model/curve_file_options.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 CurveFileOptions CURVE_FILE_OPTIONS;
 

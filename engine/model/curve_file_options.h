@@ -1,7 +1,7 @@
 // The options of the curve file given by the input.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int MAX_CURVE_FILE_Y = 25;
 

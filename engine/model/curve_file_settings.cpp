@@ -1,6 +1,6 @@
 #include "model/curve_file_settings.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 CurveFileSettings CURVE_FILE_SETTINGS;
 

@@ -1,6 +1,6 @@
 #include "model/curve_gen_lists.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 CurveGenLists CURVE_GEN_LISTS;
 

@@ -3,7 +3,7 @@
 // generated curve e.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int MAX_GEN_LIST_ENTRIES = 2501;
 

@@ -1,6 +1,6 @@
 #include "model/dist_load_sets.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 DistLoadSets DIST_LOAD_SETS;
 

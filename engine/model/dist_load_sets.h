@@ -2,7 +2,7 @@
 // file) that the distributed-load entries of the load cases refer to.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int MAX_DLSETS = 2500;       // sets of distributed load
 constexpr int MAX_DLSET_POINTS = 101;  // points per set

@@ -1,6 +1,6 @@
 #include "model/envelope_options.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 EnvelopeOptions ENVELOPE_OPTIONS;
 

@@ -2,7 +2,7 @@
 // made, how they are printed and which result quantities they select.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 #include "model/load_case_table.h"
 
 struct EnvelopeOptions {

@@ -1,6 +1,6 @@
 #include "model/gen_ls_table.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 GenLsTable GEN_LS_TABLE;
 

@@ -6,8 +6,8 @@
 // reference -e. Filled once by the input echo; read-only afterwards.
 #pragma once
 
+#include "base/farray.h"
 #include "model/curve_gen_lists.h"
-#include "model/farray.h"
 
 constexpr int MAX_GEN_LS_CURVES = MAX_GEN_LIST_ENTRIES;
 constexpr int MAX_GEN_CURVE_POINTS = 50;

@@ -1,6 +1,6 @@
 #include "model/gen_tr_table.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 GenTrTable GEN_TR_TABLE;
 

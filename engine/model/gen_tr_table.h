@@ -5,8 +5,8 @@
 // once by the input echo; read-only afterwards.
 #pragma once
 
+#include "base/farray.h"
 #include "model/curve_gen_lists.h"
-#include "model/farray.h"
 #include "model/gen_ls_table.h"
 
 constexpr int MAX_GEN_TR_CURVES = 50;

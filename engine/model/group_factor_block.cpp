@@ -1,6 +1,6 @@
 #include "model/group_factor_block.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 GroupFactorBlock GROUP_FACTOR_BLOCK;
 

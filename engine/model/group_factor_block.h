@@ -2,7 +2,7 @@
 // per pile, and the factors for movement along Z and along Y.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int PILE_ARRAY_SLOTS = 2501;  // 2500 piles and the embedded cap's pseudo-pile
 

@@ -1,6 +1,6 @@
 #include "model/input_control_record.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 InputControlRecord INPUT_CONTROL_RECORD;
 

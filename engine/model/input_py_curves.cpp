@@ -1,6 +1,6 @@
 #include "model/input_py_curves.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 InputPyCurves INPUT_PY_CURVES;
 

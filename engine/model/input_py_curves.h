@@ -2,7 +2,7 @@
 // curve at one depth.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int MAX_PY_SETS = 50;
 constexpr int MAX_PY_DEPTHS = 20;  // curves per set

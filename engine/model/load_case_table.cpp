@@ -1,6 +1,6 @@
 #include "model/load_case_table.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 LoadCaseTable LOAD_CASE_TABLE;
 

@@ -4,8 +4,8 @@
 // Index i is the case in file order, j the entry within the case.
 #pragma once
 
-#include "model/farray.h"
-#include "model/ftext.h"
+#include "base/farray.h"
+#include "base/ftext.h"
 
 constexpr int MAX_LOAD_CASES = 100;     // load cases
 constexpr int MAX_CONC_LOADS = 100;     // concentrated loads per case

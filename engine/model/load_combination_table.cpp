@@ -1,6 +1,6 @@
 #include "model/load_combination_table.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 LoadCombinationTable LOAD_COMBINATION_TABLE;
 

@@ -3,8 +3,8 @@
 // Index i is the combination in file order, j the case within it.
 #pragma once
 
-#include "model/farray.h"
-#include "model/ftext.h"
+#include "base/farray.h"
+#include "base/ftext.h"
 #include "model/load_case_table.h"
 
 constexpr int MAX_LOAD_COMBS = 100;      // load combinations

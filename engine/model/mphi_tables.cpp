@@ -1,6 +1,6 @@
 #include "model/mphi_tables.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 MphiTables MPHI_TABLES;
 

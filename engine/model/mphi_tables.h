@@ -5,7 +5,7 @@
 // internal length.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 #include "model/section_mphi_input.h"
 #include "model/user_mphi_curves.h"
 

@@ -1,6 +1,6 @@
 #include "model/numeric_constants.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 NumericConstants NUMERIC_CONSTANTS;
 

@@ -1,6 +1,6 @@
 #include "model/pile_connection.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 PileConnection PILE_CONNECTION;
 

@@ -2,7 +2,7 @@
 // rotational spring of the head.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 #include "model/pile_group_input.h"
 
 struct PileConnection {

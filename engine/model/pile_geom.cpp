@@ -1,6 +1,6 @@
 #include "model/pile_geom.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 PileGeom PILE_GEOM;
 

@@ -4,7 +4,7 @@
 // as a pseudo-pile; it is built even when the cap is not embedded.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 #include "model/pile_group_input.h"
 
 struct PileGeom {
@@ -52,3 +52,7 @@ struct PileGeom {
 };
 
 extern PileGeom PILE_GEOM;
+
+// True for the slot of the embedded cap's pseudo-pile (NPILE + 1): the p-y
+// generators take the cap width there in place of a section diameter.
+inline bool IS_CAP_PSEUDO_PILE(int p) { return p == PILE_GEOM.NPILE + 1; }

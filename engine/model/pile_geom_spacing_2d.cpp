@@ -1,6 +1,6 @@
 #include "model/pile_geom_spacing_2d.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 FArray<double, PILE_ARRAY_DIM> PILE_GEOM_SPACING_2D;
 

@@ -2,7 +2,7 @@
 // of the group reduction factors.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 #include "model/pile_group_input.h"
 
 extern FArray<double, PILE_ARRAY_DIM> PILE_GEOM_SPACING_2D;

@@ -1,6 +1,6 @@
 #include "model/pile_group_input.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 PileGroupInput PILE_GROUP_INPUT;
 

@@ -2,7 +2,7 @@
 // two-dimensional or the three-dimensional layout (values as read).
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 // Slots of every per-pile array: 2500 piles and the embedded cap, which is
 // analysed as a pseudo-pile in the slot after the last pile.

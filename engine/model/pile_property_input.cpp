@@ -1,6 +1,6 @@
 #include "model/pile_property_input.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 PilePropertyInput PILE_PROPERTY_INPUT;
 

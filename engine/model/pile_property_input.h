@@ -2,7 +2,7 @@
 // increments and the sections along the pile (values as read).
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int MAX_PILE_PROPS = 50;
 constexpr int MAX_PROP_SECTIONS = 20;

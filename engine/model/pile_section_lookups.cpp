@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "model/numeric.h"
+#include "base/numeric.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
 

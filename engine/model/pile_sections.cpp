@@ -1,6 +1,6 @@
 #include "model/pile_sections.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 PileSections PILE_SECTIONS;
 

@@ -4,7 +4,7 @@
 // the section lookups read it from many threads afterwards.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 // Section types a pile may name (its pile property).
 constexpr int SECTION_TYPE_SLOTS = 102;

@@ -1,6 +1,6 @@
 #include "model/py_curve_table.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 PyCurveTable PY_CURVE_TABLE;
 

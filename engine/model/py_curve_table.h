@@ -2,7 +2,7 @@
 // and the points (plane 1 the deflection y, plane 2 the soil reaction p).
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int PYC_MAX_SETS = 50;
 constexpr int PYC_MAX_CURVES = 20;

@@ -1,6 +1,6 @@
 #include "model/py_modifier_table.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 PyModifierTable PY_MODIFIER_TABLE;
 

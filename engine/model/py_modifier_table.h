@@ -1,7 +1,7 @@
 // Sets of p-y modification factors along the depth, as the input gives them.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int MAX_PYMOD_SETS = 100;
 constexpr int MAX_PYMOD_ROWS = 50;

@@ -1,6 +1,6 @@
 #include "model/py_requests.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 PyRequests PY_REQUESTS;
 

@@ -1,7 +1,7 @@
 // The printed p-y curves the input asks for: one pile at one depth each.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int MAX_PY_REQUESTS = 50;
 // Deflections listed for one printed curve.

@@ -1,6 +1,6 @@
 #include "model/result_labels.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 ResultLabels RESULT_LABELS;
 

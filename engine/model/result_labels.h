@@ -3,8 +3,8 @@
 // first column (depth or pile).
 #pragma once
 
-#include "model/farray.h"
-#include "model/ftext.h"
+#include "base/farray.h"
+#include "base/ftext.h"
 
 constexpr int MAX_RESULT_QUANTITIES = 25;
 

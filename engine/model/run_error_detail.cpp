@@ -1,6 +1,6 @@
 #include "model/run_error_detail.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 RunErrorDetail RUN_ERROR_DETAIL;
 

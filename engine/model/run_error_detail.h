@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "model/farray.h"
-#include "model/ftext.h"
+#include "base/farray.h"
+#include "base/ftext.h"
 
 constexpr int MAX_ERROR_DETAIL_LINES = 8;
 

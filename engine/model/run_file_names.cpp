@@ -1,6 +1,6 @@
 #include "model/run_file_names.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 RunFileNames RUN_FILE_NAMES;
 

@@ -1,8 +1,8 @@
 // The records of the file list "Names.dat", held for the whole run.
 #pragma once
 
-#include "model/farray.h"
-#include "model/ftext.h"
+#include "base/farray.h"
+#include "base/ftext.h"
 
 constexpr int NAMES_RECORD_COUNT = 27;
 

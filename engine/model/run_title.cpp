@@ -1,6 +1,6 @@
 #include "model/run_title.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 FArrayX<FText<4>, Ext<0, 40>> RUN_TITLE;
 

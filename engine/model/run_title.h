@@ -2,7 +2,7 @@
 // holds "END ", words 1 to 20 the first line, 21 to 40 the second.
 #pragma once
 
-#include "model/farray.h"
-#include "model/ftext.h"
+#include "base/farray.h"
+#include "base/ftext.h"
 
 extern FArrayX<FText<4>, Ext<0, 40>> RUN_TITLE;

@@ -1,6 +1,6 @@
 #include "model/section_mphi_input.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 SectionMphiInput SECTION_MPHI_INPUT;
 

@@ -3,7 +3,7 @@
 // direction 1 and, in three-dimensional models, one for direction 2.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 #include "model/user_mphi_curves.h"
 
 constexpr int MAX_SEC_MPHI_SETS = 100;

@@ -1,6 +1,6 @@
 #include "model/soil_layer_input.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 SoilLayerInput SOIL_LAYER_INPUT;
 

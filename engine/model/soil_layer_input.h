@@ -2,7 +2,7 @@
 // the soil profile is built from them).
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int MAX_SOIL_LAYERS_IN = 20;
 // Value rows of a layer: 1 the top only, 2 the top and the bottom.

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/numeric_constants.h"
 #include "model/soil_lookups_profile.h"
 #include "model/soil_lookups_warnings.h"

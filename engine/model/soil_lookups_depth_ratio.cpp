@@ -3,10 +3,10 @@
 #include <atomic>
 #include <limits>
 
-#include "model/numeric.h"
+#include "base/numeric.h"
+#include "model/pile_ground_offset.h"
 #include "model/pile_section_lookups.h"
 #include "model/soil_lookups.h"
-#include "soil/lateral/py_pile_storage.h"
 
 namespace {
 

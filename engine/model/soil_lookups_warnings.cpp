@@ -3,9 +3,9 @@
 #include <mutex>
 #include <string_view>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/soil_profile.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

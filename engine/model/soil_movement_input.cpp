@@ -1,6 +1,6 @@
 #include "model/soil_movement_input.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 SoilMovementInput SOIL_MOVEMENT_INPUT;
 

@@ -2,7 +2,7 @@
 // in Y and in Z.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int MAX_SOILMOVE_POINTS = 25;
 

@@ -1,6 +1,6 @@
 #include "model/soil_profile.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 int NUM_SOIL_LAYERS = 0;
 FArray<int, MAX_SOIL_LAYERS> SOIL_MODEL_CODE;

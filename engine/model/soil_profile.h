@@ -9,7 +9,7 @@
 // read it from every thread at once).
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 // Slots of the per-layer arrays (the input holds at most 20 layers; the spare
 // slots let the station set-up read the slot after the last layer).

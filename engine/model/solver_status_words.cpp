@@ -1,6 +1,6 @@
 #include "model/solver_status_words.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 SolverStatusWords SOLVER_STATUS_WORDS;
 

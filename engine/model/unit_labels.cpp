@@ -1,6 +1,6 @@
 #include "model/unit_labels.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 UnitLabels UNIT_LABELS;
 

@@ -3,7 +3,7 @@
 // the kips switch.
 #pragma once
 
-#include "model/ftext.h"
+#include "base/ftext.h"
 
 struct UnitLabels {
     FText<3> UL_LEN;         // internal length: inches or metres

@@ -1,6 +1,6 @@
 #include "model/user_ls_curves.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 UserLsCurves USER_LS_CURVES;
 

@@ -1,7 +1,7 @@
 // The user axial load-displacement curves as the input data file gives them.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 // Limits shared by the user axial and the user torsion curves.
 constexpr int MAX_USER_CURVES = 50;

@@ -1,6 +1,6 @@
 #include "model/user_ls_table.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 UserLsTable USER_LS_TABLE;
 

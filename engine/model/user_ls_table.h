@@ -3,7 +3,7 @@
 // Filled once by the input echo; read-only afterwards.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 #include "model/user_ls_curves.h"
 
 struct UserLsTable {

@@ -1,6 +1,6 @@
 #include "model/user_mphi_curves.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 UserMphiCurves USER_MPHI_CURVES;
 

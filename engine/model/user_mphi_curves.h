@@ -2,7 +2,7 @@
 // a curve for each of several axial-load levels.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int MAX_MPHI_SETS = 150;
 // Limits shared with the moment-curvature data of the cross sections.

@@ -1,6 +1,6 @@
 #include "model/user_tr_curves.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 UserTrCurves USER_TR_CURVES;
 

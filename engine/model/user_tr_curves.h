@@ -1,7 +1,7 @@
 // The user torque-rotation curves as the input data file gives them.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 #include "model/user_ls_curves.h"
 
 struct UserTrCurves {

@@ -1,6 +1,6 @@
 #include "model/user_tr_table.h"
 
-#include "model/storage_reset.h"
+#include "base/storage_reset.h"
 
 UserTrTable USER_TR_TABLE;
 

@@ -3,7 +3,7 @@
 // the input echo of a three-dimensional run; read-only afterwards.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 #include "model/user_ls_curves.h"
 
 struct UserTrTable {

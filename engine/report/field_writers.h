@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "model/ftext.h"
+#include "base/ftext.h"
 
 void WRITE_REAL_FIELD(int unit, int W, int D, double X);
 void WRITE_INT_FIELD(int unit, int W, int I);

@@ -4,9 +4,9 @@
 
 #include "fileio/clock.h"
 #include "fileio/path_split.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/run_file_names.h"
-#include "run/unit_numbers.h"
 
 namespace {
 

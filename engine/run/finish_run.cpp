@@ -2,12 +2,13 @@
 // the stop note, the summary tables appended to the summary, all files closed.
 #include <string>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/run_error_detail.h"
 #include "model/run_file_names.h"
 #include "report/field_writers.h"
 #include "run/run_steps.h"
-#include "run/unit_numbers.h"
+#include "run/run_time.h"
 #include "zorva.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The one exported entry of the engine.
 #include <atomic>
 
+#include "base/storage_reset.h"
 #include "fileio/units.h"
-#include "model/storage_reset.h"
 #include "run/run_steps.h"
 #include "zorva.h"
 

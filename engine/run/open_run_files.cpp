@@ -2,12 +2,12 @@
 #include <cstring>
 #include <string>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/run_error_detail.h"
 #include "model/run_file_names.h"
 #include "run/progress_stop.h"
 #include "run/run_steps.h"
-#include "run/unit_numbers.h"
 #include "zorva.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "run/progress_stop.h"
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/run_file_names.h"
-#include "run/unit_numbers.h"
 
 void WRITE_PROGRESS_TEXT(std::string_view text) {
     // Opened and closed around each message, so the file holds only the latest.

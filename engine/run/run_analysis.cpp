@@ -2,6 +2,8 @@
 #include "control/run_cases_and_combinations.h"
 #include "echo/echo_input.h"
 #include "fileio/clock.h"
+#include "input/convert_input_units.h"
+#include "input/read_input.h"
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/solver_status_words.h"

@@ -1,8 +1,8 @@
 // The execution-time lines of the whole run and of one loading.
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
-#include "run/run_steps.h"
-#include "run/unit_numbers.h"
+#include "run/run_time.h"
 
 namespace {
 

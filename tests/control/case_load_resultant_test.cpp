@@ -2,10 +2,10 @@
 // three dimensions, with values worked out by hand.
 #include <gtest/gtest.h>
 
+#include "base/storage_reset.h"
 #include "control/case_load_resultant.h"
 #include "model/input_control_record.h"
 #include "model/load_case_table.h"
-#include "model/storage_reset.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "control/run_cases_and_combinations.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/pile_ground_offset.h"
 #include "model/py_requests.h"
 #include "model/solver_status_words.h"
-#include "run/unit_numbers.h"
-#include "soil/lateral/py_pile_storage.h"
 #include "soil/py_frame_fixture.h"
 #include "support/run_folder.h"
 

@@ -8,13 +8,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/storage_reset.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cross_section_input.h"
 #include "model/input_control_record.h"
-#include "model/storage_reset.h"
 #include "report/unit_labels.h"
-#include "run/unit_numbers.h"
 #include "support/run_folder.h"
 
 namespace xsec_test {

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "base/storage_reset.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cap_input.h"
 #include "model/input_control_record.h"
 #include "model/run_title.h"
-#include "model/storage_reset.h"
 #include "report/unit_labels.h"
-#include "run/unit_numbers.h"
 #include "support/run_folder.h"
 
 namespace {

@@ -3,10 +3,11 @@
 // from the layouts: a value line is 5 blanks, its 23-character label, R(13.5)
 // fields, a blank and the unit label; property rows are B/I/R fields and end
 // with a blank.
+#include "echo/cross_section_fixture.h"
 #include "echo/echo_steps.h"
+#include "input/convert_input_units.h"
 #include "model/cross_section_input.h"
 #include "run/run_steps.h"
-#include "echo/cross_section_fixture.h"
 
 namespace {
 

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/storage_reset.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/curve_gen_lists.h"
 #include "model/gen_ls_table.h"
@@ -21,13 +23,11 @@
 #include "model/py_requests.h"
 #include "model/run_error_detail.h"
 #include "model/soil_layer_input.h"
-#include "model/storage_reset.h"
 #include "model/user_ls_curves.h"
 #include "model/user_ls_table.h"
 #include "model/user_tr_curves.h"
 #include "model/user_tr_table.h"
 #include "report/unit_labels.h"
-#include "run/unit_numbers.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/axial_ls_curve.h"
 #include "model/curve_gen_lists.h"
@@ -20,7 +21,6 @@
 #include "model/unit_labels.h"
 #include "model/user_ls_curves.h"
 #include "report/unit_labels.h"
-#include "run/unit_numbers.h"
 #include "soil/axial_test_model.h"
 #include "support/run_folder.h"
 #include "zorva.h"

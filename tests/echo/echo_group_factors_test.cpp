@@ -14,7 +14,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/storage_reset.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cap_input.h"
 #include "model/group_factor_block.h"
@@ -23,9 +25,7 @@
 #include "model/pile_geom.h"
 #include "model/pile_geom_spacing_2d.h"
 #include "model/pile_sections.h"
-#include "model/storage_reset.h"
 #include "report/unit_labels.h"
-#include "run/unit_numbers.h"
 #include "support/run_folder.h"
 
 namespace {

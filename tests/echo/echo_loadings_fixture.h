@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/storage_reset.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
-#include "model/storage_reset.h"
 #include "report/unit_labels.h"
-#include "run/unit_numbers.h"
 #include "support/run_folder.h"
 
 namespace echo_loadings_test {

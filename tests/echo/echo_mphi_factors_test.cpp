@@ -11,7 +11,9 @@
 #include <string>
 #include <utility>
 
+#include "base/storage_reset.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cross_section_input.h"
 #include "model/input_control_record.h"
@@ -19,10 +21,8 @@
 #include "model/py_modifier_table.h"
 #include "model/section_mphi_input.h"
 #include "model/soil_movement_input.h"
-#include "model/storage_reset.h"
 #include "model/user_mphi_curves.h"
 #include "report/unit_labels.h"
-#include "run/unit_numbers.h"
 #include "support/run_folder.h"
 
 namespace {

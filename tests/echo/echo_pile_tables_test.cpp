@@ -8,7 +8,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/storage_reset.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cap_input.h"
 #include "model/cap_pseudo_pile.h"
@@ -23,10 +25,8 @@
 #include "model/pile_section_lookups.h"
 #include "model/pile_sections.h"
 #include "model/soil_layer_input.h"
-#include "model/storage_reset.h"
 #include "model/user_mphi_curves.h"
 #include "report/unit_labels.h"
-#include "run/unit_numbers.h"
 #include "support/run_folder.h"
 
 namespace {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/storage_reset.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
 #include "model/numeric_constants.h"
@@ -17,9 +19,7 @@
 #include "model/pile_sections.h"
 #include "model/soil_layer_input.h"
 #include "model/soil_profile.h"
-#include "model/storage_reset.h"
 #include "report/unit_labels.h"
-#include "run/unit_numbers.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 

@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "base/storage_reset.h"
 #include "echo/echo_steps.h"
 #include "model/numeric_constants.h"
 #include "model/soil_layer_input.h"
 #include "model/soil_lookups.h"
 #include "model/soil_profile.h"
-#include "model/storage_reset.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 
 #include <cmath>
 
+#include "base/storage_reset.h"
 #include "group/group_factors.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
 #include "model/pile_geom_spacing_2d.h"
 #include "model/pile_sections.h"
-#include "model/storage_reset.h"
 
 namespace {
 

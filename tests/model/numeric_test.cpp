@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/numeric_helpers.h"
 #include "fileio/clock.h"
 #include "model/input_control_record.h"
-#include "model/numeric_helpers.h"
 #include "model/thread_count.h"
 #include "model/unit_scaling.h"
 

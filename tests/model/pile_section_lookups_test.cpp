@@ -9,11 +9,11 @@
 #include <iterator>
 #include <vector>
 
-#include "model/numeric.h"
+#include "base/numeric.h"
+#include "base/storage_reset.h"
 #include "model/pile_geom.h"
 #include "model/pile_section_lookups.h"
 #include "model/pile_sections.h"
-#include "model/storage_reset.h"
 
 namespace {
 

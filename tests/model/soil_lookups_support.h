@@ -8,12 +8,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/storage_reset.h"
 #include "fileio/layout.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/numeric_constants.h"
 #include "model/soil_profile.h"
-#include "model/storage_reset.h"
-#include "run/unit_numbers.h"
 #include "support/run_folder.h"
 
 namespace soil_lookups_test {

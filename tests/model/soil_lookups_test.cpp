@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
+#include "base/storage_reset.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
+#include "model/pile_ground_offset.h"
 #include "model/pile_sections.h"
 #include "model/soil_lookups.h"
-#include "model/soil_profile.h"
-#include "model/storage_reset.h"
-#include "run/unit_numbers.h"
 #include "model/soil_lookups_support.h"
-#include "soil/lateral/py_pile_storage.h"
+#include "model/soil_profile.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 

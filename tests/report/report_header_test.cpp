@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/storage_reset.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/run_file_names.h"
-#include "model/storage_reset.h"
 #include "report/report_header.h"
-#include "run/unit_numbers.h"
 #include "support/run_folder.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "base/storage_reset.h"
 #include "model/result_labels.h"
-#include "model/storage_reset.h"
 #include "model/unit_labels.h"
 #include "report/unit_labels.h"
 

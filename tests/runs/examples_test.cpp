@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/storage_reset.h"
 #include "fileio/units.h"
+#include "input/convert_input_units.h"
+#include "input/read_input.h"
 #include "model/cap_input.h"
 #include "model/cross_section_input.h"
 #include "model/curve_file_options.h"
@@ -30,7 +33,6 @@
 #include "model/section_mphi_input.h"
 #include "model/soil_layer_input.h"
 #include "model/soil_movement_input.h"
-#include "model/storage_reset.h"
 #include "run/run_steps.h"
 #include "support/input_fixture.h"
 #include "support/run_folder.h"

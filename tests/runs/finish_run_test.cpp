@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "base/storage_reset.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
 #include "model/run_file_names.h"
-#include "model/storage_reset.h"
 #include "run/run_steps.h"
-#include "run/unit_numbers.h"
+#include "run/run_time.h"
 #include "support/run_folder.h"
 
 namespace {

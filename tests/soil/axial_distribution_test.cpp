@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/axial_ls_curve.h"
 #include "model/solver_status_words.h"
-#include "run/unit_numbers.h"
 #include "soil/axial/axial_distribution.h"
 #include "soil/axial/ls_curve.h"
 #include "soil/axial_test_model.h"

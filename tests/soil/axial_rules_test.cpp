@@ -7,13 +7,13 @@
 #include <cmath>
 #include <string>
 
+#include "base/numeric.h"
+#include "fileio/unit_numbers.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
-#include "run/unit_numbers.h"
 #include "soil/axial/side_resistance.h"
 #include "soil/axial/tip_capacity.h"
-#include "soil/lateral/default_soil_params.h"
 #include "soil/axial_soil_support.h"
+#include "soil/lateral/default_soil_params.h"
 
 namespace {
 

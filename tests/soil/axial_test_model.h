@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/storage_reset.h"
 #include "echo/echo_steps.h"
 #include "model/axial_ls_curve.h"
 #include "model/input_control_record.h"
@@ -26,7 +27,6 @@
 #include "model/soil_layer_input.h"
 #include "model/soil_profile.h"
 #include "model/solver_status_words.h"
-#include "model/storage_reset.h"
 #include "report/unit_labels.h"
 
 struct AxialTestLayer {

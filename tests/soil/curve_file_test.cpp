@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "base/storage_reset.h"
 #include "control/run_cases_and_combinations.h"
 #include "echo/echo_steps.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
 #include "model/curve_file_options.h"
@@ -24,9 +26,7 @@
 #include "model/py_curve_table.h"
 #include "model/py_modifier_table.h"
 #include "model/soil_layer_input.h"
-#include "model/storage_reset.h"
 #include "report/unit_labels.h"
-#include "run/unit_numbers.h"
 #include "soil/curve_file_reader.h"
 #include "soil/curve_file_reference.h"
 #include "support/run_folder.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "model/numeric.h"
+#include "base/numeric.h"
+#include "base/storage_reset.h"
 #include "model/numeric_constants.h"
-#include "model/storage_reset.h"
 #include "soil/lateral/default_soil_params.h"
 
 namespace {

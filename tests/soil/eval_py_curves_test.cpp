@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "group/group_step_state.h"
-#include "soil/lateral/py_layer_integrals.h"
-#include "soil/lateral/py_pile_storage.h"
+#include "model/group_step_state.h"
+#include "model/pile_ground_offset.h"
+#include "model/py_layer_integrals.h"
 #include "soil/py_frame_fixture.h"
 
 namespace {
@@ -289,8 +289,9 @@ TEST_F(EvalPyCurves, EveryCodeLeavesDefinedValues) {
 }
 
 // The embedded cap's pseudo-pile (slot NPILE+1) has no section of its own:
-// its stations come from the cap's increments and its width is the cap's
-// while CAP_PY_ACTIVE is 1.
+// its stations come from the cap's increments and its width is the cap's.
+// The width follows the pile slot, not the process-wide CAP_PY_ACTIVE word,
+// so a pile analysed beside the cap in another thread never sees it.
 TEST_F(EvalPyCurves, CapPseudoPileUsesCapWidth) {
     const int q = 2;  // NPILE + 1
     EMBEDDED_CAP_INPUT.EMB_CAP_INCREMENTS = 2;
@@ -307,11 +308,10 @@ TEST_F(EvalPyCurves, CapPseudoPileUsesCapWidth) {
     PyTestVectors w;
     w.Y(2) = 0.01;  // X = 10: k 110, smax 4.2, linear branch
     w.Y(3) = 0.1;   // X = 30: k 130, smax 4.6, capped at 120 x 4.6
-    CAP_PY_ACTIVE = 1;
+    CAP_PY_ACTIVE = 0;
     int status = 0;
     const int itype = 0;
     EVAL_PY_CURVES(itype, status, q, q, w.Y, w.ES, w.MOVE1, w.MOVE2, w.ESMOVE, w.P);
-    CAP_PY_ACTIVE = 0;
     ASSERT_EQ(status, 0);
     EXPECT_EQ(w.ES(1), 0.0);
     EXPECT_PRED2(PY_CLOSE, w.ES(2), 120.0 * 110.0);

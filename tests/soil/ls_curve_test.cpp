@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/axial_ls_curve.h"
-#include "run/unit_numbers.h"
 #include "soil/axial/ls_curve.h"
 #include "soil/axial_test_model.h"
 #include "support/run_folder.h"

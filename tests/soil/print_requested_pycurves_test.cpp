@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "fileio/list_output.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/py_requests.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/print_requested_pycurves.h"
 #include "soil/py_frame_fixture.h"
 #include "support/run_folder.h"

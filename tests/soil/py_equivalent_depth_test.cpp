@@ -28,9 +28,9 @@
 
 #include <cmath>
 
+#include "model/pile_ground_offset.h"
+#include "model/py_layer_integrals.h"
 #include "soil/lateral/py_equivalent_depth.h"
-#include "soil/lateral/py_layer_integrals.h"
-#include "soil/lateral/py_pile_storage.h"
 #include "soil/py_frame_fixture.h"
 
 namespace {

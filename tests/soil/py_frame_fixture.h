@@ -13,6 +13,7 @@
 // (60, 0.6, 1.5), (105, 0.5, 2.0), (200, 0.9, 1.1); multipliers 0.7 and 1.3.
 #pragma once
 
+#include "base/storage_reset.h"
 #include "echo/echo_steps.h"
 #include "model/cap_input.h"
 #include "model/current_loading_control.h"
@@ -22,15 +23,14 @@
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
+#include "model/py_mode_words.h"
 #include "model/py_modifier_table.h"
 #include "model/soil_layer_input.h"
 #include "model/soil_movement_input.h"
 #include "model/soil_profile.h"
-#include "model/storage_reset.h"
-#include "pile/station_arrays.h"
+#include "model/station_arrays.h"
 #include "report/unit_labels.h"
 #include "soil/lateral/eval_py_curves.h"
-#include "soil/lateral/py_mode_words.h"
 
 struct PyLayerSpec {
     int code;

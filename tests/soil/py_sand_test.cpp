@@ -50,8 +50,8 @@
 #include <string>
 #include <vector>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/default_soil_params.h"
 #include "soil/lateral/py_sand.h"
 #include "soil/py_sand_fixture.h"

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <string>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/py_layer_integrals.h"
 #include "model/py_requests.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/py_generators.h"
-#include "soil/lateral/py_layer_integrals.h"
 #include "soil/lateral/py_silt.h"
 #include "soil/py_frame_fixture.h"
 #include "support/run_folder.h"

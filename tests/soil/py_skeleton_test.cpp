@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/py_cap_resistance.h"
+#include "model/py_layer_integrals.h"
 #include "model/py_requests.h"
 #include "model/soil_lookups.h"
-#include "run/unit_numbers.h"
-#include "soil/lateral/py_cap_resistance.h"
-#include "soil/lateral/py_layer_integrals.h"
 #include "soil/lateral/py_skeleton.h"
 #include "soil/py_frame_fixture.h"
 #include "support/run_folder.h"

@@ -25,12 +25,12 @@
 #include <string>
 #include <vector>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/pile_ground_offset.h"
+#include "model/py_cap_resistance.h"
+#include "model/py_layer_integrals.h"
 #include "model/py_requests.h"
-#include "run/unit_numbers.h"
-#include "soil/lateral/py_cap_resistance.h"
-#include "soil/lateral/py_layer_integrals.h"
-#include "soil/lateral/py_pile_storage.h"
 #include "soil/py_frame_fixture.h"
 #include "support/run_folder.h"
 

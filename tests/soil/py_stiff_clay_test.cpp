@@ -12,7 +12,7 @@
 #include <limits>
 #include <vector>
 
-#include "model/numeric.h"
+#include "base/numeric.h"
 #include "soil/lateral/py_stiff_clay.h"
 #include "soil/py_stiff_clay_fixture.h"
 

@@ -13,15 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "group/group_step_state.h"
+#include "model/group_step_state.h"
+#include "model/pile_ground_offset.h"
+#include "model/py_cap_resistance.h"
 #include "model/py_curve_table.h"
+#include "model/py_layer_integrals.h"
 #include "model/solver_status_words.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/compute_soil_moduli.h"
-#include "soil/lateral/py_cap_resistance.h"
-#include "soil/lateral/py_layer_integrals.h"
-#include "soil/lateral/py_pile_storage.h"
 #include "soil/py_frame_fixture.h"
 #include "support/run_folder.h"
 

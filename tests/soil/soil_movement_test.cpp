@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "base/storage_reset.h"
 #include "model/input_control_record.h"
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
 #include "model/soil_movement_input.h"
-#include "model/storage_reset.h"
-#include "pile/station_arrays.h"
+#include "model/station_arrays.h"
 #include "soil/lateral/soil_movement.h"
 
 namespace {

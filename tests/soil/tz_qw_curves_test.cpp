@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/soil_lookups_support.h"
 #include "soil/axial/qw_curves.h"
 #include "soil/axial/tz_curves.h"

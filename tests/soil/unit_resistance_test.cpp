@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/numeric.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "soil/axial/unit_resistance.h"
 #include "soil/axial_soil_support.h"
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "base/storage_reset.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "input/input_reader.h"
 #include "model/run_error_detail.h"
-#include "model/storage_reset.h"
-#include "run/input_reader.h"
-#include "run/unit_numbers.h"
 
 InputFixture::InputFixture(const std::string& input_text) {
     RESET_ALL_STORAGE();

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "model/axial_ls_curve.h"
-#include "model/numeric.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
 #include "model/soil_lookups.h"

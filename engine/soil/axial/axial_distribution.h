@@ -18,8 +18,8 @@
 // or tip curve is never used.
 #pragma once
 
-#include "model/farray.h"
-#include "pile/station_arrays.h"
+#include "base/farray.h"
+#include "model/station_arrays.h"
 #include "soil/axial/axial_segments.h"
 #include "soil/axial/qw_curves.h"
 #include "soil/axial/tz_curves.h"

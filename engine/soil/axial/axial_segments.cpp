@@ -1,7 +1,7 @@
 #include "soil/axial/axial_segments.h"
 
+#include "base/numeric.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/pile_geom.h"
 #include "model/soil_profile.h"
 #include "soil/axial/tip_capacity.h"

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "model/farray.h"
+#include "base/farray.h"
 #include "model/pile_sections.h"
 #include "soil/axial/qw_curves.h"
 #include "soil/axial/tz_curves.h"

@@ -10,13 +10,14 @@
 
 #include <algorithm>
 
+#include "base/numeric.h"
 #include "model/curve_file_options.h"
 #include "model/curve_file_settings.h"
-#include "model/numeric.h"
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
 #include "model/pile_section_lookups.h"
 #include "model/pile_sections.h"
+#include "model/py_mode_words.h"
 #include "model/soil_lookups.h"
 #include "model/soil_profile.h"
 #include "soil/axial/qw_curves.h"
@@ -24,7 +25,6 @@
 #include "soil/axial/tip_capacity.h"
 #include "soil/axial/tz_curves.h"
 #include "soil/lateral/curve_file_records.h"
-#include "soil/lateral/py_mode_words.h"
 
 namespace {
 

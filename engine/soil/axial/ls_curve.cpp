@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/axial_ls_curve.h"
 #include "model/input_control_record.h"
 #include "model/pile_sections.h"
 #include "model/unit_labels.h"
-#include "run/unit_numbers.h"
 #include "soil/axial/axial_distribution.h"
 #include "soil/axial/axial_segments.h"
 #include "zorva.h"

@@ -1,7 +1,7 @@
 // Generated pile-head axial load-settlement curves.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 // Points of one half of a generated head curve.
 constexpr int LS_HALF_POINTS = 9;

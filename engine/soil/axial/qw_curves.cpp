@@ -4,10 +4,10 @@
 #include <cmath>
 #include <mutex>
 
+#include "base/numeric.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
-#include "run/unit_numbers.h"
 #include "zorva.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // Movements in the internal length unit, forces in pounds or kN.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int QW_CURVE_POINTS = 10;
 

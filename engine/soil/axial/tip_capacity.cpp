@@ -1,7 +1,7 @@
 #include "soil/axial/tip_capacity.h"
 
+#include "base/numeric.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/soil_lookups.h"
 #include "soil/lateral/default_soil_params.h"
 

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <mutex>
 
+#include "base/numeric.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
 #include "model/soil_lookups.h"
 #include "model/soil_profile.h"
 #include "model/unit_labels.h"
-#include "run/unit_numbers.h"
 #include "soil/axial/axial_segments.h"
 #include "soil/axial/side_resistance.h"
 #include "soil/lateral/default_soil_params.h"

@@ -1,7 +1,7 @@
 #include "soil/axial/tz_curves.h"
 
+#include "base/numeric.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 
 namespace {
 

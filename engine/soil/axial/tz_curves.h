@@ -16,7 +16,7 @@
 // number of pile threads at once when every thread owns its arrays.
 #pragma once
 
-#include "model/farray.h"
+#include "base/farray.h"
 
 constexpr int TZ_CURVE_ROWS = 50;
 constexpr int TZ_CURVE_COLUMNS = 92;

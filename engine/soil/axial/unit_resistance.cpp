@@ -1,7 +1,7 @@
 #include "soil/axial/unit_resistance.h"
 
+#include "base/numeric.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/soil_lookups.h"
 #include "model/soil_profile.h"
 #include "soil/axial/side_resistance.h"

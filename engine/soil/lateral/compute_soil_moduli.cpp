@@ -5,17 +5,17 @@
 #include <cmath>
 #include <mutex>
 
+#include "base/numeric.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "group/group_step_state.h"
 #include "model/group_factor_block.h"
+#include "model/group_step_state.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
+#include "model/py_cap_resistance.h"
 #include "model/solver_status_words.h"
-#include "pile/station_arrays.h"
-#include "run/unit_numbers.h"
-#include "soil/lateral/py_cap_resistance.h"
+#include "model/station_arrays.h"
 #include "soil/lateral/py_frame_support.h"
 #include "soil/lateral/py_user_curve_interp.h"
 

@@ -17,13 +17,13 @@
 #include "model/pile_geom.h"
 #include "model/pile_section_lookups.h"
 #include "model/pile_sections.h"
+#include "model/py_mode_words.h"
 #include "model/soil_layer_input.h"
 #include "model/soil_profile.h"
-#include "pile/station_arrays.h"
+#include "model/station_arrays.h"
 #include "soil/lateral/curve_file_records.h"
 #include "soil/lateral/curve_file_user_py.h"
 #include "soil/lateral/eval_py_curves.h"
-#include "soil/lateral/py_mode_words.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include <string_view>
 
+#include "base/farray.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "model/farray.h"
-#include "run/unit_numbers.h"
-#include "soil/lateral/py_mode_words.h"
+#include "model/py_mode_words.h"
 
 // The points of one curve: u (deflection, movement or twist) or v (force).
 using CurvePoints = FArray<double, MAX_CURVE_POINTS>;

@@ -6,9 +6,9 @@
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
+#include "model/py_mode_words.h"
 #include "soil/lateral/eval_py_curves.h"
 #include "soil/lateral/py_frame_support.h"
-#include "soil/lateral/py_mode_words.h"
 #include "soil/lateral/py_user_curve_interp.h"
 
 void CURVE_FILE_USER_PY_CURVE(int P, double XM) {

@@ -1,6 +1,6 @@
 #include "soil/lateral/default_soil_params.h"
 
-#include "model/numeric.h"
+#include "base/numeric.h"
 #include "model/numeric_constants.h"
 #include "soil/lateral/py_silt.h"
 #include "soil/lateral/py_stiff_clay.h"

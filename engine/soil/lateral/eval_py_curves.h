@@ -10,8 +10,8 @@
 // requested curves and fills the curve file (mode words of py_mode_words.h).
 #pragma once
 
-#include "model/farray.h"
-#include "pile/station_arrays.h"
+#include "base/farray.h"
+#include "model/station_arrays.h"
 
 // One value per station of a pile: station i at (i), i = 1 .. n+1.
 using PyStationVector = FArray<double, MAX_STATIONS>;

@@ -5,25 +5,20 @@
 
 #include <algorithm>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cap_input.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
+#include "model/py_mode_words.h"
 #include "model/soil_profile.h"
-#include "model/storage_reset.h"
+#include "model/station_arrays.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
-#include "pile/station_arrays.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/eval_py_curves.h"
-#include "soil/lateral/py_mode_words.h"
-
-PyRequestChecks PY_REQUEST_CHECKS;
 
 namespace {
-
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(PY_REQUEST_CHECKS); });
 
 // A depth in the printed units (feet or metres).
 double printed_depth(double x) { return CONV_DIV12(x); }

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/soil_lookups.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/py_equivalent_depth.h"
 #include "soil/lateral/py_generators.h"
 #include "soil/lateral/py_sand.h"

@@ -7,19 +7,19 @@
 // layers below).
 #include <cmath>
 
+#include "base/numeric.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "group/group_step_state.h"
 #include "model/cap_input.h"
 #include "model/group_factor_block.h"
-#include "model/numeric.h"
+#include "model/group_step_state.h"
 #include "model/pile_section_lookups.h"
+#include "model/py_layer_integrals.h"
 #include "model/soil_lookups.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/py_frame_support.h"
 #include "soil/lateral/py_generators.h"
-#include "soil/lateral/py_layer_integrals.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void PY_ELASTIC_SUBGRADE(const int& ITYPE, const int& LAYER, int& STATUS, const 
 
         // The cap pseudo-pile has no section of its own: its width is the
         // cap's while its springs are evaluated.
-        const double D = CAP_PY_ACTIVE == 1 ? CAP_DIMENSIONS(2) : SECT_DIAMETER_AT(p, ITYPE, st.s);
+        const double D = IS_CAP_PSEUDO_PILE(p) ? CAP_DIMENSIONS(2) : SECT_DIAMETER_AT(p, ITYPE, st.s);
 
         const double smax = SOIL_STRENGTH_AT(st.x, STATUS);
         if (PY_STATUS_SET(STATUS)) return;

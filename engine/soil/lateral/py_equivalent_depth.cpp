@@ -12,10 +12,10 @@
 
 #include "model/current_loading_control.h"
 #include "model/pile_geom.h"
+#include "model/py_layer_integrals.h"
 #include "model/soil_lookups.h"
 #include "model/soil_profile.h"
 #include "soil/lateral/py_frame_support.h"
-#include "soil/lateral/py_layer_integrals.h"
 #include "soil/lateral/py_sand.h"
 
 const double PY_SAND_DEPTH_RATIOS[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};

@@ -1,12 +1,12 @@
 // Output of the p-y generators in the output modes: the printed curves on the
 // echo file and the plot output file, and the curve kept for the curve file.
 // These run on the driver's thread only, after the loadings.
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/numeric_constants.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/py_frame_support.h"
 
 void PY_PRINT_STATION_COORD(double x) { WRITE_FREE(PLOT_OUTPUT_FILE, x); }

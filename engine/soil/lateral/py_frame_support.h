@@ -18,12 +18,12 @@
 #include "model/input_control_record.h"
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
+#include "model/pile_ground_offset.h"
+#include "model/py_mode_words.h"
 #include "model/py_requests.h"
 #include "model/soil_movement_input.h"
-#include "pile/station_arrays.h"
+#include "model/station_arrays.h"
 #include "soil/lateral/eval_py_curves.h"
-#include "soil/lateral/py_mode_words.h"
-#include "soil/lateral/py_pile_storage.h"
 
 // A word of a pile's shared storage: stored and read with relaxed atomics, so
 // that the words of several pile threads never race.

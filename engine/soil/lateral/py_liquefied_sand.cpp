@@ -13,13 +13,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/soil_lookups.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/py_generators.h"
 #include "soil/lateral/py_sand_support.h"
 #include "soil/lateral/py_skeleton.h"
@@ -151,8 +151,8 @@ void PY_LIQUEFIED_SAND(const int& ITYPE, const int& LAYER, int& STATUS, const in
             if (pass == 1 && !analysis && !within_cap) break;
             if (pass == 2 && embed == 1 && !analysis && within_cap) continue;
 
-            const double D = cap_pass || CAP_PY_ACTIVE == 1 ? CAP_DIMENSIONS(2)
-                                                            : SECT_DIAMETER_AT(p, ITYPE, st.s);
+            const double D = cap_pass || IS_CAP_PSEUDO_PILE(p) ? CAP_DIMENSIONS(2)
+                                                               : SECT_DIAMETER_AT(p, ITYPE, st.s);
             // The strengths are not used by the law, but a profile that does
             // not reach the station ends the generator.
             SOIL_STRENGTH_AT(st.x, STATUS);

@@ -10,24 +10,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "group/group_step_state.h"
 #include "model/cap_input.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
-#include "model/numeric.h"
+#include "model/group_step_state.h"
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
 #include "model/pile_section_lookups.h"
+#include "model/py_layer_integrals.h"
 #include "model/soil_lookups.h"
 #include "model/soil_profile.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/py_frame_support.h"
 #include "soil/lateral/py_generators.h"
 #include "soil/lateral/py_input_warning.h"
-#include "soil/lateral/py_layer_integrals.h"
 #include "zorva.h"
 
 namespace {
@@ -50,7 +50,7 @@ constexpr const char* VUGGY_LIMESTONE_NO_STRENGTH_WARNING =
 
 // Width of the pile at the station: the cap's for the cap's pseudo-pile.
 double rock_width(int p, int ITYPE, const PyStation& st) {
-    return CAP_PY_ACTIVE == 1 ? CAP_DIMENSIONS(2) : SECT_DIAMETER_AT(p, ITYPE, st.s);
+    return IS_CAP_PSEUDO_PILE(p) ? CAP_DIMENSIONS(2) : SECT_DIAMETER_AT(p, ITYPE, st.s);
 }
 
 // Stops the generator on a rock without strength: the warning block on the

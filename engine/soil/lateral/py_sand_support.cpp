@@ -4,10 +4,10 @@
 
 #include <mutex>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/py_frame_support.h"
 #include "zorva.h"
 

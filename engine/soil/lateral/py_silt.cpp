@@ -11,9 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
+#include "fileio/unit_numbers.h"
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
@@ -21,7 +22,6 @@
 #include "model/soil_profile.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/py_equivalent_depth.h"
 #include "soil/lateral/py_generators.h"
 #include "soil/lateral/py_input_warning.h"

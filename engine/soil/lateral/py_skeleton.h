@@ -61,13 +61,13 @@
 // shared slots are written with relaxed atomic stores.
 #pragma once
 
-#include "group/group_step_state.h"
+#include "model/group_step_state.h"
 #include "model/pile_section_lookups.h"
+#include "model/py_cap_resistance.h"
+#include "model/py_layer_integrals.h"
 #include "model/soil_profile.h"
-#include "soil/lateral/py_cap_resistance.h"
 #include "soil/lateral/py_equivalent_depth.h"
 #include "soil/lateral/py_frame_support.h"
-#include "soil/lateral/py_layer_integrals.h"
 
 // Advances the running integral of layer L at an evaluated station: from
 // the triangle between the ground surface and an embedded pile head at the
@@ -193,7 +193,7 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
             if (pass == 1 && !analysis && !within_cap) break;
             if (pass == 2 && embed == 1 && !analysis && within_cap) continue;
 
-            const double D = cap_pass || CAP_PY_ACTIVE == 1 ? CAP_DIMENSIONS(2)
+            const double D = cap_pass || IS_CAP_PSEUDO_PILE(p) ? CAP_DIMENSIONS(2)
                                                             : SECT_DIAMETER_AT(p, ITYPE, st.s);
             if constexpr (!PyModelLooksUpEveryStation<Model>) {
                 if (!model.lookup(st, STATUS)) return;

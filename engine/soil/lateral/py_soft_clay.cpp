@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
@@ -18,7 +19,6 @@
 #include "model/soil_lookups.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/default_soil_params.h"
 #include "soil/lateral/py_generators.h"
 #include "soil/lateral/py_skeleton.h"

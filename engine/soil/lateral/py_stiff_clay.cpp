@@ -11,13 +11,13 @@
 #include <atomic>
 #include <cmath>
 
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
 #include "model/numeric_constants.h"
+#include "model/station_arrays.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
-#include "pile/station_arrays.h"
-#include "run/unit_numbers.h"
 #include "soil/lateral/py_equivalent_depth.h"
 #include "soil/lateral/py_generators.h"
 #include "soil/lateral/py_skeleton.h"

@@ -1,6 +1,6 @@
 // Default e50 and k of the stiff clays by the class of the undrained
 // strength.
-#include "model/numeric.h"
+#include "base/numeric.h"
 #include "soil/lateral/py_stiff_clay.h"
 
 namespace {

@@ -16,19 +16,19 @@
 #include <cmath>
 #include <mutex>
 
+#include "base/numeric.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
-#include "pile/station_arrays.h"
-#include "run/unit_numbers.h"
+#include "model/py_cap_resistance.h"
+#include "model/py_layer_integrals.h"
+#include "model/station_arrays.h"
 #include "soil/lateral/compute_soil_moduli.h"
-#include "soil/lateral/py_cap_resistance.h"
 #include "soil/lateral/py_frame_support.h"
 #include "soil/lateral/py_generators.h"
-#include "soil/lateral/py_layer_integrals.h"
 #include "soil/lateral/py_user_curve_interp.h"
 
 void PY_USER_CURVES(const int& ITYPE, const int& LAYER, const int& PILE, const int& MINDEX,

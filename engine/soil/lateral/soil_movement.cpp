@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "model/input_control_record.h"
-#include "model/numeric.h"
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
-#include "model/storage_reset.h"
-#include "pile/station_arrays.h"
-
-PileSoilMovement PILE_SOIL_MOVEMENT;
+#include "model/station_arrays.h"
 
 namespace {
-
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(PILE_SOIL_MOVEMENT); });
 
 // Profile points closer than this in depth are taken as one depth.
 constexpr double kJumpDepth = sp(1e-5f);

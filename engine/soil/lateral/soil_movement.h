@@ -13,24 +13,10 @@
 // pile p's columns of PILE_SOIL_MOVEMENT and the caller's station vector.
 #pragma once
 
-#include "model/farray.h"
 #include "model/pile_group_input.h"
+#include "model/pile_soil_movement.h"
 #include "model/soil_movement_input.h"
 #include "soil/lateral/eval_py_curves.h"
-
-// The movement profile of every pile, rebuilt by SET_PILE_SOIL_MOVEMENT.
-struct PileSoilMovement {
-    // (p, k): depth of profile point k below the head of pile p
-    // (SOILMOVE_DEPTH(k) - PILE_COORD_X(p)).
-    FArray<double, PILE_ARRAY_DIM, MAX_SOILMOVE_POINTS> PILE_MOVE_DEPTH;
-    // (p, k): movement of point k along the pile's first lateral direction.
-    FArray<double, PILE_ARRAY_DIM, MAX_SOILMOVE_POINTS> PILE_MOVE_1;
-    // (p, k): movement along the second lateral direction (three-dimensional
-    // models; 0 in two-dimensional ones).
-    FArray<double, PILE_ARRAY_DIM, MAX_SOILMOVE_POINTS> PILE_MOVE_2;
-};
-
-extern PileSoilMovement PILE_SOIL_MOVEMENT;
 
 // Builds pile p's profile from the current movements SOILMOVE_Y/SOILMOVE_Z:
 // in two dimensions the Y movement normal to the battered pile, in three

@@ -1,0 +1,135 @@
+#include "input/input_reader.h"
+
+#include <cctype>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "fileio/unit_numbers.h"
+#include "fileio/units.h"
+#include "model/run_error_detail.h"
+#include "zorva.h"
+
+namespace {
+
+struct InputState {
+    std::unique_ptr<FreeRecordReader> reader;
+    FText<80> header;        // header line of the current section
+    bool in_section = false;  // false while the title lines are read
+    int record = 0;           // records read in the current section
+};
+
+InputState g_input;
+
+FreeRecordReader* reader() {
+    if (!g_input.reader) {
+        if (LineSource* src = UNIT_LINE_SOURCE(INPUT_DATA_FILE)) g_input.reader = std::make_unique<FreeRecordReader>(*src);
+    }
+    return g_input.reader.get();
+}
+
+int line_number() { return g_input.reader ? g_input.reader->line_number() : 0; }
+
+// The detail lines common to every input error: where it happened.
+void add_position(const char* what) {
+    if (g_input.in_section) {
+        ADD_ERROR_DETAIL("    SECTION: " + std::string(g_input.header.trimmed()));
+    } else {
+        ADD_ERROR_DETAIL("    SECTION: TITLE LINES");
+    }
+    ADD_ERROR_DETAIL("    RECORD " + std::to_string(g_input.record) + " OF THE SECTION (" + what + "), LINE " +
+                     std::to_string(line_number()) + " OF THE FILE");
+}
+
+bool fail(int& STATUS, int code, const char* what, const std::string& detail) {
+    STATUS = code;
+    add_position(what);
+    ADD_ERROR_DETAIL("    " + detail);
+    return false;
+}
+
+bool read_failed(int& STATUS, ReadStatus st, const char* what) {
+    FreeRecordReader* r = reader();
+    std::string expected = r ? r->expected() : "a record";
+    for (char& ch : expected) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    if (st == ReadStatus::END_OF_FILE || !r)
+        return fail(STATUS, ZORVA_STATUS_INPUT_ENDS_EARLY, what,
+                    "THE FILE ENDS WHERE " + expected + " WAS EXPECTED");
+    return fail(STATUS, ZORVA_STATUS_INPUT_BAD_VALUE, what,
+                "EXPECTED " + expected + ", FOUND \"" + r->bad_text().substr(0, 60) + "\"");
+}
+
+}  // namespace
+
+void INPUT_BEGIN() {
+    g_input.reader.reset();
+    g_input.header.clear();
+    g_input.in_section = false;
+    g_input.record = 0;
+}
+
+bool INPUT_SECTION_HEADER(int& STATUS) {
+    FreeRecordReader* r = reader();
+    FText<80> header;
+    const ReadStatus st = r ? r->read_text(header) : ReadStatus::END_OF_FILE;
+    g_input.record = 0;
+    if (st != ReadStatus::OK) {
+        STATUS = ZORVA_STATUS_INPUT_ENDS_EARLY;
+        if (g_input.in_section) {
+            ADD_ERROR_DETAIL("    AFTER SECTION: " + std::string(g_input.header.trimmed()));
+        }
+        ADD_ERROR_DETAIL("    LINE " + std::to_string(line_number() + 1) +
+                         " OF THE FILE: THE FILE ENDS WHERE A SECTION HEADER LINE WAS EXPECTED");
+        return false;
+    }
+    g_input.header = header;
+    g_input.in_section = true;
+    WRITE_LAYOUT(RUNTIME_FILE, "(5X,'READING ',A80)", header);
+    return true;
+}
+
+bool INPUT_TEXT_LINE(int& STATUS, const char* what, char* text, int width) {
+    FreeRecordReader* r = reader();
+    ++g_input.record;
+    const ReadStatus st = r ? r->read_fixed_text(text, width) : ReadStatus::END_OF_FILE;
+    if (st != ReadStatus::OK) {
+        return fail(STATUS, ZORVA_STATUS_INPUT_ENDS_EARLY, what, "THE FILE ENDS WHERE A LINE OF TEXT WAS EXPECTED");
+    }
+    return true;
+}
+
+bool INPUT_RECORD_ITEMS(int& STATUS, const char* what, const FreeItem* items, int nitems) {
+    FreeRecordReader* r = reader();
+    ++g_input.record;
+    const ReadStatus st = r ? r->read_record(items, nitems) : ReadStatus::END_OF_FILE;
+    if (st != ReadStatus::OK) return read_failed(STATUS, st, what);
+    return true;
+}
+
+bool INPUT_CHECK_COUNT(int& STATUS, const char* what, int value, int limit) {
+    return INPUT_CHECK_RANGE(STATUS, what, value, 0, limit);
+}
+
+bool INPUT_CHECK_RANGE(int& STATUS, const char* what, int value, int low, int limit) {
+    if (value >= low && value <= limit) return true;
+    return fail(STATUS, ZORVA_STATUS_INPUT_COUNT, what,
+                std::string(what) + " IS " + std::to_string(value) + "; IT MUST BE FROM " + std::to_string(low) +
+                    " TO " + std::to_string(limit));
+}
+
+bool INPUT_CHECK_OPTION(int& STATUS, const char* what, int value, bool valid, const char* allowed) {
+    if (valid) return true;
+    return fail(STATUS, ZORVA_STATUS_INPUT_OPTION, what,
+                std::string(what) + " IS " + std::to_string(value) + "; IT MUST BE " + allowed);
+}
+
+bool INPUT_CHECK_VALUE(int& STATUS, const char* what, bool valid, const char* why) {
+    if (valid) return true;
+    return fail(STATUS, ZORVA_STATUS_INPUT_VALUE, what, std::string(what) + ": " + why);
+}
+
+const char* INPUT_WHAT(const char* fmt, int a, int b, int c) {
+    static char buf[160];
+    std::snprintf(buf, sizeof buf, fmt, a, b, c);
+    return buf;
+}

@@ -1,0 +1,51 @@
+// Reading of the input data file (unit 15) section by section, with the
+// position kept for messages: every failure stops the run with a status code
+// and detail lines that name the section (its header line as read), the record
+// within the section, the line of the file and what was expected.
+//
+// Each routine returns true when the read or the check succeeded; on failure
+// it sets STATUS (42 to 46) and returns false: the caller returns at once.
+#pragma once
+
+#include "base/ftext.h"
+#include "fileio/free_input.h"
+
+// Starts the reading of the input data file at its beginning; the position
+// is "the title lines" until the first section header.
+void INPUT_BEGIN();
+
+// Reads a section header line (80 characters, not interpreted), echoes it to
+// the runtime log as (5X,'READING ',A80) and starts the record count of the
+// section.
+bool INPUT_SECTION_HEADER(int& STATUS);
+
+// Reads a whole line as a text of N characters (titles, names of loadings).
+bool INPUT_TEXT_LINE(int& STATUS, const char* what, char* text, int width);
+template <int N>
+bool INPUT_TEXT_LINE(int& STATUS, const char* what, FText<N>& text) {
+    return INPUT_TEXT_LINE(STATUS, what, text.data(), N);
+}
+
+// Reads one free-format record into the items. `what` names the record in
+// messages ("CONTROL RECORD", "CONCENTRATED LOAD 3 OF LOAD CASE 2").
+bool INPUT_RECORD_ITEMS(int& STATUS, const char* what, const FreeItem* items, int nitems);
+template <class... A>
+bool INPUT_RECORD(int& STATUS, const char* what, A&... a) {
+    const FreeItem items[] = {free_item(a)...};
+    return INPUT_RECORD_ITEMS(STATUS, what, items, int(sizeof...(A)));
+}
+
+// Code 44: a count must lie in 0..limit (it sizes the records that follow and
+// the arrays they are stored in), checked before anything is stored with it.
+bool INPUT_CHECK_COUNT(int& STATUS, const char* what, int value, int limit);
+// Code 44 with a lower bound other than 0 (a count that must be at least 1).
+bool INPUT_CHECK_RANGE(int& STATUS, const char* what, int value, int low, int limit);
+// Code 45: an option code outside its values; `allowed` says which are valid
+// ("2 OR 3").
+bool INPUT_CHECK_OPTION(int& STATUS, const char* what, int value, bool valid, const char* allowed);
+// Code 46: a value that cannot make sense; `why` says what is wrong.
+bool INPUT_CHECK_VALUE(int& STATUS, const char* what, bool valid, const char* why);
+
+// Formats a record name with numbers, for `what` ("LOAD CASE %d"); the text
+// lives until the next call.
+const char* INPUT_WHAT(const char* fmt, int a = 0, int b = 0, int c = 0);

@@ -1,0 +1,103 @@
+// Section 6 of the input data file: the rows of the pile group, one row per
+// pile, in the two- or three-dimensional layout chosen by the control record.
+#include <cstdio>
+
+#include "input/input_reader.h"
+#include "input/pile_section_readers.h"
+#include "model/input_control_record.h"
+#include "model/pile_group_input.h"
+#include "model/pile_property_input.h"
+
+namespace {
+
+// A head connection code selects pinned (1), fixed (2) or the rotational
+// spring (3); the pile model has no other connection.
+bool check_connection(int& STATUS, const char* what, int code) {
+    return INPUT_CHECK_OPTION(STATUS, what, code, code >= 1 && code <= 3, "1, 2 OR 3");
+}
+
+void read_rows_2d(int& STATUS) {
+    PileGroupInput& G = PILE_GROUP_INPUT;
+    int nrows = G.NUM_GROUPS_2D;
+    if (!INPUT_RECORD(STATUS, "NUMBER OF GROUP ROWS", nrows)) return;
+    if (!INPUT_CHECK_COUNT(STATUS, "NUMBER OF GROUP ROWS", nrows, MAX_GROUP_ROWS)) return;
+    G.NUM_GROUPS_2D = nrows;
+    for (int i = 1; i <= nrows; ++i) {
+        if (!INPUT_RECORD(STATUS, INPUT_WHAT("INTEGERS OF GROUP ROW %d", i), G.GROUP2D_INT(i, 1), G.GROUP2D_INT(i, 2),
+                          G.GROUP2D_INT(i, 3), G.GROUP2D_INT(i, 4), G.GROUP2D_INT(i, 5), G.GROUP2D_INT(i, 6),
+                          G.GROUP2D_INT(i, 7)))
+            return;
+        if (!check_connection(STATUS, INPUT_WHAT("HEAD CONNECTION OF GROUP ROW %d", i), G.GROUP2D_INT(i, 1))) return;
+        if (!INPUT_RECORD(STATUS, INPUT_WHAT("SPRING, SPACING AND FACTORS OF GROUP ROW %d", i), G.GROUP2D_REAL_A(i, 1),
+                          G.GROUP2D_REAL_A(i, 2), G.GROUP2D_REAL_A(i, 3), G.GROUP2D_REAL_A(i, 4),
+                          G.GROUP2D_REAL_A(i, 5)))
+            return;
+        if (!INPUT_RECORD(STATUS, INPUT_WHAT("COORDINATES, SLOPE AND GROUND OF GROUP ROW %d", i),
+                          G.GROUP2D_REAL_B(i, 1), G.GROUP2D_REAL_B(i, 2), G.GROUP2D_REAL_B(i, 3),
+                          G.GROUP2D_REAL_B(i, 4)))
+            return;
+    }
+}
+
+void read_rows_3d(int& STATUS) {
+    PileGroupInput& G = PILE_GROUP_INPUT;
+    int nrows = G.NUM_GROUPS_3D;
+    if (!INPUT_RECORD(STATUS, "NUMBER OF GROUP ROWS", nrows)) return;
+    if (!INPUT_CHECK_COUNT(STATUS, "NUMBER OF GROUP ROWS", nrows, MAX_GROUP_ROWS)) return;
+    G.NUM_GROUPS_3D = nrows;
+    for (int i = 1; i <= nrows; ++i) {
+        if (!INPUT_RECORD(STATUS, INPUT_WHAT("INTEGERS OF GROUP ROW %d", i), G.GROUP3D_INT(i, 1), G.GROUP3D_INT(i, 2),
+                          G.GROUP3D_INT(i, 3), G.GROUP3D_INT(i, 4), G.GROUP3D_INT(i, 5), G.GROUP3D_INT(i, 6),
+                          G.GROUP3D_INT(i, 7), G.GROUP3D_INT(i, 8), G.GROUP3D_INT(i, 9), G.GROUP3D_INT(i, 10)))
+            return;
+        if (!check_connection(STATUS, INPUT_WHAT("HEAD CONNECTION Z-Z OF GROUP ROW %d", i), G.GROUP3D_INT(i, 1)))
+            return;
+        if (!check_connection(STATUS, INPUT_WHAT("HEAD CONNECTION Y-Y OF GROUP ROW %d", i), G.GROUP3D_INT(i, 2)))
+            return;
+        if (!INPUT_RECORD(STATUS, INPUT_WHAT("SPRINGS AND FACTORS OF GROUP ROW %d", i), G.GROUP3D_REAL_A(i, 1),
+                          G.GROUP3D_REAL_A(i, 2), G.GROUP3D_REAL_A(i, 3), G.GROUP3D_REAL_A(i, 4),
+                          G.GROUP3D_REAL_A(i, 5), G.GROUP3D_REAL_A(i, 6), G.GROUP3D_REAL_A(i, 7)))
+            return;
+        if (!INPUT_RECORD(STATUS, INPUT_WHAT("COORDINATES, ANGLES AND GROUND OF GROUP ROW %d", i),
+                          G.GROUP3D_REAL_B(i, 1), G.GROUP3D_REAL_B(i, 2), G.GROUP3D_REAL_B(i, 3),
+                          G.GROUP3D_REAL_B(i, 4), G.GROUP3D_REAL_B(i, 5), G.GROUP3D_REAL_B(i, 6),
+                          G.GROUP3D_REAL_B(i, 7)))
+            return;
+    }
+}
+
+}  // namespace
+
+void READ_PILE_GROUP_SECTION(int& STATUS) {
+    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    // The layout follows the analysis dimension alone; any other dimension
+    // leaves the section at its header line.
+    if (INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2) {
+        read_rows_2d(STATUS);
+    } else if (INPUT_CONTROL_RECORD.ANALYSIS_DIM == 3) {
+        read_rows_3d(STATUS);
+    }
+}
+
+void CHECK_GROUP_PROPERTY_NUMBERS(int& STATUS) {
+    const PileGroupInput& G = PILE_GROUP_INPUT;
+    const int dim = INPUT_CONTROL_RECORD.ANALYSIS_DIM;
+    const int nrows = dim == 2 ? G.NUM_GROUPS_2D : dim == 3 ? G.NUM_GROUPS_3D : 0;
+    const int nprops = PILE_PROPERTY_INPUT.NUM_PILE_PROPS;
+    for (int i = 1; i <= nrows; ++i) {
+        // Column 3 holds the pile property in both layouts.
+        const int prop = dim == 2 ? G.GROUP2D_INT(i, 3) : G.GROUP3D_INT(i, 3);
+        if (prop >= 1 && prop <= nprops) continue;
+        // Checked once the properties are read: the message names the row.
+        char why[160];
+        if (nprops > 0) {
+            std::snprintf(why, sizeof why,
+                          "ITS PILE PROPERTY IS %d; IT MUST BE FROM 1 TO %d (THE NUMBER OF PILE PROPERTIES)", prop,
+                          nprops);
+        } else {
+            std::snprintf(why, sizeof why, "ITS PILE PROPERTY IS %d, BUT THERE ARE NO PILE PROPERTIES", prop);
+        }
+        INPUT_CHECK_VALUE(STATUS, INPUT_WHAT("GROUP ROW %d OF THE PILE GROUP SECTION", i), false, why);
+        return;
+    }
+}

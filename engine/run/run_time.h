@@ -1,0 +1,6 @@
+// The run-time lines of the runtime log: after each loading and at the end of
+// the run.
+#pragma once
+
+void WRITE_RUN_TIME();
+void WRITE_LOADING_TIME(const int& MODE);
