@@ -33,3 +33,14 @@ void ANALYZE_PILE_LATERAL_2D(const int& PILE, const double& YT, const double& TH
                              double& V, double& M, int& STATUS, const HeadDisp2D& UL,
                              const HeadTransform2D& T, const AXIAL_PROFILE_ARRAY& AXMOVE,
                              const AXIAL_PROFILE_ARRAY& AXLOAD);
+
+// PILE_STATUS of a pile whose lateral analysis does not close.
+constexpr int PILE_STATUS_NO_CLOSURE = 1;
+
+// Values of PASS_MODE that make the pile analyses store results.
+constexpr int PASS_MODE_OUTPUT = 1;     // results of a converged loading
+constexpr int PASS_MODE_STIFFNESS = 2;  // equivalent stiffnesses of an estimation run
+
+// A pile that did not close within MAX_PILE_ITER solves: the warning on the
+// results file and the runtime log, and PILE_STATUS = 1.
+void LATERAL_NO_CLOSURE(int PILE);
