@@ -13,6 +13,7 @@
 #include "pile/interp_dist_load.h"
 #include "pile/lateral_pile_work.h"
 #include "pile/setup_pile_stations.h"
+#include "pile/store_pile_results.h"
 #include "pile/update_ei_from_mphi.h"
 #include "pile_test_model.h"
 
@@ -239,6 +240,50 @@ TEST_F(LateralStores, EquivalentStiffnessPass) {
     int status = 0;
     ANALYZE_PILE_LATERAL_2D(1, 0.5, 0.0, 2.0e4, V, M, status, ul, T, move, load);
     EXPECT_EQ(E.HEAD_AXIAL_SECANT(1), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The three-dimensional stores: 26 pile-top rows in their order, and the
+// profile block packed from 25 arrays then stored for stations 1 .. n + 1.
+TEST(PileResultStores, ThreeDimensionalTopAndPackedProfile) {
+    RESET_ALL_STORAGE();
+    CASE_COUNT_DONE = 1;
+    FArray<double, 6> gd, ld, gf, lf;
+    for (int k = 1; k <= 6; ++k) {
+        gd(k) = 10 + k;
+        ld(k) = 20 + k;
+        gf(k) = 30 + k;
+        lf(k) = 40 + k;
+    }
+    STORE_PILE_TOP_3D(5, 99.0, gd, ld, gf, lf);
+    const double want[26] = {11, 12, 13, 14, 15, 16, 31, 32, 33, 34, 35, 36, 99,
+                             21, 22, 23, 24, 25, 26, 41, 42, 43, 44, 45, 46, 99};
+    for (int r = 0; r <= 25; ++r) EXPECT_EQ(PILE_RESULTS(5, r), want[r]) << r;
+
+    static PileProfileArray arrays[PROFILE_QUANTITIES];
+    const PileProfileArray* ptrs[PROFILE_QUANTITIES];
+    for (int q = 1; q <= PROFILE_QUANTITIES; ++q) {
+        for (int j = 1; j <= PROFILE_ROWS; ++j) arrays[q - 1](j) = 1000.0 * q + j;
+        ptrs[q - 1] = &arrays[q - 1];
+    }
+    static PileProfileBlock block;
+    PACK_PILE_PROFILE(block, ptrs);
+    const int n = 3;
+    STORE_PILE_PROFILE(5, n + 4, 3, 1.0, block);
+    for (int q = 1; q <= PROFILE_QUANTITIES; ++q) {
+        for (int j = 1; j <= PROFILE_ROWS; ++j) {
+            const double v = j >= 4 && j <= n + 4 ? 1000.0 * q + j : 0.0;
+            EXPECT_EQ(PILE_RESULTS(5, PROFILE_ROW(q, j)), v) << q << " " << j;
+            EXPECT_EQ(RESULT_ENVELOPE_MAX.PILES(5, PROFILE_ROW(q, j)), v) << q << " " << j;
+        }
+    }
+    // A last row below 4 stores nothing.
+    PILE_RESULTS(6, PROFILE_ROW(1, 4)) = 3.0;
+    STORE_PILE_PROFILE(6, 3, 3, 1.0, block);
+    EXPECT_EQ(PILE_RESULTS(6, PROFILE_ROW(1, 4)), 3.0);
 }
 
 }  // namespace
