@@ -13,6 +13,7 @@
 #include "pile/interp_dist_load.h"
 #include "pile/lateral_pile_work.h"
 #include "pile/setup_pile_stations.h"
+#include "pile/store_lateral_results_2d.h"
 #include "pile/store_pile_results.h"
 #include "pile/update_ei_from_mphi.h"
 #include "pile_test_model.h"
@@ -284,6 +285,50 @@ TEST(PileResultStores, ThreeDimensionalTopAndPackedProfile) {
     PILE_RESULTS(6, PROFILE_ROW(1, 4)) = 3.0;
     STORE_PILE_PROFILE(6, 3, 3, 1.0, block);
     EXPECT_EQ(PILE_RESULTS(6, PROFILE_ROW(1, 4)), 3.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The stress and capacity ratios of a station: circular and other sections,
+// and no division by a missing inertia, area, capacity or factor.
+TEST(StationStress, FormulasAndMissingDivisors) {
+    struct Case {
+        const char* what;
+        int shape;
+        double Iz, area, depth_z, Mn, Vn, bending_rf, shear_rf;
+        int comb;
+        double stress, rm, rv;
+    };
+    // M = -2e6, V = 3e4, Q = -5e3, diameter 24 at the station.
+    const Case cases[] = {
+        {"circular", 1, 1e4, 100.0, 10.0, 4e6, 6e4, 0.8, 0.5, 1, 2e6 * 24 / 2e4 + 50.0, 2e6 / 4e6 / 0.8, 3e4 / 6e4 / 0.5},
+        {"other shape: its depth", 3, 1e4, 100.0, 10.0, 4e6, 6e4, 1.0, 1.0, 1, 2e6 * 10 / 2e4 + 50.0, 0.5, 0.5},
+        {"load case: no ratios", 1, 1e4, 100.0, 10.0, 4e6, 6e4, 1.0, 1.0, 0, 2e6 * 24 / 2e4 + 50.0, 0.0, 0.0},
+        {"no inertia, no area", 1, 0.0, 0.0, 10.0, 4e6, 6e4, 1.0, 1.0, 1, 0.0, 0.5, 0.5},
+        {"no capacities", 1, 1e4, 100.0, 10.0, 0.0, 0.0, 1.0, 1.0, 1, 2e6 * 24 / 2e4 + 50.0, 0.0, 0.0},
+        {"no factors", 1, 1e4, 100.0, 10.0, 4e6, 6e4, 0.0, 0.0, 1, 2e6 * 24 / 2e4 + 50.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        elastic_model(4);
+        PileSections& S = PILE_SECTIONS;
+        S.SECT_SHAPE(1, 1) = c.shape;
+        S.SECT_IZ_TOP(1, 1) = S.SECT_IZ_BOT(1, 1) = c.Iz;
+        S.SECT_AREA_TOP(1, 1) = S.SECT_AREA_BOT(1, 1) = c.area;
+        S.SECT_DEPTH_Z(1, 1) = c.depth_z;
+        S.SECT_MN_TOP(1, 1) = S.SECT_MN_BOT(1, 1) = c.Mn;
+        S.SECT_VN_TOP(1, 1) = S.SECT_VN_BOT(1, 1) = c.Vn;
+        CURRENT_LOADING_INDEXES.CURRENT_COMB_INDEX = c.comb;
+        CURRENT_LOADING_INDEXES.BENDING_RF = c.bending_rf;
+        CURRENT_LOADING_INDEXES.SHEAR_RF = c.shear_rf;
+        const double X = STATION_AXIAL_POS(1, 3);
+        EXPECT_DOUBLE_EQ(STATION_STRESS(1, X, -2e6, -5e3), c.stress) << c.what;
+        double rm = -1.0, rv = -1.0;
+        CAPACITY_RATIOS(1, X, -2e6, 3e4, rm, rv);
+        EXPECT_DOUBLE_EQ(rm, c.rm) << c.what;
+        EXPECT_DOUBLE_EQ(rv, c.rv) << c.what;
+    }
 }
 
 }  // namespace
