@@ -5,6 +5,7 @@
 #include "model/case_count_done.h"
 #include "model/current_loading_indexes.h"
 #include "model/dist_load_table.h"
+#include "model/pile_has_dist_load.h"
 #include "model/equiv_stiffness_results.h"
 #include "model/mphi_tables.h"
 #include "model/pile_results.h"
