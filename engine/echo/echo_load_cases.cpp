@@ -4,9 +4,9 @@
 #include "control/case_load_resultant.h"
 #include "control/load_type_name.h"
 #include "echo/echo_loadings.h"
+#include "echo/loading_control_words.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/load_case_table.h"
 #include "model/unit_labels.h"
@@ -207,29 +207,6 @@ void echo_distributed_loads(int i, bool two_d) {
                      "'CONCENTRATED LOAD AT PILE HEAD')");
 }
 
-// The case's control values into the current-loading words.
-void load_case_control(int i) {
-    const LoadCaseTable& T = LOAD_CASE_TABLE;
-    CurrentLoadingControl& C = CURRENT_LOADING_CONTROL;
-    C.LOADING_STATIC = T.CASE_CONTROL_INT(i, 4);
-    C.CYCLES = double(T.CASE_CONTROL_INT(i, 5));
-    C.MAX_CAP_ITER = T.CASE_CONTROL_INT(i, 6);
-    C.MAX_PILE_ITER = T.CASE_CONTROL_INT(i, 7);
-    C.REQUESTED_THREADS = T.CASE_CONTROL_INT(i, 3);
-    C.TOL_CAP_MOVEMENT = T.CASE_CONTROL_REAL(i, 1);
-    C.TOL_PILE_DEFLECTION = T.CASE_CONTROL_REAL(i, 2);
-    C.LOAD_INCREMENT = T.CASE_CONTROL_REAL(i, 3);
-    C.MIN_LOAD_INCREMENT = T.CASE_CONTROL_REAL(i, 4);
-    C.ALT_TOL_FLAG = T.CASE_ALT_TOL_FLAG(i);
-    C.ALT_TOL_DISP = T.CASE_ALT_TOL_DISP(i);
-    C.ALT_TOL_ROT = T.CASE_ALT_TOL_ROT(i);
-    C.AXIAL_VARIATION_FLAG = T.CASE_AXIAL_VAR_FLAG(i);
-    C.EI_PREVIOUS_FLAG = T.CASE_EI_PREV_FLAG(i);
-    C.PRINT_OPTION = T.CASE_PRINT_OPTION(i);
-    C.PRINT_EVERY = T.CASE_PRINT_STEP(i);
-    C.THREADS_USED = 1;
-}
-
 }  // namespace
 
 void ECHO_LOAD_CASE(int i) {
@@ -240,6 +217,6 @@ void ECHO_LOAD_CASE(int i) {
     if (T.CASE_SPEC_FLAG(i) >= 1) echo_specified_values(i, two_d);
     if (T.CASE_NDIST(i) >= 1) echo_distributed_loads(i, two_d);
     ECHO_CASE_STIFFNESS(i);
-    load_case_control(i);
+    SET_CASE_CONTROL_WORDS(i);
     ECHO_LOADING_CONTROL(false);
 }

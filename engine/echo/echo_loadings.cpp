@@ -4,6 +4,7 @@
 #include "echo/echo_loadings.h"
 
 #include "echo/echo_steps.h"
+#include "echo/loading_control_words.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
@@ -102,7 +103,6 @@ void ECHO_LOADINGS() {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
     const LoadCombinationTable& M = LOAD_COMBINATION_TABLE;
     const EnvelopeOptions& E = ENVELOPE_OPTIONS;
-    CurrentLoadingControl& C = CURRENT_LOADING_CONTROL;
 
     WRITE_LAYOUT(ECHO_FILE, "(/,/,/,5X,'* TABLE C *  LOAD AND CONTROL PARAMETERS')");
     if (T.NUM_LOAD_CASES >= 1) {
@@ -113,8 +113,7 @@ void ECHO_LOADINGS() {
 
     if (E.CASE_ENV_FLAG >= 1) {
         WRITE_LAYOUT(ECHO_FILE, "(/,/,5X,'** LOAD CASES ENVELOPES **',/)");
-        C.PRINT_OPTION = E.CASE_ENV_PRINT;
-        C.PRINT_EVERY = E.CASE_ENV_STEP;
+        SET_ENVELOPE_PRINT_WORDS(false);
         ECHO_PRINT_OPTION_LINES(false);
     }
 
@@ -126,8 +125,7 @@ void ECHO_LOADINGS() {
 
     if (E.COMB_ENV_FLAG >= 1) {
         WRITE_LAYOUT(ECHO_FILE, "(/,/,5X,'** LOAD COMBINATION ENVELOPES **',/)");
-        C.PRINT_OPTION = E.COMB_ENV_PRINT;
-        C.PRINT_EVERY = E.COMB_ENV_STEP;
+        SET_ENVELOPE_PRINT_WORDS(true);
         ECHO_PRINT_OPTION_LINES(false);
     }
 
