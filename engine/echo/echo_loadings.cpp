@@ -29,14 +29,12 @@ void echo_dist_load_sets() {
         WRITE_LAYOUT(ECHO_FILE, "(5X,'  NL           DEPTH         LOAD ')");
         WRITE_LAYOUT(ECHO_FILE, "(5X,15X,'(',A2,')',10X,'(',A3,')')", ul.UL_COORD2, ul.UL_FORCE_OUT);
         for (int j = 1; j <= D.DLSET_NPTS(s); ++j) {
-            double depth = D.DLSET_DEPTH(s, j);
-            double load = D.DLSET_LOAD(s, j);
             WRITE_BLANKS(ECHO_FILE, 5);
             WRITE_INT_FIELD(ECHO_FILE, 4, j);
             WRITE_BLANKS(ECHO_FILE, 4);
-            WRITE_REAL_FIELD(ECHO_FILE, 12, 4, CONV_DIV12(depth));
+            WRITE_REAL_FIELD(ECHO_FILE, 12, 4, CONV_DIV12(D.DLSET_DEPTH(s, j)));
             WRITE_BLANKS(ECHO_FILE, 2);
-            WRITE_REAL_FIELD(ECHO_FILE, 12, 4, FORCE_TO_OUTPUT(load));
+            WRITE_REAL_FIELD(ECHO_FILE, 12, 4, FORCE_TO_OUTPUT(D.DLSET_LOAD(s, j)));
             END_OUTPUT_LINE(ECHO_FILE);
         }
     }

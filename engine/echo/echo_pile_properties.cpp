@@ -29,8 +29,7 @@ void write_properties() {
         WRITE_INT_FIELD(ECHO_FILE, 8, S.SECT_TYPE_INCREMENTS(t));
         WRITE_INT_FIELD(ECHO_FILE, 11, S.AXIAL_PILE_METHOD(t));
         WRITE_BLANKS(ECHO_FILE, 3);
-        double length = S.SECT_TYPE_LENGTH(t);
-        WRITE_REAL_FIELD(ECHO_FILE, 16, 4, CONV_DIV12(length));
+        WRITE_REAL_FIELD(ECHO_FILE, 16, 4, CONV_DIV12(S.SECT_TYPE_LENGTH(t)));
         END_OUTPUT_LINE(ECHO_FILE);
     }
 }
