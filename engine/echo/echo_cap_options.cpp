@@ -1,8 +1,7 @@
 // The heading of the echo, its option lines and Table B (pile cap options),
-// and the cap width that the analysis uses.
-#include <cmath>
-
+// then the cap width that the analysis uses.
 #include "base/numeric.h"
+#include "echo/cap_width.h"
 #include "echo/echo_steps.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
@@ -81,9 +80,6 @@ void ECHO_CAP_OPTIONS() {
     write_heading();
     const double sum = CAP_DIMENSIONS(1) + CAP_DIMENSIONS(2) + CAP_DIMENSIONS(3);
     if (INPUT_CONTROL_RECORD.CAP_EMBED_OPTION >= 1 || sum > sp(1e-10f)) write_table_b();
-    // The width the analysis uses: the plan diagonal in three dimensions, the
-    // equivalent diameter of an embedded cap when one is given.
-    if (INPUT_CONTROL_RECORD.ANALYSIS_DIM == 3)
-        CAP_DIMENSIONS(2) = std::sqrt(CAP_DIMENSIONS(1) * CAP_DIMENSIONS(1) + CAP_DIMENSIONS(2) * CAP_DIMENSIONS(2));
-    if (INPUT_CONTROL_RECORD.CAP_EMBED_OPTION >= 1 && CAP_EQ_DIAMETER > 0.0) CAP_DIMENSIONS(2) = CAP_EQ_DIAMETER;
+    // Table B prints the input width; the analysis uses the one set here.
+    SET_CAP_ANALYSIS_WIDTH();
 }

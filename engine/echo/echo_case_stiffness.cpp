@@ -1,15 +1,13 @@
 // The foundation stiffness block of a load case in Table C: the load levels of
 // the stiffness estimation, or the levels with the control values of an
-// estimation by total load or by target deflection; and the default levels of
-// a case that asks for stiffness without giving any.
-//
-// Whatever the level count holds, no level position below 1 or beyond the 25
-// values of a case is read or written here.
+// estimation by total load or by target deflection. The level count printed
+// is the one SET_CASE_STIFFNESS_LEVELS leaves in the current-loading words,
+// within the 25 values of a case.
 #include <climits>
 #include <cmath>
 
-#include "base/numeric.h"
 #include "echo/echo_loadings.h"
+#include "echo/loading_control_words.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
@@ -30,15 +28,6 @@ int truncate_to_int(double v) {
     if (v >= 2147483647.0) return INT_MAX;
     if (v <= -2147483648.0) return INT_MIN;
     return static_cast<int>(std::trunc(v));
-}
-
-// Ten levels from 0.1 to 1.0, stored into the case for the analysis.
-void store_default_levels(int i) {
-    LoadCaseTable& T = LOAD_CASE_TABLE;
-    T.CASE_NLEVEL(i) = 10;
-    CURRENT_LOADING_CONTROL.LEVEL_COUNT = 10;
-    T.CASE_LEVEL(i, 1) = sp(0.1f);
-    for (int k = 2; k <= 10; ++k) T.CASE_LEVEL(i, k) = std::log10(double(k));
 }
 
 void write_levels(int i, int count) {
@@ -132,30 +121,14 @@ void write_levels_with_control(int i, int n) {
 }  // namespace
 
 void ECHO_CASE_STIFFNESS(int i) {
-    const LoadCaseTable& T = LOAD_CASE_TABLE;
-    CurrentLoadingControl& C = CURRENT_LOADING_CONTROL;
-    const int option = T.CASE_OPTION_INT(i, 2);
-    C.CURRENT_STIFFNESS_OPTION = option;
-    int count = T.CASE_NLEVEL(i);
-    if (option < 1) {
-        C.LEVEL_COUNT = count;
-        return;
-    }
-    // The input reader refuses counts outside 0 to 25 and a count of 11 (its
-    // control values would begin before the first level); storage filled
-    // otherwise is read within its 25 values: a larger count is taken as 25,
-    // and a negative count or 11 as no levels at all.
-    if (count > MAX_STIFF_LEVELS) count = MAX_STIFF_LEVELS;
-    if (count < 0 || count == 11) count = 0;
-
-    if (count == 0) {
-        store_default_levels(i);
-        write_equivalent_load_levels(i);
-    } else if (count <= 10) {
-        C.LEVEL_COUNT = count;
+    SET_CASE_STIFFNESS_LEVELS(i);
+    const CurrentLoadingControl& C = CURRENT_LOADING_CONTROL;
+    if (C.CURRENT_STIFFNESS_OPTION < 1) return;
+    // Ten levels or fewer (the default levels included): levels of the total
+    // load; 12 to 25: levels followed by their control values.
+    if (C.LEVEL_COUNT <= 10) {
         write_equivalent_load_levels(i);
     } else {
-        C.LEVEL_COUNT = count;
-        write_levels_with_control(i, count - LEVEL_CONTROL_VALUES);
+        write_levels_with_control(i, C.LEVEL_COUNT - LEVEL_CONTROL_VALUES);
     }
 }

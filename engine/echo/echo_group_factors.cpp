@@ -47,8 +47,9 @@ void write_factor_lines(const FactorRow& pmult, const FactorRow& ymult) {
 // no diameter to print.
 void write_diameter_in_section_units() {
     if (PILE_GEOM.NPILE < 1) return;
-    double d = PILE_SECTIONS.SECT_DIAM_TOP(PILE_GEOM.PILE_PROPERTY(1), 1);
-    WRITE_LAYOUT(ECHO_FILE, "(/,7X,'PILE DIAMETER = ',F10.3,1X,A3)", CONV_MUL1E3(d), UNIT_LABELS.UL_DIM3);
+    WRITE_LAYOUT(ECHO_FILE, "(/,7X,'PILE DIAMETER = ',F10.3,1X,A3)",
+                 CONV_MUL1E3(PILE_SECTIONS.SECT_DIAM_TOP(PILE_GEOM.PILE_PROPERTY(1), 1)),
+                 UNIT_LABELS.UL_DIM3);
 }
 
 // Keeps the Y-direction estimates apart, then combines them with the Z

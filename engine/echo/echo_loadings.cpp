@@ -4,6 +4,7 @@
 #include "echo/echo_loadings.h"
 
 #include "echo/echo_steps.h"
+#include "echo/loading_control_words.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
@@ -28,14 +29,12 @@ void echo_dist_load_sets() {
         WRITE_LAYOUT(ECHO_FILE, "(5X,'  NL           DEPTH         LOAD ')");
         WRITE_LAYOUT(ECHO_FILE, "(5X,15X,'(',A2,')',10X,'(',A3,')')", ul.UL_COORD2, ul.UL_FORCE_OUT);
         for (int j = 1; j <= D.DLSET_NPTS(s); ++j) {
-            double depth = D.DLSET_DEPTH(s, j);
-            double load = D.DLSET_LOAD(s, j);
             WRITE_BLANKS(ECHO_FILE, 5);
             WRITE_INT_FIELD(ECHO_FILE, 4, j);
             WRITE_BLANKS(ECHO_FILE, 4);
-            WRITE_REAL_FIELD(ECHO_FILE, 12, 4, CONV_DIV12(depth));
+            WRITE_REAL_FIELD(ECHO_FILE, 12, 4, CONV_DIV12(D.DLSET_DEPTH(s, j)));
             WRITE_BLANKS(ECHO_FILE, 2);
-            WRITE_REAL_FIELD(ECHO_FILE, 12, 4, FORCE_TO_OUTPUT(load));
+            WRITE_REAL_FIELD(ECHO_FILE, 12, 4, FORCE_TO_OUTPUT(D.DLSET_LOAD(s, j)));
             END_OUTPUT_LINE(ECHO_FILE);
         }
     }
@@ -102,7 +101,6 @@ void ECHO_LOADINGS() {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
     const LoadCombinationTable& M = LOAD_COMBINATION_TABLE;
     const EnvelopeOptions& E = ENVELOPE_OPTIONS;
-    CurrentLoadingControl& C = CURRENT_LOADING_CONTROL;
 
     WRITE_LAYOUT(ECHO_FILE, "(/,/,/,5X,'* TABLE C *  LOAD AND CONTROL PARAMETERS')");
     if (T.NUM_LOAD_CASES >= 1) {
@@ -113,8 +111,7 @@ void ECHO_LOADINGS() {
 
     if (E.CASE_ENV_FLAG >= 1) {
         WRITE_LAYOUT(ECHO_FILE, "(/,/,5X,'** LOAD CASES ENVELOPES **',/)");
-        C.PRINT_OPTION = E.CASE_ENV_PRINT;
-        C.PRINT_EVERY = E.CASE_ENV_STEP;
+        SET_ENVELOPE_PRINT_WORDS(false);
         ECHO_PRINT_OPTION_LINES(false);
     }
 
@@ -126,8 +123,7 @@ void ECHO_LOADINGS() {
 
     if (E.COMB_ENV_FLAG >= 1) {
         WRITE_LAYOUT(ECHO_FILE, "(/,/,5X,'** LOAD COMBINATION ENVELOPES **',/)");
-        C.PRINT_OPTION = E.COMB_ENV_PRINT;
-        C.PRINT_EVERY = E.COMB_ENV_STEP;
+        SET_ENVELOPE_PRINT_WORDS(true);
         ECHO_PRINT_OPTION_LINES(false);
     }
 

@@ -5,9 +5,10 @@
 // Everything printed for load case i, with the case's values loaded into the
 // current-loading words on the way.
 void ECHO_LOAD_CASE(int i);
-// The foundation stiffness block of load case i: sets the stiffness option
-// and the level count of the current loading, completes the default levels of
-// a case that asks for stiffness without giving any, and prints the levels.
+// The foundation stiffness block of load case i: the stiffness option and the
+// level count of the current loading, with the default levels of a case that
+// asks for stiffness without giving any (SET_CASE_STIFFNESS_LEVELS), then the
+// levels printed.
 void ECHO_CASE_STIFFNESS(int i);
 // Everything printed for load combination m.
 void ECHO_LOAD_COMBINATION(int m);

@@ -37,18 +37,16 @@ void echo_user_set(int t) {
     const UnitLabels& ul = UNIT_LABELS;
     WRITE_LAYOUT(ECHO_FILE, "(/,/,7X,'CURVE SET',I3,10X,'NUM OF CURVES',I3,/)", t, m.MPHI_NLEVELS(t));
     for (int g = 1; g <= m.MPHI_NLEVELS(t); ++g) {
-        double load = m.MPHI_AXIAL_LOAD(t, g);
         WRITE_LAYOUT(ECHO_FILE, "(/,8X,'CURVE',I3,6X,'        AXIAL LOAD ',3X,E10.3,A4,/)", g,
-                     FORCE_TO_OUTPUT(load), ul.UL_FORCE_OUT4);
+                     FORCE_TO_OUTPUT(m.MPHI_AXIAL_LOAD(t, g)), ul.UL_FORCE_OUT4);
         WRITE_LAYOUT(ECHO_FILE,
                      "(12X,'POINT',14X,'MOMENT',13X,'CURVATURE',/,12X,'     ',13X,A4,'-',A2,13X,'RADIAN/',A2)",
                      ul.UL_FORCE_OUT4, ul.UL_LEN2, ul.UL_LEN2);
         for (int k = 1; k <= m.MPHI_NPTS(t, g); ++k) {
-            double moment = m.MPHI_A(t, g, k);
             WRITE_BLANKS(ECHO_FILE, 10);
             WRITE_INT_FIELD(ECHO_FILE, 5, k);
             WRITE_BLANKS(ECHO_FILE, 11);
-            WRITE_REAL_FIELD(ECHO_FILE, 12, 5, FORCE_TO_OUTPUT(moment));
+            WRITE_REAL_FIELD(ECHO_FILE, 12, 5, FORCE_TO_OUTPUT(m.MPHI_A(t, g, k)));
             WRITE_BLANKS(ECHO_FILE, 9);
             WRITE_REAL_FIELD(ECHO_FILE, 12, 5, m.MPHI_B(t, g, k));
             END_OUTPUT_LINE(ECHO_FILE);

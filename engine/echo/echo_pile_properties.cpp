@@ -1,12 +1,11 @@
-// Table E (pile geometry and properties, pile sections) and the section
-// table built from the pile properties and their cross sections: the
-// sections along each pile, their moduli and moment-curvature sets, and
-// their stiffness, size and capacity values at the top and at the bottom.
-#include "base/numeric.h"
+// Table E (pile geometry and properties, pile sections), printed from the
+// section table that the echo step builds from the pile properties; the
+// moment-curvature set numbers are assigned after the table and before the
+// sections take their moduli and sets.
 #include "echo/echo_steps.h"
+#include "echo/section_table.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "model/cross_section_input.h"
 #include "model/pile_property_input.h"
 #include "model/pile_sections.h"
 #include "model/unit_labels.h"
@@ -14,32 +13,6 @@
 #include "report/field_writers.h"
 
 namespace {
-
-// The sections of every property as the input gives them. The slot after the
-// last section of each property receives the end marker, 1.2 times the pile
-// length, that bounds the last section for the next-top search; it is stored
-// here, once, so that the lookups along the pile never write.
-void build_section_table() {
-    const PilePropertyInput& in = PILE_PROPERTY_INPUT;
-    PileSections& S = PILE_SECTIONS;
-    for (int t = 1; t <= in.NUM_PILE_PROPS; ++t) {
-        S.SECT_COUNT(t) = in.PROP_NSECT(t);
-        S.SECT_TYPE_INCREMENTS(t) = in.PROP_NINC(t);
-        S.SECT_TYPE_LENGTH(t) = in.PROP_LENGTH(t);
-        S.AXIAL_PILE_METHOD(t) = in.PROP_PILE_TYPE(t);
-        const int n = S.SECT_COUNT(t);
-        for (int s = 1; s <= n; ++s) {
-            S.SECT_XSEC(t, s) = in.PROP_SECT_XSEC(t, s);
-            S.SECT_FROM(t, s) = in.PROP_SECT_FROM(t, s);
-            S.SECT_TO(t, s) = in.PROP_SECT_TO(t, s);
-            S.SECT_E_TOP(t, s) = 0.0;
-            S.SECT_E_BOT(t, s) = 0.0;
-            S.SECT_EIZ_SET(t, s) = 0;
-            S.SECT_EIY_SET(t, s) = 0;
-        }
-        S.SECT_FROM(t, n + 1) = sp(1.2f) * S.SECT_TYPE_LENGTH(t);
-    }
-}
 
 void write_properties() {
     const PileSections& S = PILE_SECTIONS;
@@ -56,8 +29,7 @@ void write_properties() {
         WRITE_INT_FIELD(ECHO_FILE, 8, S.SECT_TYPE_INCREMENTS(t));
         WRITE_INT_FIELD(ECHO_FILE, 11, S.AXIAL_PILE_METHOD(t));
         WRITE_BLANKS(ECHO_FILE, 3);
-        double length = S.SECT_TYPE_LENGTH(t);
-        WRITE_REAL_FIELD(ECHO_FILE, 16, 4, CONV_DIV12(length));
+        WRITE_REAL_FIELD(ECHO_FILE, 16, 4, CONV_DIV12(S.SECT_TYPE_LENGTH(t)));
         END_OUTPUT_LINE(ECHO_FILE);
     }
 }
@@ -82,67 +54,12 @@ void write_sections() {
     }
 }
 
-// The moduli of every section and, for a nonlinear cross section, its
-// moment-curvature sets (elastic sections keep 0: linear bending stiffness).
-void copy_moduli_and_sets() {
-    const CrossSectionInput& X = CROSS_SECTION_INPUT;
-    PileSections& S = PILE_SECTIONS;
-    for (int t = 1; t <= PILE_PROPERTY_INPUT.NUM_PILE_PROPS; ++t) {
-        for (int s = 1; s <= S.SECT_COUNT(t); ++s) {
-            const int x = S.SECT_XSEC(t, s);
-            S.SECT_E_TOP(t, s) = X.XSEC_ELASTIC(x, 17);
-            S.SECT_E_BOT(t, s) = X.XSEC_ELASTIC(x, 35);
-            if (X.XSEC_NONLINEAR(x) != 0) {
-                S.SECT_EIZ_SET(t, s) = X.XSEC_NL_INT(x, 27);
-                S.SECT_EIY_SET(t, s) = X.XSEC_NL_INT(x, 28);
-            }
-        }
-    }
-}
-
-// A moment of inertia too small to use is replaced by that of a solid round
-// section of diameter d, 0.0491 d^4.
-double usable_inertia(double inertia, double d) {
-    if (inertia < sp(1e-10f)) return d * d * (d * d * sp(0.0491f));
-    return inertia;
-}
-
 }  // namespace
 
 void ECHO_PILE_PROPERTIES() {
-    build_section_table();
+    BUILD_SECTION_TABLE();
     write_properties();
     write_sections();
     ASSIGN_MPHI_SET_NUMBERS();
-    copy_moduli_and_sets();
-}
-
-void SET_SECTION_STIFFNESS() {
-    const CrossSectionInput& X = CROSS_SECTION_INPUT;
-    PileSections& S = PILE_SECTIONS;
-    for (int t = 1; t <= PILE_PROPERTY_INPUT.NUM_PILE_PROPS; ++t) {
-        for (int s = 1; s <= S.SECT_COUNT(t); ++s) {
-            const int x = S.SECT_XSEC(t, s);
-            const double d_top = X.XSEC_ELASTIC(x, 1);
-            const double d_bot = X.XSEC_ELASTIC(x, 19);
-            S.SECT_DIAM_TOP(t, s) = d_top;
-            S.SECT_AREA_TOP(t, s) = X.XSEC_ELASTIC(x, 10);
-            S.SECT_GJ_TOP(t, s) = X.XSEC_ELASTIC(x, 14);
-            S.SECT_MN_TOP(t, s) = X.XSEC_ELASTIC(x, 15);
-            S.SECT_VN_TOP(t, s) = X.XSEC_ELASTIC(x, 16);
-            S.SECT_DIAM_BOT(t, s) = d_bot;
-            S.SECT_AREA_BOT(t, s) = X.XSEC_ELASTIC(x, 28);
-            S.SECT_GJ_BOT(t, s) = X.XSEC_ELASTIC(x, 32);
-            S.SECT_MN_BOT(t, s) = X.XSEC_ELASTIC(x, 33);
-            S.SECT_VN_BOT(t, s) = X.XSEC_ELASTIC(x, 34);
-            S.SECT_IZ_TOP(t, s) = usable_inertia(X.XSEC_ELASTIC(x, 11), d_top);
-            S.SECT_IY_TOP(t, s) = usable_inertia(X.XSEC_ELASTIC(x, 12), d_top);
-            S.SECT_IZ_BOT(t, s) = usable_inertia(X.XSEC_ELASTIC(x, 29), d_bot);
-            S.SECT_IY_BOT(t, s) = usable_inertia(X.XSEC_ELASTIC(x, 30), d_bot);
-            S.SECT_EIZ_TOP(t, s) = S.SECT_IZ_TOP(t, s) * S.SECT_E_TOP(t, s);
-            S.SECT_EIY_TOP(t, s) = S.SECT_IY_TOP(t, s) * S.SECT_E_TOP(t, s);
-            S.SECT_EIZ_BOT(t, s) = S.SECT_IZ_BOT(t, s) * S.SECT_E_BOT(t, s);
-            S.SECT_EIY_BOT(t, s) = S.SECT_IY_BOT(t, s) * S.SECT_E_BOT(t, s);
-        }
-    }
+    SET_SECTION_MODULI();
 }

@@ -20,9 +20,8 @@ void ECHO_PY_MODIFIERS() {
         WRITE_LAYOUT(ECHO_FILE, "(12X,'     DEPTH,',A2,10X,'P-FACTOR   ',10X,'Y-FACTOR   ')",
                      UNIT_LABELS.UL_COORD2);
         for (int r = 1; r <= t.PYMOD_NROWS(s); ++r) {
-            double depth = t.PYMOD_DEPTH(s, r);
             WRITE_BLANKS(ECHO_FILE, 11);
-            WRITE_REAL_FIELD(ECHO_FILE, 12, 5, CONV_DIV12(depth));
+            WRITE_REAL_FIELD(ECHO_FILE, 12, 5, CONV_DIV12(t.PYMOD_DEPTH(s, r)));
             WRITE_BLANKS(ECHO_FILE, 9);
             WRITE_REAL_FIELD(ECHO_FILE, 12, 5, t.PYMOD_PMULT(s, r));
             WRITE_BLANKS(ECHO_FILE, 9);

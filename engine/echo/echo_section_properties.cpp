@@ -18,19 +18,10 @@ namespace {
 
 double col(int j, int k) { return CROSS_SECTION_INPUT.XSEC_ELASTIC(j, k); }
 
-double dim(int j, int k) {
-    double v = col(j, k);
-    return CONV_MUL1E3(v);
-}
-double area(int j, int k) {
-    double v = col(j, k);
-    return CONV_MUL1E6(v);
-}
+double dim(int j, int k) { return CONV_MUL1E3(col(j, k)); }
+double area(int j, int k) { return CONV_MUL1E6(col(j, k)); }
 double inertia(double v) { return CONV_MUL1E12(v); }
-double force(int j, int k) {
-    double v = col(j, k);
-    return FORCE_TO_OUTPUT(v);
-}
+double force(int j, int k) { return FORCE_TO_OUTPUT(col(j, k)); }
 
 void text3(const char* t) { WRITE_CHAR3(ECHO_FILE, FText<3>(t)); }
 

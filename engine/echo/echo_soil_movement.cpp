@@ -24,11 +24,10 @@ void ECHO_SOIL_MOVEMENT() {
                      ul.UL_COORD2, ul.UL_LEN2);
     }
     for (int i = 1; i <= v.NUM_SOILMOVE_POINTS; ++i) {
-        double depth = v.SOILMOVE_DEPTH(i);
         WRITE_BLANKS(ECHO_FILE, 10);
         WRITE_INT_FIELD(ECHO_FILE, 5, i);
         WRITE_BLANKS(ECHO_FILE, 11);
-        WRITE_REAL_FIELD(ECHO_FILE, 12, 5, CONV_DIV12(depth));
+        WRITE_REAL_FIELD(ECHO_FILE, 12, 5, CONV_DIV12(v.SOILMOVE_DEPTH(i)));
         WRITE_BLANKS(ECHO_FILE, 9);
         WRITE_REAL_FIELD(ECHO_FILE, 12, 5, v.SOILMOVE_Y(i));
         if (three_d) {

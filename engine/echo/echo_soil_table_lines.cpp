@@ -24,15 +24,9 @@ void write_value(double x) { WRITE_REAL_FIELD(ECHO_FILE, VALUE_WIDTH, VALUE_DIGI
 
 double force_out(double x) { return FORCE_TO_OUTPUT(x); }
 
-double per_square_foot(double x) {
-    double y = CONV_MUL144(x);
-    return FORCE_TO_OUTPUT(y);
-}
+double per_square_foot(double x) { return FORCE_TO_OUTPUT(CONV_MUL144(x)); }
 
-double per_cubic_foot(double x) {
-    double y = CONV_MUL1728(x);
-    return FORCE_TO_OUTPUT(y);
-}
+double per_cubic_foot(double x) { return FORCE_TO_OUTPUT(CONV_MUL1728(x)); }
 
 double in_feet(double x) { return CONV_DIV12(x); }
 

@@ -1,6 +1,8 @@
 // The steps of the input echo, in the order ECHO_INPUT runs them. Each writes
-// its tables to the echo file and builds the derived storage that later steps
-// and the analyses read.
+// its tables to the echo file and calls, at its point of the sequence, the
+// routines that build the derived storage that later steps and the analyses
+// read (pile_geometry.h, section_table.h, loading_control_words.h,
+// cap_width.h); the steps named BUILD_ and SET_ build storage themselves.
 #pragma once
 
 // Heading, option lines and Table B (pile cap options); the cap width used by
@@ -8,7 +10,7 @@
 void ECHO_CAP_OPTIONS();
 // Table C: load cases, envelopes, load combinations, distributed-load sets.
 void ECHO_LOADINGS();
-// Table D and the per-pile storage.
+// The per-pile storage, then Table D.
 void ECHO_PILE_GROUPS();
 // Table E and the section table, with the moment-curvature set numbers.
 void ECHO_PILE_PROPERTIES();

@@ -18,16 +18,11 @@ const std::map<std::string, int> kLayers = {
 };
 
 // Upward calls the design makes on purpose: the echo prints the group factors
-// and the load resultants of the loadings, and the analysis reports its
-// progress, checks the stop file and writes its timing lines through the run
-// driver's handshake.
+// and the load resultants and load type names of the loadings.
 const std::set<std::pair<std::string, std::string>> kAllowedUpward = {
     {"echo", "control/case_load_resultant.h"},
     {"echo", "control/load_type_name.h"},
     {"echo", "group/group_factors.h"},
-    {"group", "run/progress_stop.h"},
-    {"control", "run/progress_stop.h"},
-    {"control", "run/run_time.h"},
 };
 
 std::string folder_of(const std::string& path) {

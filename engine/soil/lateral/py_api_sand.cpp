@@ -171,18 +171,13 @@ struct ApiSand {
     void print_parameters(const PyStation& st, double D, double zq) {
         prepare(st, D, zq);
         const UnitLabels& U = UNIT_LABELS;
-        double z = st.z;
-        double d = D;
-        double g = gamma;
-        double g3 = CONV_MUL1728(g);
-        double ps = pus;
-        double pd = pud;
         WRITE_LAYOUT(ECHO_FILE,
                      "(/,/,5X,'DEPTH',6X,'DIAM',6X,'PHI',2X,'GAMMA AVG',8X,'A',9X,'B',5X,'PCT',7X,"
                      "'PCD',/,7X,A2,8X,A2,12X,A3,A1,A2,A2,A1,/,2F10.2,F10.1,E10.3,2F10.2,2E10.3)",
                      U.UL_COORD2, U.UL_DIM2, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW,
-                     U.UL_THREE, CONV_DIV12(z), CONV_MUL1E3(d), 180.0 * a.phi / NUMERIC_CONSTANTS.PI,
-                     FORCE_TO_OUTPUT(g3), A, 0.0, FORCE_TO_OUTPUT(ps), FORCE_TO_OUTPUT(pd));
+                     U.UL_THREE, CONV_DIV12(st.z), CONV_MUL1E3(D),
+                     180.0 * a.phi / NUMERIC_CONSTANTS.PI, FORCE_TO_OUTPUT(CONV_MUL1728(gamma)), A,
+                     0.0, FORCE_TO_OUTPUT(pus), FORCE_TO_OUTPUT(pud));
     }
     void print_column_header() {
         const UnitLabels& U = UNIT_LABELS;

@@ -23,10 +23,9 @@ void PY_OUTPUT_POINT(int k, double yo, double po, PyPlotLayout layout, bool SMAL
         PLOT_CURVE_BUFFER.PLOT_P(k) = po;
         return;
     }
-    double pout = po;
     WRITE_BLANKS(ECHO_FILE, 21);
     WRITE_REAL_FIELD(ECHO_FILE, 20, 5, yo);
-    WRITE_REAL_FIELD(ECHO_FILE, 20, 5, FORCE_TO_OUTPUT(pout));
+    WRITE_REAL_FIELD(ECHO_FILE, 20, 5, FORCE_TO_OUTPUT(po));
     END_OUTPUT_LINE(ECHO_FILE);
     if (layout == PyPlotLayout::SPACED) {
         WRITE_LAYOUT(PLOT_OUTPUT_FILE, "(1P,1X,2(G15.8,2X))", yo, po);

@@ -5,11 +5,10 @@
 // initial stiffness; it has no small-deflection modulus, and a zero
 // deflection is evaluated at the first deflection of the default list.
 //
-// The course over the layer's stations is the shared one (cap pass, station
-// pass, cap filter and width, output modes) but for: no equivalent depth (the
-// law uses the depth below the ground), no cap resistance kept, the
-// y-multiplier also divides the station's deflection, and a trapezoidal
-// running integral of pu.
+// The generator skeleton's course (cap pass, station pass, cap filter and
+// width, output modes) but for: no equivalent depth (the law uses the depth
+// below the ground), no cap resistance kept, the y-multiplier also divides
+// the station's deflection, and a trapezoidal running integral of pu.
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +43,7 @@ struct LiquefiedSand {
     double pu = 0.0;
     double ymax = 0.0;  // metres
 
+    LiquefiedSand() = default;
     LiquefiedSand(double z, double D) {
         units = INPUT_CONTROL_RECORD.UNIT_SYSTEM;
         const bool english = units == 1;
@@ -87,25 +87,97 @@ struct LiquefiedSand {
     }
 };
 
-// Printing mode: the header of a station's curve on the echo file.
-void print_header(const PyStation& st, double D, double gamma, double pu) {
-    const UnitLabels& U = UNIT_LABELS;
-    double z = st.z;
-    double d = D;
-    double g = gamma;
-    double g3 = CONV_MUL1728(g);
-    double p = pu;
-    WRITE_LAYOUT(ECHO_FILE,
-                 "(/,9X,'Depth below ground surface       = ',F12.3,1X,A2,/,9X,'Diameter        "
-                 "                 = ',F12.3,1X,A2,/,9X,'Gamma Avg                        = ',F12.5,"
-                 "1X,A3,A1,2A2,A1,/,9X,'Pu                               = ',F12.3,1X,A3,A1,A2,/,"
-                 "26X,'         y, ',A2,'            p, ',A3,A1,A2,/,30X,'------------       "
-                 "-------------')",
-                 CONV_DIV12(z), U.UL_COORD2, CONV_MUL1E3(d), U.UL_DIM2, FORCE_TO_OUTPUT(g3),
-                 U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW, U.UL_THREE, FORCE_TO_OUTPUT(p),
-                 U.UL_FORCE_OUT, U.UL_SLASH, U.UL_LEN2, U.UL_LEN2, U.UL_FORCE_OUT, U.UL_SLASH,
-                 U.UL_LEN2);
-}
+// The skeleton's model: the law at each station, the lookups that must
+// reach it, and the trapezoidal integral of pu.
+struct LiquefiedSandModel {
+    static constexpr int MODEL_ID = LIQUEFIED_SAND_MODEL_ID;
+    static constexpr bool EQUIV_DEPTH = false;
+    static constexpr bool DEPTH_BELOW_GROUND = true;
+
+    double gamma = 0.0;        // average effective unit weight from the surface
+    LiquefiedSand law;
+    int i = 0;                 // the station
+    double x = 0.0;
+    double pu_previous = 0.0;  // pu of the station evaluated before
+    double h1;                 // spacing of the pile's first two stations
+
+    explicit LiquefiedSandModel(int PILE) : h1(STATION_DEPTH(PILE, 2) - STATION_DEPTH(PILE, 1)) {}
+
+    // Every pile thread stores the same number of cycles; the law is the
+    // last station's until the station is evaluated.
+    void station_start(int, int, double) {
+        double& cycles = CURRENT_LOADING_CONTROL.CYCLES;
+        if (PY_LOAD_SHARED(cycles) <= 0.0) PY_STORE_SHARED(cycles, 1.0);
+        pu_previous = law.pu;
+    }
+
+    // The strengths are not used by the law, but a profile that does not
+    // reach the station ends the generator.
+    bool lookup(const PyStation& st, int& STATUS) {
+        SOIL_STRENGTH_AT(st.x, STATUS);
+        if (PY_STATUS_SET(STATUS)) return false;
+        SOIL_AVG_STRENGTH(st.x, STATUS);
+        if (PY_STATUS_SET(STATUS)) return false;
+        gamma = SOIL_AVG_UNIT_WEIGHT(st.x, STATUS);
+        return !PY_STATUS_SET(STATUS);
+    }
+
+    void prepare(const PyStation& st, double D, double) {
+        i = st.i;
+        x = st.x;
+        law = LiquefiedSand(st.z, D);
+    }
+
+    // Printing mode: the header of a station's curve on the echo file.
+    void print_parameters(const PyStation& st, double D, double zq) {
+        prepare(st, D, zq);
+        const UnitLabels& U = UNIT_LABELS;
+        WRITE_LAYOUT(ECHO_FILE,
+                     "(/,9X,'Depth below ground surface       = ',F12.3,1X,A2,/,9X,'Diameter    "
+                     "                     = ',F12.3,1X,A2,/,9X,'Gamma Avg                        "
+                     "= ',F12.5,1X,A3,A1,2A2,A1,/,9X,'Pu                               = ',F12.3,"
+                     "1X,A3,A1,A2,/,26X,'         y, ',A2,'            p, ',A3,A1,A2,/,30X,"
+                     "'------------       -------------')",
+                     CONV_DIV12(st.z), U.UL_COORD2, CONV_MUL1E3(D), U.UL_DIM2,
+                     FORCE_TO_OUTPUT(CONV_MUL1728(gamma)), U.UL_FORCE_OUT, U.UL_SLASH,
+                     U.UL_COORD2, U.UL_POW, U.UL_THREE, FORCE_TO_OUTPUT(law.pu), U.UL_FORCE_OUT,
+                     U.UL_SLASH, U.UL_LEN2, U.UL_LEN2, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_LEN2);
+    }
+    void print_column_header() const {}
+
+    // Trapezoids of pu over the spacing of the pile's first two stations,
+    // with the rest of the layer below its last station.
+    void advance_integral(int PILE, int L, int f, double& running) const {
+        if (i == f) return;
+        running += 0.5 * h1 * (pu_previous + law.pu);
+        if (i == LAYER_STATIONS.LAST_STATION(PILE, L)) {
+            running += (LAYER_BOTTOM_DEPTH(L) - x) * law.pu;
+        }
+        STORE_PU_INTEGRAL(PILE, L, running);
+    }
+
+    // In the analysis mode the y-multiplier also divides the deflection
+    // (without soil movement), and no deflection, or none relative to the
+    // moving soil, is taken at the first default deflection. A requested
+    // deflection of 0 in the output modes keeps its point (0, 0); its
+    // modulus is the secant at the first default deflection. No cap
+    // resistance is kept.
+    PyPointValue point(const PyStation& st, double y, double pmult, double ymult) const {
+        if (PY_ANALYSIS_MODE()) {
+            if (!PY_MOVEMENT_ACTIVE()) y = y / ymult;
+            if (y == 0.0) y = law.default_y(1);
+        }
+        const double pr = law.p_at(y);
+        const double pf = pmult * pr;
+        const double es = y != 0.0 ? pf / y / ymult
+                                   : pmult * law.p_at(law.default_y(1)) / law.default_y(1) / ymult;
+        return {pr, pf, PY_WITH_SET(st, es)};
+    }
+    double default_y(int k) const { return law.default_y(k); }
+    void output_point(int k, double yo, double po) const {
+        PY_SAND_OUTPUT_POINT(k, yo, po, 27, 14, "(7X,1P,2G20.8)");
+    }
+};
 
 }  // namespace
 
@@ -113,104 +185,6 @@ void PY_LIQUEFIED_SAND(const int& ITYPE, const int& LAYER, int& STATUS, const in
                        const int& MINDEX, const PyStationVector& Y, PyStationVector& ES,
                        const PyStationVector& MOVE1, const PyStationVector&,
                        PyStationVector& ESMOVE, PyStationVector& P) {
-    const int p = PILE;
-    const int L = LAYER;
-    const int f = LAYER_STATIONS.FIRST_STATION(p, L);
-    const int last = LAYER_STATIONS.LAST_STATION(p, L);
-    const int embed = INPUT_CONTROL_RECORD.CAP_EMBED_OPTION;
-    const bool analysis = PY_ANALYSIS_MODE();
-    const bool printing = PY_PRINTING_MODE();
-    const bool movement = PY_MOVEMENT_ACTIVE();
-    const int npoints = PY_POINT_COUNT();
-    const double head = PILE_GEOM.PILE_HEAD_X(p);
-    const double cap_top = head - CAP_DIMENSIONS(3);
-    // Spacing of the pile's first two stations, for the trapezoids.
-    const double h1 = STATION_DEPTH(p, 2) - STATION_DEPTH(p, 1);
-    double running = 0.0;
-    double pu_previous = 0.0;  // pu of the station evaluated before
-    double& cycles = CURRENT_LOADING_CONTROL.CYCLES;
-
-    for (int pass = 1; pass <= 2; ++pass) {
-        if (pass == 1 && !(embed > 0 && f == 1)) continue;
-        const int i0 = pass == 1 ? 1 : f;
-        const int i1 = pass == 1 ? 1 : last;
-        if (i0 > i1) continue;
-        const bool cap_pass = pass == 1 && embed == 1;
-        // Every pile thread stores the same value.
-        if (PY_LOAD_SHARED(cycles) <= 0.0) PY_STORE_SHARED(cycles, 1.0);
-
-        for (int i = i0; i <= i1; ++i) {
-            if (i == f) {
-                running = 0.0;
-                STORE_PU_INTEGRAL(p, L, 0.0);
-            }
-            PyStation st;
-            if (!PY_BEGIN_STATION(p, MINDEX, i, LIQUEFIED_SAND_MODEL_ID, ES, st)) continue;
-
-            const bool within_cap = st.x >= cap_top && st.x <= head;
-            if (pass == 1 && !analysis && !within_cap) break;
-            if (pass == 2 && embed == 1 && !analysis && within_cap) continue;
-
-            const double D = cap_pass || IS_CAP_PSEUDO_PILE(p) ? CAP_DIMENSIONS(2)
-                                                               : SECT_DIAMETER_AT(p, ITYPE, st.s);
-            // The strengths are not used by the law, but a profile that does
-            // not reach the station ends the generator.
-            SOIL_STRENGTH_AT(st.x, STATUS);
-            if (PY_STATUS_SET(STATUS)) return;
-            SOIL_AVG_STRENGTH(st.x, STATUS);
-            if (PY_STATUS_SET(STATUS)) return;
-            const double gamma = SOIL_AVG_UNIT_WEIGHT(st.x, STATUS);
-            if (PY_STATUS_SET(STATUS)) return;
-
-            const LiquefiedSand law(st.z, D);
-            if (printing) {
-                print_header(st, D, gamma, law.pu);
-                PY_PRINT_STATION_COORD(st.x);
-            }
-
-            if (i != f) {
-                running += 0.5 * h1 * (pu_previous + law.pu);
-                if (i == last) running += (LAYER_BOTTOM_DEPTH(L) - st.x) * law.pu;
-                STORE_PU_INTEGRAL(p, L, running);
-            }
-            pu_previous = law.pu;
-
-            const double ys = PY_SOIL_MOVEMENT(MOVE1, i);
-            const double pmult = GROUP_FACTOR_BLOCK.GROUP_P_MULT(st.m);
-            const double ymult = GROUP_FACTOR_BLOCK.GROUP_Y_MULT(st.m);
-            auto default_y = [&law](int k) { return law.default_y(k); };
-            for (int k = 1; k <= npoints; ++k) {
-                double y = PY_POINT_DEFLECTION(k, Y(i), ys, default_y);
-                if (analysis) {
-                    if (!movement) y = y / ymult;
-                    // No deflection, or none relative to the moving soil: the
-                    // secant of the first default deflection.
-                    if (y == 0.0) y = law.default_y(1);
-                }
-                const double pr = law.p_at(y);
-                const double pf = pmult * pr;
-                // A requested deflection of 0 in the output modes keeps its
-                // point (0, 0); the modulus is the secant at the first default
-                // deflection.
-                double es = y != 0.0 ? pf / y / ymult
-                                     : pmult * law.p_at(law.default_y(1)) / law.default_y(1) / ymult;
-                if (st.has_set) es = es * st.pm / st.ym;
-                ES(i) = es;
-                PY_STORE_REACTION(st, Y(i), ys, pf, ES, ESMOVE, P);
-                if (analysis) break;
-
-                double yo = y;
-                double po = pr;
-                if (!cap_pass) {
-                    yo = y * ymult;
-                    po = pf;
-                    if (st.has_set) {
-                        yo = yo * st.ym;
-                        po = st.pm * pf;
-                    }
-                }
-                PY_SAND_OUTPUT_POINT(k, yo, po, 27, 14, "(7X,1P,2G20.8)");
-            }
-        }
-    }
+    LiquefiedSandModel model(PILE);
+    PY_STANDARD_GENERATOR(model, ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, ESMOVE, P);
 }

@@ -228,19 +228,14 @@ struct Sand {
     void print_parameters(const PyStation& st, double D, double zq) {
         prepare(st, D, zq);
         const UnitLabels& U = UNIT_LABELS;
-        double z = st.z;
-        double d = D;
-        double g = gamma;
-        double g3 = CONV_MUL1728(g);
-        double pt = pst;
-        double pd = psd;
         WRITE_LAYOUT(ECHO_FILE,
                      "(/,11X,'DEPTH BELOW GS',6X,'DIAM',6X,'PHI',5X,'GAMMA',10X,'A',9X,'B',15X,"
                      "'PCT',7X,'PCD',/,17X,A2,13X,A2,13X,A3,A1,A2,A2,A1,/,10X,F10.2,5X,2F10.2,"
                      "E10.2,2F10.2,10X,2E10.2)",
                      U.UL_COORD2, U.UL_DIM2, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW,
-                     U.UL_THREE, CONV_DIV12(z), CONV_MUL1E3(d), 180.0 * a.phi / NUMERIC_CONSTANTS.PI,
-                     FORCE_TO_OUTPUT(g3), A, B, FORCE_TO_OUTPUT(pt), FORCE_TO_OUTPUT(pd));
+                     U.UL_THREE, CONV_DIV12(st.z), CONV_MUL1E3(D),
+                     180.0 * a.phi / NUMERIC_CONSTANTS.PI, FORCE_TO_OUTPUT(CONV_MUL1728(gamma)), A,
+                     B, FORCE_TO_OUTPUT(pst), FORCE_TO_OUTPUT(psd));
     }
     void print_column_header() {
         const UnitLabels& U = UNIT_LABELS;

@@ -30,10 +30,9 @@ void PY_SAND_OUTPUT_POINT(int k, double yo, double po, int BLANKS, int Y_WIDTH,
         PLOT_CURVE_BUFFER.PLOT_P(k) = po;
         return;
     }
-    double pout = po;
     WRITE_BLANKS(ECHO_FILE, BLANKS);
     WRITE_REAL_FIELD(ECHO_FILE, Y_WIDTH, 5, yo);
-    WRITE_REAL_FIELD(ECHO_FILE, 20, 5, FORCE_TO_OUTPUT(pout));
+    WRITE_REAL_FIELD(ECHO_FILE, 20, 5, FORCE_TO_OUTPUT(po));
     END_OUTPUT_LINE(ECHO_FILE);
     WRITE_LAYOUT(PLOT_OUTPUT_FILE, PLOT_LAYOUT, yo, po);
 }

@@ -193,20 +193,15 @@ struct SiltLaw {
     void print_parameters(const PyStation& st, double Dst, double zq) const {
         const SiltResistance h = silt_resistance(pile, itype, ang, gamma, c, st.z, zq, Dst);
         const UnitLabels& U = UNIT_LABELS;
-        double z = st.z;
-        double d = Dst;
-        double g = gamma;
-        double g3 = CONV_MUL1728(g);
-        double pc = h.pc;
-        double ps = h.Ps;
         WRITE_LAYOUT(ECHO_FILE,
                      "(/,/,5X,'DEPTH',6X,'DIAM',6X,'PHI',2X,'GAMMA AVG',8X,'A',9X,'B',5X,'Puc',7X,"
                      "'Puf',/,7X,A2,8X,A2,12X,A3,A1,A2,A2,A1,22X,A3,A1,A2,4X,A3,A1,A2,/,2F10.2,"
                      "F10.1,E10.3,2F10.2,2E10.3)",
                      U.UL_COORD2, U.UL_DIM2, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW,
                      U.UL_THREE, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_LEN2, U.UL_FORCE_OUT, U.UL_SLASH,
-                     U.UL_LEN2, CONV_DIV12(z), CONV_MUL1E3(d), 180.0 * phi / NUMERIC_CONSTANTS.PI,
-                     FORCE_TO_OUTPUT(g3), h.A, h.B, FORCE_TO_OUTPUT(pc), FORCE_TO_OUTPUT(ps));
+                     U.UL_LEN2, CONV_DIV12(st.z), CONV_MUL1E3(Dst),
+                     180.0 * phi / NUMERIC_CONSTANTS.PI, FORCE_TO_OUTPUT(CONV_MUL1728(gamma)), h.A,
+                     h.B, FORCE_TO_OUTPUT(h.pc), FORCE_TO_OUTPUT(h.Ps));
     }
 
     void print_column_header() const {

@@ -56,6 +56,18 @@
 //       // The points kept for the curve file are the curve's own (y, p),
 //       // without the multipliers and the modification factors.
 //       static constexpr bool CURVE_FILE_UNFACTORED = true;
+//       // No cap pass: the layer's stations only, a printed curve within the
+//       // cap's height included.
+//       static constexpr bool CAP_PASS = false;
+//       // The law takes the depth below the ground: zq is st.z, and the layer
+//       // neither settles nor reads an equivalent depth (transition_above
+//       // and the equivalent-depth hooks are then not needed).
+//       static constexpr bool DEPTH_BELOW_GROUND = true;
+//       // Evaluates point y of the station, replacing p_at, p_small and es0
+//       // (the cap resistance is then not kept): the curve's own reaction,
+//       // the factored one and the station's modulus ES(i).
+//       PyPointValue point(const PyStation& st, double y, double pmult,
+//                          double ymult) const;
 //
 // The template runs on the pile threads: no allocation, no lock; the pile's
 // shared slots are written with relaxed atomic stores.
@@ -85,6 +97,14 @@ inline void PY_ADVANCE_INTEGRAL(int PILE, int L, double h, double pu, double r_s
     }
     STORE_PU_INTEGRAL(PILE, L, running);
 }
+
+// A point of a curve as a model's own evaluation gives it: the curve's
+// reaction pr, the reaction pf times the multiplier, the modulus es.
+struct PyPointValue {
+    double pr;
+    double pf;
+    double es;
+};
 
 // Depth zq of the station for the layered-soil terms: its depth below the
 // ground in layer 1; below, measured from the equivalent depth of the
@@ -142,6 +162,14 @@ concept PyModelWithOwnOutputPoint = requires(const Model& m, int k, double yo, d
 template <class Model>
 concept PyModelWithUnfactoredCurveFile = requires { requires Model::CURVE_FILE_UNFACTORED; };
 template <class Model>
+concept PyModelWithoutCapPass = requires { requires !Model::CAP_PASS; };
+template <class Model>
+concept PyModelOnDepthBelowGround = requires { requires Model::DEPTH_BELOW_GROUND; };
+template <class Model>
+concept PyModelWithOwnPoint = requires(const Model& m, const PyStation& st, double y) {
+    m.point(st, y, y, y);
+};
+template <class Model>
 concept PyModelWithChainedDefaultY = requires(const Model& m, int k, double yo) {
     m.default_y(k, yo);
 };
@@ -151,10 +179,10 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
                            const int& PILE, const int& MINDEX, const PyStationVector& Y,
                            PyStationVector& ES, const PyStationVector& MOVE1,
                            PyStationVector& ESMOVE, PyStationVector& P) {
+    constexpr bool with_cap_pass = !PyModelWithoutCapPass<Model>;
     const int p = PILE;
     const int L = LAYER;
     const int f = LAYER_STATIONS.FIRST_STATION(p, L);
-    const int last = LAYER_STATIONS.LAST_STATION(p, L);
     const int embed = INPUT_CONTROL_RECORD.CAP_EMBED_OPTION;
     const bool analysis = PY_ANALYSIS_MODE();
     const bool printing = PY_PRINTING_MODE();
@@ -163,113 +191,118 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
     const double head = PILE_GEOM.PILE_HEAD_X(p);
     const double cap_top = head - CAP_DIMENSIONS(3);
     // Station spacing of the layer, for its running integral.
-    const double h = STATION_DEPTH(p, f + 1) - STATION_DEPTH(p, f);
+    const double h = PyModelWithOwnIntegral<Model>
+                         ? 0.0
+                         : STATION_DEPTH(p, f + 1) - STATION_DEPTH(p, f);
     double running = 0.0;
 
-    for (int pass = 1; pass <= 2; ++pass) {
-        // Pass 1, the cap pass: station 1 alone, when the cap is embedded and
-        // the layer begins at the pile head.
-        if (pass == 1 && !(embed > 0 && f == 1)) continue;
-        const int i0 = pass == 1 ? 1 : f;
-        const int i1 = pass == 1 ? 1 : last;
-        // The soil in front of the cap: the cap's width, its resistance kept.
-        const bool cap_pass = pass == 1 && embed == 1;
+    PY_LAYER_PASSES(p, L, with_cap_pass, [&](int i, int pass, bool cap_pass) {
+        if (i == f) {
+            running = 0.0;
+            STORE_PU_INTEGRAL(p, L, 0.0);
+        }
+        if constexpr (PyModelWithStationStart<Model>) model.station_start(p, L, running);
+        PyStation st;
+        const bool below_ground = PY_BEGIN_STATION(p, MINDEX, i, Model::MODEL_ID, ES, st);
+        if constexpr (PyModelLooksUpEveryStation<Model>) {
+            if (!model.lookup(st, STATUS)) return false;
+        }
+        if (!below_ground) return true;
 
-        for (int i = i0; i <= i1; ++i) {
-            if (i == f) {
-                running = 0.0;
-                STORE_PU_INTEGRAL(p, L, 0.0);
-            }
-            if constexpr (PyModelWithStationStart<Model>) model.station_start(p, L, running);
-            PyStation st;
-            const bool below_ground = PY_BEGIN_STATION(p, MINDEX, i, Model::MODEL_ID, ES, st);
-            if constexpr (PyModelLooksUpEveryStation<Model>) {
-                if (!model.lookup(st, STATUS)) return;
-            }
-            if (!below_ground) continue;
-
-            // A printed curve within the cap's height is the cap pass's curve.
+        // A printed curve within the cap's height is the cap pass's curve.
+        if constexpr (with_cap_pass) {
             const bool within_cap = st.x >= cap_top && st.x <= head;
-            if (pass == 1 && !analysis && !within_cap) break;
-            if (pass == 2 && embed == 1 && !analysis && within_cap) continue;
+            if (pass == 1 && !analysis && !within_cap) return true;
+            if (pass == 2 && embed == 1 && !analysis && within_cap) return true;
+        }
 
-            const double D = cap_pass || IS_CAP_PSEUDO_PILE(p) ? CAP_DIMENSIONS(2)
-                                                            : SECT_DIAMETER_AT(p, ITYPE, st.s);
-            if constexpr (!PyModelLooksUpEveryStation<Model>) {
-                if (!model.lookup(st, STATUS)) return;
-            }
-            const double zq = PY_LAYERED_DEPTH(model, st, D, ITYPE, p, L, i == f);
+        // The soil in front of the cap, and the cap's pseudo-pile, take the
+        // cap's width.
+        const double D = cap_pass || IS_CAP_PSEUDO_PILE(p) ? CAP_DIMENSIONS(2)
+                                                        : SECT_DIAMETER_AT(p, ITYPE, st.s);
+        if constexpr (!PyModelLooksUpEveryStation<Model>) {
+            if (!model.lookup(st, STATUS)) return false;
+        }
+        double zq;
+        if constexpr (PyModelOnDepthBelowGround<Model>) {
+            zq = st.z;
+        } else {
+            zq = PY_LAYERED_DEPTH(model, st, D, ITYPE, p, L, i == f);
+        }
 
-            if (printing) {
-                model.print_parameters(st, D, zq);
-                if (Model::EQUIV_DEPTH) PY_PRINT_EQUIV_DEPTH(zq);
-                model.print_column_header();
-                PY_PRINT_STATION_COORD(st.x);
-            }
+        if (printing) {
+            model.print_parameters(st, D, zq);
+            if (Model::EQUIV_DEPTH) PY_PRINT_EQUIV_DEPTH(zq);
+            model.print_column_header();
+            PY_PRINT_STATION_COORD(st.x);
+        }
 
-            model.prepare(st, D, zq);
-            if (!(L >= 2 && i == f)) {
-                if constexpr (PyModelWithOwnIntegral<Model>) {
-                    model.advance_integral(p, L, f, running);
-                } else {
-                    PY_ADVANCE_INTEGRAL(p, L, h, model.pu(), model.integrand_static(),
-                                        model.integrand_cyclic(), running);
-                }
-            }
-
-            const double ys = PY_SOIL_MOVEMENT(MOVE1, i);
-            const double pmult = GROUP_FACTOR_BLOCK.GROUP_P_MULT(st.m);
-            const double ymult = GROUP_FACTOR_BLOCK.GROUP_Y_MULT(st.m);
-            double yo_previous = 0.0;  // output deflection of the point before
-            auto default_y = [&model, &yo_previous](int k) {
-                if constexpr (PyModelWithChainedDefaultY<Model>) {
-                    return model.default_y(k, yo_previous);
-                } else {
-                    return model.default_y(k);
-                }
-            };
-            for (int k = 1; k <= npoints; ++k) {
-                const double y = PY_POINT_DEFLECTION(k, Y(i), ys, default_y);
-                double pr;
-                double pf;
-                if (y >= eps) {
-                    pr = model.p_at(y);
-                    pf = pr * pmult;
-                    double es = pf / y / ymult;
-                    if (st.has_set) es = es * st.pm / st.ym;
-                    ES(i) = es;
-                    if (cap_pass) PY_STORE_SHARED(PY_CAP_RESISTANCE(p), pr);
-                } else {
-                    pr = model.p_small(y);
-                    ES(i) = model.es0();
-                    if (cap_pass && model.cap_resistance_small()) {
-                        PY_STORE_SHARED(PY_CAP_RESISTANCE(p), pr);
-                    }
-                    pf = pmult * pr;
-                }
-                PY_STORE_REACTION(st, Y(i), ys, pf, ES, ESMOVE, P);
-                if (analysis) break;
-
-                double yo = y;
-                double po = pr;
-                const bool unfactored =
-                    cap_pass || (PyModelWithUnfactoredCurveFile<Model> && CURVE_STORE_FLAG == 1);
-                if (!unfactored) {
-                    yo = y * ymult;
-                    po = pf;
-                    if (st.has_set) {
-                        yo = yo * st.ym;
-                        po = st.pm * pf;
-                    }
-                }
-                yo_previous = yo;
-                if constexpr (PyModelWithOwnOutputPoint<Model>) {
-                    model.output_point(k, yo, po);
-                } else {
-                    PY_OUTPUT_POINT(k, yo, po, PyPlotLayout::STANDARD, Model::SMALL_WARNING,
-                                    model.es0());
-                }
+        model.prepare(st, D, zq);
+        if (!(L >= 2 && i == f)) {
+            if constexpr (PyModelWithOwnIntegral<Model>) {
+                model.advance_integral(p, L, f, running);
+            } else {
+                PY_ADVANCE_INTEGRAL(p, L, h, model.pu(), model.integrand_static(),
+                                    model.integrand_cyclic(), running);
             }
         }
-    }
+
+        const double ys = PY_SOIL_MOVEMENT(MOVE1, i);
+        const double pmult = GROUP_FACTOR_BLOCK.GROUP_P_MULT(st.m);
+        const double ymult = GROUP_FACTOR_BLOCK.GROUP_Y_MULT(st.m);
+        double yo_previous = 0.0;  // output deflection of the point before
+        auto default_y = [&model, &yo_previous](int k) {
+            if constexpr (PyModelWithChainedDefaultY<Model>) {
+                return model.default_y(k, yo_previous);
+            } else {
+                return model.default_y(k);
+            }
+        };
+        for (int k = 1; k <= npoints; ++k) {
+            const double y = PY_POINT_DEFLECTION(k, Y(i), ys, default_y);
+            double pr;
+            double pf;
+            if constexpr (PyModelWithOwnPoint<Model>) {
+                const PyPointValue v = model.point(st, y, pmult, ymult);
+                pr = v.pr;
+                pf = v.pf;
+                ES(i) = v.es;
+            } else if (y >= eps) {
+                pr = model.p_at(y);
+                pf = pr * pmult;
+                ES(i) = PY_SECANT_MODULUS(st, pf, y, ymult);
+                if (cap_pass) PY_STORE_SHARED(PY_CAP_RESISTANCE(p), pr);
+            } else {
+                pr = model.p_small(y);
+                ES(i) = model.es0();
+                if (cap_pass && model.cap_resistance_small()) {
+                    PY_STORE_SHARED(PY_CAP_RESISTANCE(p), pr);
+                }
+                pf = pmult * pr;
+            }
+            PY_STORE_REACTION(st, Y(i), ys, pf, ES, ESMOVE, P);
+            if (analysis) break;
+
+            double yo = y;
+            double po = pr;
+            const bool unfactored =
+                cap_pass || (PyModelWithUnfactoredCurveFile<Model> && CURVE_STORE_FLAG == 1);
+            if (!unfactored) {
+                yo = y * ymult;
+                po = pf;
+                if (st.has_set) {
+                    yo = yo * st.ym;
+                    po = st.pm * pf;
+                }
+            }
+            yo_previous = yo;
+            if constexpr (PyModelWithOwnOutputPoint<Model>) {
+                model.output_point(k, yo, po);
+            } else {
+                PY_OUTPUT_POINT(k, yo, po, PyPlotLayout::STANDARD, Model::SMALL_WARNING,
+                                model.es0());
+            }
+        }
+        return true;
+    });
 }

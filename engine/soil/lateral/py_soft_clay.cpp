@@ -97,12 +97,6 @@ struct SoftClay {
 
     void print_parameters(const PyStation& st, double D, double) {
         const UnitLabels& U = UNIT_LABELS;
-        double z = st.z;
-        double d = D;
-        double cs = c;
-        double gs = g;
-        double cp = CONV_MUL144(cs);
-        double gp = CONV_MUL1728(gs);
         if (USER_J) {
             WRITE_LAYOUT(ECHO_FILE,
                          "(/,9X,'DEPTH BELOW GS',6X,'DIAM',9X,'C',9X,'GAMMA',9X,'E50',11X,'J',/,"
@@ -110,8 +104,8 @@ struct SoftClay {
                          U.UL_COORD2, U.UL_DIM2, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW,
                          U.UL_TWO, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW, U.UL_THREE);
             WRITE_LAYOUT(ECHO_FILE, "(8X,F10.2,6X,F10.3,3X,E11.4,2X,E11.4,1X,E12.4,E12.4)",
-                         CONV_DIV12(z), CONV_MUL1E3(d), FORCE_TO_OUTPUT(cp), FORCE_TO_OUTPUT(gp),
-                         e50, J);
+                         CONV_DIV12(st.z), CONV_MUL1E3(D), FORCE_TO_OUTPUT(CONV_MUL144(c)),
+                         FORCE_TO_OUTPUT(CONV_MUL1728(g)), e50, J);
         } else {
             WRITE_LAYOUT(ECHO_FILE,
                          "(/,9X,'DEPTH BELOW GS',6X,'DIAM',9X,'C',9X,'GAMMA',9X,'E50',/,15X,A2,"
@@ -119,8 +113,8 @@ struct SoftClay {
                          U.UL_COORD2, U.UL_DIM2, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW,
                          U.UL_TWO, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW, U.UL_THREE);
             WRITE_LAYOUT(ECHO_FILE, "(8X,F10.2,6X,F10.3,3X,E11.4,2X,E11.4,1X,E12.4)",
-                         CONV_DIV12(z), CONV_MUL1E3(d), FORCE_TO_OUTPUT(cp), FORCE_TO_OUTPUT(gp),
-                         e50);
+                         CONV_DIV12(st.z), CONV_MUL1E3(D), FORCE_TO_OUTPUT(CONV_MUL144(c)),
+                         FORCE_TO_OUTPUT(CONV_MUL1728(g)), e50);
         }
     }
 

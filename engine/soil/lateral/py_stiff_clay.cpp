@@ -71,19 +71,15 @@ struct StiffClayNoWater {
 
     void print_parameters(const PyStation& st, double D, double) {
         const UnitLabels& U = UNIT_LABELS;
-        double z = st.z;
-        double d = D;
-        double c = CONV_MUL144(soil.c);
-        double ca = CONV_MUL144(soil.ca);
-        double gamma = CONV_MUL1728(soil.gamma);
         WRITE_LAYOUT(ECHO_FILE,
                      "(/,10X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',6X,'GAMMA',7X,'E50',/,"
                      "16X,A2,12X,A2,5X,3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,5X,F10.3,3E10.2,E12.4)",
                      U.UL_COORD2, U.UL_DIM2, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW,
                      U.UL_TWO, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW, U.UL_TWO,
-                     U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW, U.UL_THREE, CONV_DIV12(z),
-                     CONV_MUL1E3(d), FORCE_TO_OUTPUT(c), FORCE_TO_OUTPUT(ca),
-                     FORCE_TO_OUTPUT(gamma), soil.e50);
+                     U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW, U.UL_THREE,
+                     CONV_DIV12(st.z), CONV_MUL1E3(D), FORCE_TO_OUTPUT(CONV_MUL144(soil.c)),
+                     FORCE_TO_OUTPUT(CONV_MUL144(soil.ca)),
+                     FORCE_TO_OUTPUT(CONV_MUL1728(soil.gamma)), soil.e50);
     }
     void print_column_header() {
         const UnitLabels& U = UNIT_LABELS;

@@ -78,20 +78,16 @@ struct StiffClayFreeWater {
         double zq = law_depth(zq_in);
         factors(zq);
         const UnitLabels& U = UNIT_LABELS;
-        double z = st.z;
-        double d = D;
-        double c = CONV_MUL144(soil.c);
-        double ca = CONV_MUL144(soil.ca);
-        double gamma = CONV_MUL1728(soil.gamma);
         WRITE_LAYOUT(ECHO_FILE,
                      "(/,9X,'DEPTH BELOW GS',6X,'DIAM',8X,'C',9X,'CAVG',6X,'GAMMA',8X,'E50',/,15X,"
                      "A2,13X,A2,5X,2(A3,A1,2A2,A1,2X),A3,A1,2A2,A1,/,9X,F10.2,5X,F10.3,3(1X,"
                      "E10.2),E12.4)",
                      U.UL_COORD2, U.UL_DIM2, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW,
                      U.UL_TWO, U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW, U.UL_TWO,
-                     U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW, U.UL_THREE, CONV_DIV12(z),
-                     CONV_MUL1E3(d), FORCE_TO_OUTPUT(c), FORCE_TO_OUTPUT(ca),
-                     FORCE_TO_OUTPUT(gamma), soil.e50);
+                     U.UL_FORCE_OUT, U.UL_SLASH, U.UL_COORD2, U.UL_POW, U.UL_THREE,
+                     CONV_DIV12(st.z), CONV_MUL1E3(D), FORCE_TO_OUTPUT(CONV_MUL144(soil.c)),
+                     FORCE_TO_OUTPUT(CONV_MUL144(soil.ca)),
+                     FORCE_TO_OUTPUT(CONV_MUL1728(soil.gamma)), soil.e50);
         WRITE_LAYOUT(ECHO_FILE,
                      "(9X,'AS =',F5.2,',',4X,'AC =',F5.2,',',4X,'EQ. DEPTH =',F8.2,1X,A2)", as,
                      ac, CONV_DIV12(zq), U.UL_COORD2);

@@ -42,7 +42,6 @@ void PY_USER_CURVES(const int& ITYPE, const int& LAYER, const int& PILE, const i
 
     const int f = LAYER_STATIONS.FIRST_STATION(p, L);
     const int last = LAYER_STATIONS.LAST_STATION(p, L);
-    const int embed = INPUT_CONTROL_RECORD.CAP_EMBED_OPTION;
     const double eps = NUMERIC_CONSTANTS.EPS_1E14;
     const int s = USER_PY_SET_OF(p);
     const int ncurves = USER_PY_CURVE_COUNT(s);
@@ -54,67 +53,59 @@ void PY_USER_CURVES(const int& ITYPE, const int& LAYER, const int& PILE, const i
     int J = USER_PY_FIRST_INDEX(ncurves);  // curve index reached so far
     double running = 0.0;                  // running integral of the layer
 
-    for (int pass = 1; pass <= 2; ++pass) {
-        // Pass 1, the cap pass: station 1 alone, when the cap is embedded and
-        // the layer begins at the pile head.
-        if (pass == 1 && !(embed > 0 && f == 1)) continue;
-        const int i0 = pass == 1 ? 1 : f;
-        const int i1 = pass == 1 ? 1 : last;
-        const bool cap_pass = pass == 1 && embed == 1;
-
-        for (int i = i0; i <= i1; ++i) {
-            double x = STATION_DEPTH(p, i);
-            double pm = 1.0;
-            double ym = 1.0;
-            bool has_set = false;
-            if (INPUT_CONTROL_RECORD.PY_MODIFIER_FLAG == 1) {
-                int set = 0;
-                PY_MODIFIERS_AT_DEPTH(p, set, x, pm, ym);
-                has_set = set > 0;
-            }
-            // The soil in front of the cap, just below its reference level.
-            if (cap_pass) x = sp(0.99f) * PILE_GEOM.PILE_HEAD_X(p);
-            ES(i) = 0.0;
-            if (i == f) running = 0.0;
-
-            UserPyBracket b;
-            if (!USER_PY_BRACKET(s, ncurves, x, J, b)) {
-                {
-                    std::lock_guard<std::recursive_mutex> g(UNIT_LOCK(ECHO_FILE));
-                    WRITE_LAYOUT(ECHO_FILE,
-                                 "(/,/,'     P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE')");
-                }
-                STORE_PU_INTEGRAL(p, L, running);
-                PY_CLEAR_STATIONS(i, last, ES, ESMOVE, P);
-                PY_CURVES_TOO_SHORT(p);
-                return;
-            }
-
-            const double ys = PY_SOIL_MOVEMENT(MOVE1, i);
-            double y = movement ? std::fabs(Y(i) - ys) : std::fabs(Y(i));
-            if (y < eps) y = eps;
-
-            const double pj = USER_PY_REACTION(s, b.j, y);
-            const double pjl = USER_PY_REACTION(s, b.jl, y);
-            double esj = pmult * pj / (y * ymult);
-            double esjl = pmult * pjl / (y * ymult);
-            if (has_set) {
-                esj = esj * pm / ym;
-                esjl = esjl * pm / ym;
-            }
-            const double uj = USER_PY_LAST_REACTION(s, b.j);
-            const double ujl = USER_PY_LAST_REACTION(s, b.jl);
-
-            ES(i) = esj - (esj - esjl) * b.w;
-            if (cap_pass) PY_STORE_SHARED(PY_CAP_RESISTANCE(p), pj - (pj - pjl) * b.w);
-            const double u = uj - (uj - ujl) * b.w;
-
-            running += u * dl;
-            STORE_PU_INTEGRAL(p, L, running);
-
-            if (movement) ESMOVE(i) = ES(i) * ys;
-            const double pf = pmult * pj;
-            P(i) = Y(i) > ys ? -pf : pf;
+    PY_LAYER_PASSES(p, L, true, [&](int i, int, bool cap_pass) {
+        double x = STATION_DEPTH(p, i);
+        double pm = 1.0;
+        double ym = 1.0;
+        bool has_set = false;
+        if (INPUT_CONTROL_RECORD.PY_MODIFIER_FLAG == 1) {
+            int set = 0;
+            PY_MODIFIERS_AT_DEPTH(p, set, x, pm, ym);
+            has_set = set > 0;
         }
-    }
+        // The soil in front of the cap, just below its reference level.
+        if (cap_pass) x = sp(0.99f) * PILE_GEOM.PILE_HEAD_X(p);
+        ES(i) = 0.0;
+        if (i == f) running = 0.0;
+
+        UserPyBracket b;
+        if (!USER_PY_BRACKET(s, ncurves, x, J, b)) {
+            {
+                std::lock_guard<std::recursive_mutex> g(UNIT_LOCK(ECHO_FILE));
+                WRITE_LAYOUT(ECHO_FILE,
+                             "(/,/,'     P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE')");
+            }
+            STORE_PU_INTEGRAL(p, L, running);
+            PY_CLEAR_STATIONS(i, last, ES, ESMOVE, P);
+            PY_CURVES_TOO_SHORT(p);
+            return false;
+        }
+
+        const double ys = PY_SOIL_MOVEMENT(MOVE1, i);
+        double y = movement ? std::fabs(Y(i) - ys) : std::fabs(Y(i));
+        if (y < eps) y = eps;
+
+        const double pj = USER_PY_REACTION(s, b.j, y);
+        const double pjl = USER_PY_REACTION(s, b.jl, y);
+        double esj = pmult * pj / (y * ymult);
+        double esjl = pmult * pjl / (y * ymult);
+        if (has_set) {
+            esj = esj * pm / ym;
+            esjl = esjl * pm / ym;
+        }
+        const double uj = USER_PY_LAST_REACTION(s, b.j);
+        const double ujl = USER_PY_LAST_REACTION(s, b.jl);
+
+        ES(i) = esj - (esj - esjl) * b.w;
+        if (cap_pass) PY_STORE_SHARED(PY_CAP_RESISTANCE(p), pj - (pj - pjl) * b.w);
+        const double u = uj - (uj - ujl) * b.w;
+
+        running += u * dl;
+        STORE_PU_INTEGRAL(p, L, running);
+
+        if (movement) ESMOVE(i) = ES(i) * ys;
+        const double pf = pmult * pj;
+        P(i) = Y(i) > ys ? -pf : pf;
+        return true;
+    });
 }

@@ -1,0 +1,9 @@
+// The per-pile storage built from the pile-group rows of the input.
+#pragma once
+
+// NPILE, PILE_GEOM, PILE_CONNECTION, PILE_GEOM_SPACING_2D and the first rows
+// of GROUP_FACTOR_BLOCK from the group rows of the run's dimension, with the
+// embedded cap as a vertical pseudo-pile in slot NPILE+1 (always built, also
+// without piles). The angles are stored in radians; the group rows of the
+// input keep their degrees. Writes nothing to any file.
+void BUILD_PILE_GEOMETRY();
