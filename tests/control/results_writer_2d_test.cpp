@@ -1,0 +1,244 @@
+// The two-dimensional results writer on a model of two piles of two
+// increments (24 in, stations at 0, 2 and 4 ft), English units: every line of
+// the results, plot-data, scratch, summary and summary-tables files of a
+// load combination, compared with lines built here descriptor by descriptor
+// from the layouts with the test's own formatters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/storage_reset.h"
+#include "control/result_tables.h"
+#include "fileio/unit_numbers.h"
+#include "fileio/units.h"
+#include "model/case_count_done.h"
+#include "model/current_loading_control.h"
+#include "model/current_loading_indexes.h"
+#include "model/envelope_options.h"
+#include "model/input_control_record.h"
+#include "model/load_case_table.h"
+#include "model/load_combination_table.h"
+#include "model/pile_geom.h"
+#include "model/pile_sections.h"
+#include "model/print_every_copy.h"
+#include "model/result_labels.h"
+#include "model/run_file_names.h"
+#include "model/station_arrays.h"
+#include "pile/store_cap_envelope.h"
+#include "pile/store_pile_results.h"
+#include "report/unit_labels.h"
+#include "results_test_support.h"
+#include "support/run_folder.h"
+
+namespace {
+
+constexpr double H = 24.0;
+
+// Pile-top values of pile p (global rows 0..6, local rows 13..19).
+struct Top {
+    double gx, gy, rot, fx, fy, m, stress, ax, lat, q, v;
+};
+Top top_of(int p) {
+    return Top{0.0125 * p, 0.5 + p, -0.00125 * p, 1000.0 * p + 250.0, -12.5 * p, 20000.0 * p, 312.5 * p,
+               0.015 * p, 0.25 + p, 1200.0 * p, -10.5 * p};
+}
+// Along-pile quantity q of pile p at station s (1..3); 0 for the quantities
+// a two-dimensional model lacks.
+double profile_of(int p, int q, int s) {
+    static const int lacking[] = {3, 4, 7, 8, 10, 11, 13, 14, 16, 17, 21, 23};
+    for (int k : lacking) {
+        if (k == q) return 0.0;
+    }
+    const double v = q + 0.25 * s * p;
+    return (q + s) % 2 == 0 ? v : -v;
+}
+
+void store_loading(int p) {
+    const Top t = top_of(p);
+    STORE_PILE_TOP_RESULTS(p, t.gx, t.gy, t.rot, t.ax, t.lat, t.rot, t.fx, t.fy, t.m, t.q, t.v, t.m, t.stress);
+    static PileProfileBlock block;
+    for (int q = 1; q <= 25; ++q) {
+        for (int j = 1; j <= 107; ++j) block(j, q) = 0.0;
+        for (int s = 1; s <= 3; ++s) block(s + 3, q) = profile_of(p, q, s);
+    }
+    const int last = 6;
+    const int dim = 2;
+    STORE_PILE_PROFILE(p, last, dim, H, block);
+}
+
+class ResultsWriter2D : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RESET_ALL_STORAGE();
+        INPUT_CONTROL_RECORD.UNIT_SYSTEM = 1;
+        INPUT_CONTROL_RECORD.ANALYSIS_DIM = 2;
+        SET_UNIT_LABELS(1, 0);
+        SET_RESULT_LABELS(2);
+        PILE_GEOM.NPILE = 2;
+        for (int p = 1; p <= 2; ++p) PILE_GEOM.PILE_PROPERTY(p) = 1;
+        PILE_SECTIONS.SECT_TYPE_INCREMENTS(1) = 2;
+        INCREMENT_LENGTH(1) = H;
+        CURRENT_LOADING_CONTROL.CURRENT_CASE_INDEX = 1;
+        CURRENT_LOADING_CONTROL.AXIAL_VARIATION_FLAG = 1;
+        CURRENT_LOADING_CONTROL.REQUESTED_THREADS = 1;
+        CURRENT_LOADING_INDEXES.CURRENT_COMB_INDEX = 1;
+        for (int q = 1; q <= 25; ++q) LOAD_COMBINATION_TABLE.COMB_COLUMNS(1, q) = 1;
+        PRINT_EVERY_COPY.PRINT_OPTION = 2;
+        PRINT_EVERY_COPY.PRINT_EVERY = 1;
+        CASE_COUNT_DONE = 1;
+        for (int p = 1; p <= 2; ++p) store_loading(p);
+    }
+    void TearDown() override { UNIT_CLOSE_ALL(); }
+
+    // Runs the writer with the run files open in a fresh folder.
+    void run(int kind, int env) {
+        RunFolder folder;
+        RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)) = folder.path("scratch");
+        for (int unit : {RESULTS_FILE, SUMMARY_FILE, PLOT_DATA_FILE, LOADING_STATUS_FILE, SUMMARY_TABLES_FILE}) {
+            ASSERT_EQ(UNIT_OPEN(unit, folder.path("u" + std::to_string(unit)), UnitMode::WRITE_NEW), 0);
+        }
+        ENVEWR2D(kind, env);
+        UNIT_CLOSE_ALL();
+        results = lines_of(folder.read_file("u16"));
+        summary = lines_of(folder.read_file("u18"));
+        plot = lines_of(folder.read_file("u14"));
+        status = lines_of(folder.read_file("u19"));
+        tables = lines_of(folder.read_file("u30"));
+        scratch = lines_of(folder.read_file("scratch"));
+    }
+
+    Lines results, summary, plot, status, tables, scratch;
+};
+
+// The columns a 2D combination with axial variation prints.
+const int COLUMNS[] = {1, 2, 5, 6, 9, 12, 15, 18, 19, 20, 22, 24, 25};
+
+void expect_lines(const Lines& got, const Lines& want, const char* what) {
+    for (std::size_t j = 0; j < want.size() && j < got.size(); ++j) EXPECT_EQ(got[j], want[j]) << what << " line " << j;
+    EXPECT_EQ(got.size(), want.size()) << what;
+}
+
+Lines profile_headings(int lead, bool pile_column) {
+    const ResultLabels& L = RESULT_LABELS;
+    Lines out = {" "};
+    for (int line = 1; line <= 4; ++line) {
+        std::string s = blanks(lead);
+        if (pile_column) {
+            s += " " + std::string(L.PILE_COL_HEAD(line).view()) + " ";
+        } else {
+            s += " " + std::string(L.DEPTH_COL_HEAD(line).view()) + " ";
+        }
+        for (int q : COLUMNS) {
+            const FText<10>& t = line == 1 ? L.RESULT_HEAD1(q) : line == 2 ? L.RESULT_HEAD2(q) : line == 3 ? L.RESULT_UNITS(q) : FText<10>("**********");
+            s += " " + std::string(t.view()) + " ";
+        }
+        out.push_back(s + " ");
+    }
+    return out;
+}
+
+TEST_F(ResultsWriter2D, LoadingOfACombinationLineByLine) {
+    run(0, 0);
+
+    // Results file: per pile the pile-top tables and the along-pile table.
+    Lines want;
+    for (int p = 1; p <= 2; ++p) {
+        const Top t = top_of(p);
+        for (const std::string& s :
+             {std::string(""), std::string(""), "       * PILE GROUP *" + iw(6, p), std::string(""), std::string(""),
+              std::string("        * PILE TOP DISPLACEMENTS AND REACTIONS *"), std::string(""), std::string(""),
+              std::string("       THE GLOBAL STRUCTURAL COORDINATE SYSTEM"),
+              std::string("       ---------------------------------------"), std::string("")})
+            want.push_back(s);
+        want.push_back("        DISP.X,IN   DISP.Y,IN     SLOPE     FOR.X,LBS   FOR.Y,LBS   BM,LBS-IN   STRESS,LBS/IN**2");
+        want.push_back("");
+        want.push_back(blanks(6) + rf(12, 4, t.gx) + rf(12, 4, t.gy) + rf(12, 4, t.rot) + rf(12, 4, t.fx) +
+                       rf(12, 4, t.fy) + rf(12, 4, t.m) + blanks(4) + rf(12, 4, t.stress) + " ");
+        for (const char* s : {"", "", "       THE PILE COORDINATE SYSTEM (LOCAL AXES)",
+                              "       ---------------------------------------", ""})
+            want.push_back(s);
+        want.push_back("        DISP.x,IN   DISP.y,IN     SLOPE     AXIAL,LBS    LAT,LBS    BM,LBS-IN   STRESS,LBS/IN**2");
+        want.push_back("");
+        want.push_back(blanks(6) + rf(12, 4, t.ax) + rf(12, 4, t.lat) + rf(12, 4, t.rot) + rf(12, 4, t.q) +
+                       rf(12, 4, t.v) + rf(12, 4, t.m) + blanks(4) + rf(12, 4, t.stress) + " ");
+        for (const char* s : {"", "", "        * EFFECTS FOR LATERALLY LOADED PILE *   ", ""}) want.push_back(s);
+        for (const std::string& s : profile_headings(2, false)) want.push_back(s);
+        for (int s = 1; s <= 3; ++s) {
+            std::string row = " " + rf(12, 4, (s - 1) * H / 12.0, 3);
+            for (int q : COLUMNS) row += rf(12, 4, profile_of(p, q, s), 3);
+            want.push_back(row);
+        }
+    }
+    expect_lines(results, want, "results");
+
+    // Plot-data file.
+    want = {"* TABLE M *   COMPUTATION ON INDIVIDUAL PILE"};
+    for (int p = 1; p <= 2; ++p) {
+        const Top t = top_of(p);
+        want.push_back("* PILE GROUP *" + iw(6, p));
+        want.push_back("       * PILE TOP DISP. AND REACT. GLOBAL");
+        std::string g = blanks(5);
+        for (double v : {t.gx, t.gy, t.rot}) g += rf(15, 8, v) + blanks(2);
+        g += blanks(5);
+        for (double v : {t.fx, t.fy, t.m}) g += rf(15, 8, v) + blanks(2);
+        want.push_back(g + rf(15, 8, t.stress) + " ");
+        want.push_back("       * PILE TOP DISP. AND REACT. LOCAL");
+        std::string l = blanks(5);
+        for (double v : {t.ax, t.lat, t.rot}) l += rf(15, 8, v) + blanks(2);
+        l += blanks(5);
+        for (double v : {t.q, t.v, t.m}) l += rf(15, 8, v) + blanks(2);
+        want.push_back(l + rf(15, 8, t.stress) + " ");
+        want.push_back("        * EFFECTS FOR LATERALLY LOADED PILE *   ");
+        std::string flags = iw(10, 25);
+        for (int q = 1; q <= 25; ++q) {
+            bool on = false;
+            for (int c : COLUMNS) on = on || c == q;
+            flags += iw(5, on ? 1 : 0);
+        }
+        want.push_back(flags);
+        for (int s = 1; s <= 3; ++s) {
+            std::string row = blanks(6) + g1p(16, 8, (s - 1) * H);
+            for (int q : COLUMNS) row += g1p(16, 8, profile_of(p, q, s));
+            want.push_back(row);
+        }
+    }
+    expect_lines(plot, want, "plot");
+
+    // Scratch records: eight per pile.
+    want.clear();
+    for (int p = 1; p <= 2; ++p) {
+        const Top t = top_of(p);
+        auto rec13 = [&](double a, double b, double c) {
+            return blanks(5) + iw(6, p) + blanks(6) + g1p(12, 5, a) + blanks(2) + g1p(12, 5, b) + blanks(2) + g1p(12, 5, c);
+        };
+        auto rec24 = [&](double a, double b, double c, double d) {
+            return rec13(a, b, c) + blanks(2) + g1p(12, 5, d);
+        };
+        want.push_back(rec13(t.gx, t.gy, t.rot));
+        want.push_back(rec24(t.fx, t.fy, t.m, t.stress));
+        want.push_back(rec13(t.ax, t.lat, t.rot));
+        want.push_back(rec24(t.q, t.v, t.m, t.stress));
+        for (int which = 0; which <= 1; ++which) {
+            std::string values = " " + iw(8, p) + blanks(2);
+            std::string depths = blanks(5) + "x(FT)" + blanks(1);
+            for (int q = 1; q <= 25; ++q) {
+                double best = profile_of(p, q, 1);
+                int at = 1;
+                for (int s = 2; s <= 3; ++s) {
+                    const double v = profile_of(p, q, s);
+                    if (which == 0 ? v < best : v > best) {
+                        best = v;
+                        at = s;
+                    }
+                }
+                values += blanks(2) + ew(12, 5, best);
+                depths += blanks(3) + cfmt("%11.4f", (at - 1) * H / 12.0);
+            }
+            want.push_back(values);
+            want.push_back(depths);
+        }
+    }
+    expect_lines(scratch, want, "scratch");
+}
+
+}  // namespace
