@@ -241,4 +241,120 @@ TEST_F(ResultsWriter2D, LoadingOfACombinationLineByLine) {
     expect_lines(scratch, want, "scratch");
 }
 
+// The summary tables of the same loading: the pile-top rows read back from
+// the scratch records (values of at most five significant digits, so the
+// records carry them exactly), the extremes with their piles, and the
+// summary-tables file with the headings and extremes alone.
+TEST_F(ResultsWriter2D, SummaryTablesOfALoading) {
+    run(0, 0);
+    Lines s_want = {"", "", "       THE GLOBAL STRUCTURAL COORDINATE SYSTEM", "       ---------------------------------------", ""};
+    Lines t_want;
+    auto top_table = [&](const std::string& title_s, const std::string& title_t, const std::string& heading,
+                         const std::string& stars_rest, int n, auto values_of) {
+        if (!title_s.empty() && title_s[0] == '\n') {
+            s_want.push_back("");
+            s_want.push_back(title_s.substr(1));
+        } else {
+            s_want.push_back(title_s);
+        }
+        t_want.push_back("");
+        t_want.push_back(title_t);
+        s_want.push_back("");
+        s_want.push_back(blanks(6) + " PILE GROUP " + heading);
+        s_want.push_back(blanks(7) + "**********" + stars_rest);
+        t_want.push_back("");
+        t_want.push_back(blanks(6) + blanks(12) + heading);
+        t_want.push_back(blanks(7) + blanks(10) + stars_rest);
+        double lo[4], hi[4];
+        int lop[4], hip[4];
+        for (int p = 1; p <= 2; ++p) {
+            const std::vector<double> v = values_of(top_of(p));
+            std::string row = blanks(7) + iw(6, p) + blanks(6);
+            for (int k = 0; k < n; ++k) {
+                row += rf(11, 4, v[k]) + blanks(2);
+                if (p == 1 || v[k] < lo[k]) lo[k] = v[k], lop[k] = p;
+                if (p == 1 || v[k] > hi[k]) hi[k] = v[k], hip[k] = p;
+            }
+            s_want.push_back(row + " ");
+        }
+        s_want.push_back("");
+        for (int which = 0; which <= 1; ++which) {
+            std::string a = blanks(7) + (which == 0 ? "  MINIMUM " : "  MAXIMUM ") + blanks(2);
+            std::string b = blanks(7) + "  Pile G. " + blanks(2);
+            for (int k = 0; k < n; ++k) {
+                a += rf(11, 4, which == 0 ? lo[k] : hi[k]) + blanks(2);
+                b += iw(6, which == 0 ? lop[k] : hip[k]) + (k + 1 < n ? blanks(7) : "");
+            }
+            for (Lines* f : {&s_want, &t_want}) {
+                f->push_back(a + " ");
+                f->push_back(b);
+            }
+        }
+    };
+    const std::string stars3 = "  ***********  ***********  ***********";
+    const std::string stars4 = "  ***********  ***********  ************  ****************";
+    top_table("       * PILE TOP DISPLACEMENTS *", "       * PILE TOP DISPLACEMENTS, GLOBAL *",
+              " DISP. X,IN   DISP. Y,IN   ROT. Z,RAD", stars3, 3,
+              [](const Top& t) { return std::vector<double>{t.gx, t.gy, t.rot}; });
+    top_table("\n       * PILE TOP REACTIONS *", "       * PILE TOP REACTIONS, GLOBAL *",
+              " FOR. X,LBS   FOR. Y,LBS   MOM Z,LBS-IN  STRESS,LBS/IN**2", stars4, 4,
+              [](const Top& t) { return std::vector<double>{t.fx, t.fy, t.m, t.stress}; });
+    for (const char* l : {"", "", "       THE PILE COORDINATE SYSTEM (LOCAL AXES)", "       ---------------------------------------", ""})
+        s_want.push_back(l);
+    top_table("       * PILE TOP DISPLACEMENTS *", "       * PILE TOP DISPLACEMENTS, LOCAL *",
+              " DISP. x,IN   DISP. y,IN   ROT. z,RAD", stars3, 3,
+              [](const Top& t) { return std::vector<double>{t.ax, t.lat, t.rot}; });
+    top_table("\n       * PILE TOP REACTIONS *", "       * PILE TOP REACTIONS, LOCAL *",
+              "  AXIAL,LBS   LAT. y,LBS   MOM z,LBS-IN  STRESS,LBS/IN**2", stars4, 4,
+              [](const Top& t) { return std::vector<double>{t.q, t.v, t.m, t.stress}; });
+    for (Lines* f : {&s_want, &t_want}) {
+        f->push_back("");
+        f->push_back("       * EFFECTS FOR LATERALLY LOADED PILE *   ");
+    }
+    for (int which = 0; which <= 1; ++which) {
+        s_want.push_back("");
+        s_want.push_back(which == 0 ? "       * MINIMUM VALUES AND LOCATIONS *" : "       * MAXIMUM VALUES AND LOCATIONS *");
+        for (const std::string& l : profile_headings(3, true)) s_want.push_back(l);
+        if (which == 0) {
+            for (const std::string& l : profile_headings(3, true)) t_want.push_back(l);
+        }
+        double ext[26];
+        int extp[26];
+        for (int p = 1; p <= 2; ++p) {
+            std::string row = " " + iw(8, p) + " ";
+            std::string depth = blanks(5) + "x(FT)";
+            for (int q = 1; q <= 25; ++q) {
+                double best = profile_of(p, q, 1);
+                int at = 1;
+                for (int s = 2; s <= 3; ++s) {
+                    const double v = profile_of(p, q, s);
+                    if (which == 0 ? v < best : v > best) best = v, at = s;
+                }
+                if (p == 1 || (which == 0 ? best < ext[q] : best > ext[q])) ext[q] = best, extp[q] = p;
+                bool on = false;
+                for (int c : COLUMNS) on = on || c == q;
+                if (!on) continue;
+                row += rf(12, 4, best);
+                depth += rf(12, 4, (at - 1) * H / 12.0);
+            }
+            s_want.push_back(row + " ");
+            s_want.push_back(depth + " ");
+        }
+        s_want.push_back("");
+        std::string a = blanks(6) + (which == 0 ? "Min." : "Max.");
+        std::string b = blanks(3) + "Pile N.  ";
+        for (int q : COLUMNS) {
+            a += rf(12, 4, ext[q]);
+            b += iw(6, extp[q]) + blanks(6);
+        }
+        for (Lines* f : {&s_want, &t_want}) {
+            f->push_back(a + " ");
+            f->push_back(b + " ");
+        }
+    }
+    expect_lines(summary, s_want, "summary");
+    expect_lines(tables, t_want, "summary tables");
+    EXPECT_TRUE(status.empty());
+}
+
 }  // namespace
