@@ -5,6 +5,8 @@
 // from the layouts with the test's own formatters.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "base/storage_reset.h"
@@ -19,6 +21,7 @@
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
 #include "model/pile_geom.h"
+#include "model/pile_results.h"
 #include "model/pile_sections.h"
 #include "model/print_every_copy.h"
 #include "model/result_labels.h"
@@ -355,6 +358,217 @@ TEST_F(ResultsWriter2D, SummaryTablesOfALoading) {
     expect_lines(summary, s_want, "summary");
     expect_lines(tables, t_want, "summary tables");
     EXPECT_TRUE(status.empty());
+}
+
+// The column choice: the 2D drop, the axial drop (every pile on a user
+// curve, or no axial variation) and the load-case drop of the capacity
+// ratios, whatever the input selects.
+TEST_F(ResultsWriter2D, ProfileColumnDropRules) {
+    struct Case {
+        int dim, alluser, axvar, comb;
+        std::vector<int> printed;
+    };
+    const Case cases[] = {
+        {3, -1, 1, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
+        {2, -1, 1, 1, {1, 2, 5, 6, 9, 12, 15, 18, 19, 20, 22, 24, 25}},
+        {2, 1, 1, 1, {2, 9, 12, 15, 19, 20, 22, 24, 25}},
+        {2, -1, 0, 1, {2, 9, 12, 15, 19, 20, 22, 24, 25}},
+        {2, -1, 1, 0, {1, 2, 5, 6, 9, 12, 15, 18, 19, 20, 22}},
+        {3, 1, 0, 0, {2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23}},
+    };
+    for (int q = 1; q <= 25; ++q) LOAD_CASE_TABLE.CASE_COLUMNS(1, q) = 2;  // positive selects
+    for (const Case& c : cases) {
+        CURRENT_LOADING_INDEXES.CURRENT_COMB_INDEX = c.comb;
+        FArray<int, 25> cols;
+        SELECT_PROFILE_COLUMNS(0, c.alluser, c.axvar, c.dim, cols);
+        std::vector<int> got;
+        for (int q = 1; q <= 25; ++q) {
+            if (cols(q) == 1) got.push_back(q);
+        }
+        EXPECT_EQ(got, c.printed) << c.dim << " " << c.alluser << " " << c.axvar << " " << c.comb;
+    }
+    // The envelope of the combinations takes its own selection.
+    CURRENT_LOADING_INDEXES.CURRENT_COMB_INDEX = 1;
+    ENVELOPE_OPTIONS.COMB_ENV_COLUMNS(2) = 1;
+    ENVELOPE_OPTIONS.COMB_ENV_COLUMNS(3) = 1;
+    ENVELOPE_OPTIONS.COMB_ENV_COLUMNS(24) = 1;
+    FArray<int, 25> cols;
+    SELECT_PROFILE_COLUMNS(1, -1, 1, 2, cols);
+    int n = 0;
+    for (int q = 1; q <= 25; ++q) n += cols(q);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(cols(2) + cols(24), 2);
+}
+
+// Rows printed along a pile of ten increments (rows 4..14) by the step: 0
+// and a negative step print the head row only (a negative step would never
+// reach the tip), a step beyond the increments the head and the tip.
+TEST_F(ResultsWriter2D, ProfileRowsByStep) {
+    struct Case {
+        int step;
+        std::vector<double> depths_ft;
+    };
+    const Case cases[] = {{0, {0}}, {-3, {0}}, {-100, {0}}, {100, {0, 20}}, {10, {0, 20}}, {4, {0, 8, 16}}, {5, {0, 10, 20}}};
+    PileProfileBlock block;
+    for (int q = 1; q <= 25; ++q) {
+        for (int j = 1; j <= 107; ++j) block(j, q) = 0.0;
+    }
+    FArray<int, 25> cols;
+    for (int q = 1; q <= 25; ++q) cols(q) = 0;
+    for (const Case& c : cases) {
+        RunFolder folder;
+        ASSERT_EQ(UNIT_OPEN(RESULTS_FILE, folder.path("r"), UnitMode::WRITE_NEW), 0);
+        WRITE_PILE_PROFILE_REPORT(cols, 14, c.step, H, block);
+        UNIT_CLOSE_ALL();
+        Lines want;
+        for (double d : c.depths_ft) want.push_back(" " + rf(12, 4, d, 3));
+        EXPECT_EQ(lines_of(folder.read_file("r")), want) << c.step;
+    }
+}
+
+// No NaN or infinity reaches a report: a stress of a section without inertia
+// or a ratio without capacity is written as 0 in every file; a plot value
+// below 1e-50 in magnitude is written as 0.
+TEST_F(ResultsWriter2D, NonFiniteAndTinyValuesWrittenAsZero) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    for (int p = 1; p <= 2; ++p) {
+        PILE_RESULTS(p, 6) = nan;
+        PILE_RESULTS(p, 19) = inf;
+        PILE_RESULTS(p, PROFILE_ROW(19, 5)) = -inf;
+        PILE_RESULTS(p, PROFILE_ROW(24, 4)) = nan;
+        PILE_RESULTS(p, PROFILE_ROW(25, 6)) = inf;
+        PILE_RESULTS(p, PROFILE_ROW(2, 4)) = 1e-60;
+    }
+    run(0, 0);
+    for (const Lines* f : {&results, &summary, &plot, &tables, &scratch}) {
+        for (const std::string& l : *f) {
+            for (const char* bad : {"nan", "NaN", "NAN", "inf", "Inf", "INF"}) EXPECT_EQ(l.find(bad), std::string::npos) << l;
+        }
+    }
+    // Pile 1's plot rows: the flags line after the heading, then the head
+    // row; depth 0 and quantity 2 (the second printed, after quantity 1) both 0.
+    const std::string zero16 = blanks(3) + "0.0000000" + blanks(4);
+    std::size_t at = 0;
+    while (at < plot.size() && plot[at].find("EFFECTS FOR LATERALLY") == std::string::npos) ++at;
+    ASSERT_LT(at + 2, plot.size());
+    EXPECT_EQ(plot[at + 2].substr(6 + 32, 16), zero16);
+    EXPECT_EQ(plot[at + 2].substr(6, 16), zero16);
+    // The pile-top stress of pile 1 in the results file: global row, last field.
+    bool found = false;
+    for (const std::string& l : results) {
+        if (l.rfind(blanks(6) + rf(12, 4, top_of(1).gx), 0) == 0) {
+            EXPECT_EQ(l.substr(6 + 72 + 4, 13), rf(12, 4, 0.0) + " ");
+            found = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+// Threads: the files are the same with one thread and with two (the region
+// has two iterations, so more threads are never used).
+TEST_F(ResultsWriter2D, SameFilesWhateverTheThreadCount) {
+    run(0, 0);
+    const Lines r1 = results, p1 = plot, s1 = summary, t1 = tables, x1 = scratch;
+    CURRENT_LOADING_CONTROL.REQUESTED_THREADS = 4;
+    setenv("ZORVA_NUM_PROCS", "8", 1);
+    run(0, 0);
+    unsetenv("ZORVA_NUM_PROCS");
+    EXPECT_EQ(CURRENT_LOADING_CONTROL.THREADS_USED_MAX, 2);
+    EXPECT_EQ(results, r1);
+    EXPECT_EQ(plot, p1);
+    EXPECT_EQ(summary, s1);
+    EXPECT_EQ(tables, t1);
+    EXPECT_EQ(scratch, x1);
+}
+
+// An envelope series: the first loading sets both envelopes, a later one
+// lowers the minimum and raises the maximum only where it passes them; the
+// maximum envelope of the combinations carries the number 2 in all four
+// header lines, and print option 1 gives the pile tops without the tables
+// along the piles.
+TEST_F(ResultsWriter2D, EnvelopeSeriesAndItsHeader) {
+    FArray<double, 3> load, u;
+    load(1) = 100.0, load(2) = -20.0, load(3) = 3000.0;
+    u(1) = 0.5, u(2) = -0.25, u(3) = 0.001;
+    STORE_CAP_RESULTS(load, u);
+    // A second loading: pile 1's horizontal displacement larger, pile 2's
+    // smaller, and a larger horizontal load.
+    CASE_COUNT_DONE = 2;
+    STORE_PILE_TOP_RESULTS(1, 0.0125, 9.0, -0.00125, 0.015, 1.25, -0.00125, 1250.0, -12.5, 20000.0, 1200.0, -10.5,
+                           20000.0, 312.5);
+    load(2) = 40.0;
+    STORE_CAP_RESULTS(load, u);
+    EXPECT_EQ(RESULT_ENVELOPE_MAX.PILES(1, 1), 9.0);
+    EXPECT_EQ(RESULT_ENVELOPE_MIN.PILES(1, 1), 1.5);
+    EXPECT_EQ(RESULT_ENVELOPE_MIN.PILES(2, 1), 2.5);  // pile 2 not stored again
+    EXPECT_EQ(RESULT_ENVELOPE_MAX.CAP_ENVELOPE(2), 40.0);
+    EXPECT_EQ(RESULT_ENVELOPE_MIN.CAP_ENVELOPE(2), -20.0);
+    EXPECT_EQ(RESULT_ENVELOPE_MAX.CAP_ENVELOPE(1), 100.0);
+    EXPECT_EQ(RESULT_ENVELOPE_MIN.CAP_ENVELOPE(9), 0.001);
+    // Along the pile an equal value changes neither envelope.
+    EXPECT_EQ(RESULT_ENVELOPE_MIN.PILES(1, PROFILE_ROW(9, 4)), profile_of(1, 9, 1));
+    EXPECT_EQ(RESULT_ENVELOPE_MAX.PILES(1, PROFILE_ROW(9, 4)), profile_of(1, 9, 1));
+
+    ENVELOPE_OPTIONS.COMB_ENV_PRINT = 1;
+    run(2, 2);
+    const Lines head = {"", "", "", "     LOAD COMB. ENV : 2", "     COMB. NAME     : MAXIMUM ENVELOPE"};
+    for (const Lines* f : {&results, &summary}) {
+        ASSERT_GE(f->size(), head.size());
+        for (std::size_t j = 0; j < head.size(); ++j) EXPECT_EQ((*f)[j], head[j]);
+    }
+    EXPECT_EQ(plot[0], "LOAD COMB. ENV : 2");
+    EXPECT_EQ(status, (Lines{"LOAD COMB. ENV : 2", "      MAXIMUM ENVELOPE", "    1 CALCULATED AND PRINTED"}));
+    // TABLE L of the envelope.
+    const Lines table_l = {"", "", "", "     * TABLE L *   COMPUTATION ON PILE CAP", "", "",
+                           "     * EQUIVALENT CONCENTRATED LOAD AT ORIGIN *", "",
+                           "             VERT. LOAD, LBS    HORI. LOAD, LBS    MOMENT,LBS-IN",
+                           blanks(8) + rf(18, 5, 100.0) + rf(18, 5, 40.0) + rf(18, 5, 3000.0) + " ", "", "",
+                           "     * DISPLACEMENT OF GROUPED PILE FOUNDATION AT ORIGIN *", "",
+                           "                VERTICAL,IN      HORIZONTAL,IN    ROTATION,RAD",
+                           blanks(8) + rf(18, 5, 0.5) + rf(18, 5, -0.25) + rf(18, 5, 0.001) + " ", "", "", "",
+                           "     * TABLE M *   COMPUTATION ON INDIVIDUAL PILE"};
+    for (const Lines* f : {&results, &summary}) {
+        for (std::size_t j = 0; j < table_l.size(); ++j) EXPECT_EQ((*f)[head.size() + j], table_l[j]) << j;
+    }
+    ASSERT_GE(tables.size(), 2u);
+    EXPECT_EQ(tables[1], "     * TABLE M *   COMPUTATION ON INDIVIDUAL PILE");
+    EXPECT_EQ(plot[1], "     * TABLE L *   COMPUTATION ON PILE CAP");
+    EXPECT_EQ(plot[3], rf(18, 8, 100.0) + blanks(5) + rf(18, 8, 40.0) + blanks(5) + rf(18, 8, 3000.0) + blanks(5) + " ");
+    // Pile tops printed from the maximum envelope, no table along the piles.
+    bool pile1_max = false;
+    for (const std::string& l : results) {
+        EXPECT_EQ(l.find("EFFECTS FOR LATERALLY"), std::string::npos);
+        if (l.rfind(blanks(6) + rf(12, 4, 0.0125) + rf(12, 4, 9.0), 0) == 0) pile1_max = true;
+    }
+    EXPECT_TRUE(pile1_max);
+}
+
+// Ties in the summary extremes name the first pile; with one pile every
+// minimum equals its maximum, both at pile 1.
+TEST_F(ResultsWriter2D, ExtremesKeepTheFirstPile) {
+    int minp[3], maxp[3];
+    double lo[3], hi[3];
+    const double a[3] = {1.0, 5.0, -2.0};
+    const double b[3] = {1.0, 7.0, -2.0};
+    const double c[3] = {0.5, 7.0, -3.0};
+    UPDATE_MINMAX_WITH_PILE(1, 3, minp, maxp, a, lo, hi);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(lo[k], hi[k]);
+        EXPECT_EQ(minp[k] + maxp[k], 2);
+    }
+    UPDATE_MINMAX_WITH_PILE(2, 3, minp, maxp, b, lo, hi);
+    UPDATE_MINMAX_WITH_PILE(3, 3, minp, maxp, c, lo, hi);
+    EXPECT_EQ(minp[0], 3);
+    EXPECT_EQ(maxp[0], 1);  // tie of piles 1 and 2
+    EXPECT_EQ(maxp[1], 2);  // tie of piles 2 and 3
+    EXPECT_EQ(minp[1], 1);
+    EXPECT_EQ(maxp[2], 1);
+    EXPECT_EQ(minp[2], 3);
+    // N below 1 changes nothing.
+    UPDATE_MINMAX_WITH_PILE(1, 0, minp, maxp, c, lo, hi);
+    EXPECT_EQ(lo[0], 0.5);
 }
 
 }  // namespace
