@@ -13,6 +13,8 @@
 #include "pile/interp_dist_load.h"
 #include "pile/lateral_pile_work.h"
 #include "pile/setup_pile_stations.h"
+#include "pile/store_lateral_results_2d.h"
+#include "pile/store_pile_results.h"
 #include "pile/update_ei_from_mphi.h"
 #include "pile_test_model.h"
 
@@ -239,6 +241,94 @@ TEST_F(LateralStores, EquivalentStiffnessPass) {
     int status = 0;
     ANALYZE_PILE_LATERAL_2D(1, 0.5, 0.0, 2.0e4, V, M, status, ul, T, move, load);
     EXPECT_EQ(E.HEAD_AXIAL_SECANT(1), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The three-dimensional stores: 26 pile-top rows in their order, and the
+// profile block packed from 25 arrays then stored for stations 1 .. n + 1.
+TEST(PileResultStores, ThreeDimensionalTopAndPackedProfile) {
+    RESET_ALL_STORAGE();
+    CASE_COUNT_DONE = 1;
+    FArray<double, 6> gd, ld, gf, lf;
+    for (int k = 1; k <= 6; ++k) {
+        gd(k) = 10 + k;
+        ld(k) = 20 + k;
+        gf(k) = 30 + k;
+        lf(k) = 40 + k;
+    }
+    STORE_PILE_TOP_3D(5, 99.0, gd, ld, gf, lf);
+    const double want[26] = {11, 12, 13, 14, 15, 16, 31, 32, 33, 34, 35, 36, 99,
+                             21, 22, 23, 24, 25, 26, 41, 42, 43, 44, 45, 46, 99};
+    for (int r = 0; r <= 25; ++r) EXPECT_EQ(PILE_RESULTS(5, r), want[r]) << r;
+
+    static PileProfileArray arrays[PROFILE_QUANTITIES];
+    const PileProfileArray* ptrs[PROFILE_QUANTITIES];
+    for (int q = 1; q <= PROFILE_QUANTITIES; ++q) {
+        for (int j = 1; j <= PROFILE_ROWS; ++j) arrays[q - 1](j) = 1000.0 * q + j;
+        ptrs[q - 1] = &arrays[q - 1];
+    }
+    static PileProfileBlock block;
+    PACK_PILE_PROFILE(block, ptrs);
+    const int n = 3;
+    STORE_PILE_PROFILE(5, n + 4, 3, 1.0, block);
+    for (int q = 1; q <= PROFILE_QUANTITIES; ++q) {
+        for (int j = 1; j <= PROFILE_ROWS; ++j) {
+            const double v = j >= 4 && j <= n + 4 ? 1000.0 * q + j : 0.0;
+            EXPECT_EQ(PILE_RESULTS(5, PROFILE_ROW(q, j)), v) << q << " " << j;
+            EXPECT_EQ(RESULT_ENVELOPE_MAX.PILES(5, PROFILE_ROW(q, j)), v) << q << " " << j;
+        }
+    }
+    // A last row below 4 stores nothing.
+    PILE_RESULTS(6, PROFILE_ROW(1, 4)) = 3.0;
+    STORE_PILE_PROFILE(6, 3, 3, 1.0, block);
+    EXPECT_EQ(PILE_RESULTS(6, PROFILE_ROW(1, 4)), 3.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The stress and capacity ratios of a station: circular and other sections,
+// and no division by a missing inertia, area, capacity or factor.
+TEST(StationStress, FormulasAndMissingDivisors) {
+    struct Case {
+        const char* what;
+        int shape;
+        double Iz, area, depth_z, Mn, Vn, bending_rf, shear_rf;
+        int comb;
+        double stress, rm, rv;
+    };
+    // M = -2e6, V = 3e4, Q = -5e3, diameter 24 at the station.
+    const Case cases[] = {
+        {"circular", 1, 1e4, 100.0, 10.0, 4e6, 6e4, 0.8, 0.5, 1, 2e6 * 24 / 2e4 + 50.0, 2e6 / 4e6 / 0.8, 3e4 / 6e4 / 0.5},
+        {"other shape: its depth", 3, 1e4, 100.0, 10.0, 4e6, 6e4, 1.0, 1.0, 1, 2e6 * 10 / 2e4 + 50.0, 0.5, 0.5},
+        {"load case: no ratios", 1, 1e4, 100.0, 10.0, 4e6, 6e4, 1.0, 1.0, 0, 2e6 * 24 / 2e4 + 50.0, 0.0, 0.0},
+        {"no inertia, no area", 1, 0.0, 0.0, 10.0, 4e6, 6e4, 1.0, 1.0, 1, 0.0, 0.5, 0.5},
+        {"no capacities", 1, 1e4, 100.0, 10.0, 0.0, 0.0, 1.0, 1.0, 1, 2e6 * 24 / 2e4 + 50.0, 0.0, 0.0},
+        {"no factors", 1, 1e4, 100.0, 10.0, 4e6, 6e4, 0.0, 0.0, 1, 2e6 * 24 / 2e4 + 50.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        elastic_model(4);
+        PileSections& S = PILE_SECTIONS;
+        S.SECT_SHAPE(1, 1) = c.shape;
+        S.SECT_IZ_TOP(1, 1) = S.SECT_IZ_BOT(1, 1) = c.Iz;
+        S.SECT_AREA_TOP(1, 1) = S.SECT_AREA_BOT(1, 1) = c.area;
+        S.SECT_DEPTH_Z(1, 1) = c.depth_z;
+        S.SECT_MN_TOP(1, 1) = S.SECT_MN_BOT(1, 1) = c.Mn;
+        S.SECT_VN_TOP(1, 1) = S.SECT_VN_BOT(1, 1) = c.Vn;
+        CURRENT_LOADING_INDEXES.CURRENT_COMB_INDEX = c.comb;
+        CURRENT_LOADING_INDEXES.BENDING_RF = c.bending_rf;
+        CURRENT_LOADING_INDEXES.SHEAR_RF = c.shear_rf;
+        const double X = STATION_AXIAL_POS(1, 3);
+        EXPECT_DOUBLE_EQ(STATION_STRESS(1, X, -2e6, -5e3), c.stress) << c.what;
+        double rm = -1.0, rv = -1.0;
+        CAPACITY_RATIOS(1, X, -2e6, 3e4, rm, rv);
+        EXPECT_DOUBLE_EQ(rm, c.rm) << c.what;
+        EXPECT_DOUBLE_EQ(rv, c.rv) << c.what;
+    }
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ const std::vector<Curve> SET1 = {
 };
 
 const std::string ECHO_LINE = "\n\n     P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE\n";
-const std::string PILE_1_LINE = "\n\n     P-Y CURVES DO NOT EXTEND THE LENGTH OF PILE    1\n";
+const std::string PILE_1_LINE = "\n\n  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE, PILE GROUP =     1\n";
 
 // Pile 1 of the frame fixture (stations at X = -30, 0, 30, ..., 270,
 // increment 30); layer 1 elastic subgrade from 0 to 45 (stations 2 and 3),

@@ -23,7 +23,7 @@ void PY_CURVES_TOO_SHORT(const int& PILE) {
     const int pile = PILE;
     for (const int unit : {RESULTS_FILE, RUNTIME_FILE}) {
         std::lock_guard<std::recursive_mutex> g(UNIT_LOCK(unit));
-        WRITE_LAYOUT(unit, "(/,/,5X,'P-Y CURVES DO NOT EXTEND THE LENGTH OF PILE',I5)", pile);
+        WRITE_LAYOUT(unit, "(/,/,'  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE',', PILE GROUP = ',I5)", pile);
     }
     PY_STORE_SHARED(SOLVER_STATUS_WORDS.PILE_STATUS, PILE_STATUS_PY_TOO_SHORT);
 }
