@@ -571,4 +571,26 @@ TEST_F(ResultsWriter2D, ExtremesKeepTheFirstPile) {
     EXPECT_EQ(lo[0], 0.5);
 }
 
+// Print option 0 and no column selected: no pile tables in the results
+// file, but the plot-data blocks, all eight scratch records per pile and
+// the summary tables; the along-pile summary rows carry only the pile
+// number and the depth rows only their text, the extreme lines no values.
+TEST_F(ResultsWriter2D, PrintOptionZeroAndNoColumnSelected) {
+    PRINT_EVERY_COPY.PRINT_OPTION = 0;
+    for (int q = 1; q <= 25; ++q) LOAD_COMBINATION_TABLE.COMB_COLUMNS(1, q) = 0;
+    run(0, 0);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(scratch.size(), 16u);
+    int pile_blocks = 0;
+    for (const std::string& l : plot) pile_blocks += l.rfind("* PILE GROUP *", 0) == 0;
+    EXPECT_EQ(pile_blocks, 2);
+    std::size_t at = 0;
+    while (at < summary.size() && summary[at] != "       * MINIMUM VALUES AND LOCATIONS *") ++at;
+    ASSERT_LT(at + 12, summary.size());
+    const Lines want = {"       * MINIMUM VALUES AND LOCATIONS *", " ", "     PILE   ", "            ", "            ",
+                        "    ******  ", " " + iw(8, 1) + "  ", "     x(FT) ", " " + iw(8, 2) + "  ", "     x(FT) ", "",
+                        "      Min. ", "   Pile N.   "};
+    for (std::size_t j = 0; j < want.size(); ++j) EXPECT_EQ(summary[at + j], want[j]) << j;
+}
+
 }  // namespace
