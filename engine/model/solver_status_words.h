@@ -27,12 +27,15 @@ struct SolverStatusWords {
     int PILE_STATUS = 0;
     // Bit (1 << code) for every code raised since the last CLEAR_PILE_STATUS.
     int PILE_CONDITIONS = 0;
-    // Pile warnings of each kind written in the current residual pass.
-    int FAIL_BEARING_COUNT = 0;
-    int FAIL_PULLOUT_COUNT = 0;
-    int FAIL_TORSION_COUNT = 0;
-    // 1 while the residual-force pass of an iteration runs: only then are
-    // the axial and torsion failure warnings written and counted.
+    // Pile warnings of each kind written in the current residual pass:
+    // bearing, pull-out and torsion failures of the head curves.
+    struct FailCounters {
+        int FAIL_BEARING_COUNT = 0;
+        int FAIL_PULLOUT_COUNT = 0;
+        int FAIL_TORSION_COUNT = 0;
+    } FAIL_COUNTERS;
+    // 1 while the residual-force pass of an iteration runs: only then do the
+    // pile analyses write and count their head-curve warnings.
     int WARN_PASS = 0;
 };
 
