@@ -1,6 +1,7 @@
 #include "control/case_load_resultant.h"
 
 #include "model/input_control_record.h"
+#include "model/load_combination_table.h"
 #include "model/load_case_table.h"
 
 void CASE_LOAD_RESULTANT(const int& CASE, FArray<double, 6>& LOADS) {
@@ -9,7 +10,7 @@ void CASE_LOAD_RESULTANT(const int& CASE, FArray<double, 6>& LOADS) {
     for (int k = 1; k <= 6; ++k) LOADS(k) = 0.0;
     // A case given at a point of definition carries its loads there, not as
     // concentrated loads.
-    if (T.CASE_SPEC_FLAG(q) == 1) return;
+    if (CASE_HAS_POINT_OF_DEFINITION(q)) return;
 
     const bool two_d = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2;
     for (int l = 1; l <= T.CASE_NCONC(q); ++l) {
@@ -38,4 +39,17 @@ void CASE_LOAD_RESULTANT(const int& CASE, FArray<double, 6>& LOADS) {
     }
     const double scale = T.CASE_SCALE(q);
     for (int k = 1; k <= 6; ++k) LOADS(k) *= scale;
+}
+
+void COMB_LOAD_RESULTANT(const int& COMB, FArray<double, 6>& LOADS) {
+    const LoadCombinationTable& M = LOAD_COMBINATION_TABLE;
+    const int m = COMB;
+    for (int k = 1; k <= 6; ++k) LOADS(k) = 0.0;
+    FArray<double, 6> one;
+    for (int i = 1; i <= M.COMB_NCASES(m); ++i) {
+        const int q = M.COMB_CASE_NO(m, i);
+        CASE_LOAD_RESULTANT(q, one);
+        const double factor = M.COMB_CASE_FACTOR(m, i);
+        for (int k = 1; k <= 6; ++k) LOADS(k) += factor * one(k);
+    }
 }

@@ -1,5 +1,5 @@
 // Loads of a loading at the pile cap: the equivalent concentrated load of a
-// load case at the cap origin.
+// load case, or of a load combination, at the cap origin.
 //
 // Cap vectors hold six doubles in the cap vector order: the forces along X
 // (vertical), Y and Z, then the moments about X, Y and Z. In two dimensions
@@ -14,3 +14,9 @@
 // for a case given as prescribed displacements and loads, or without
 // concentrated loads.
 void CASE_LOAD_RESULTANT(const int& CASE, FArray<double, 6>& LOADS);
+
+// LOADS: the resultant at the origin of load combination COMB (1 to
+// NUM_LOAD_COMBS): the sum over its cases of the case's factor in the
+// combination times the case's own resultant (so with the case's own scale
+// factor). A case given at a point of definition adds nothing.
+void COMB_LOAD_RESULTANT(const int& COMB, FArray<double, 6>& LOADS);

@@ -5,5 +5,5 @@
 int CASE_COUNT_DONE = 0;
 
 namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(CASE_COUNT_DONE); });
+const bool registered = REGISTER_STORAGE_RESET([] { CASE_COUNT_DONE = 0; });
 }

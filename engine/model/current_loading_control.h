@@ -3,6 +3,9 @@
 #pragma once
 
 struct CurrentLoadingControl {
+    // The loading being analysed: its index among the load cases, or among
+    // the load combinations during those.
+    int CURRENT_CASE_INDEX = 0;
     int CURRENT_STIFFNESS_OPTION = 0;
     int LEVEL_COUNT = 0;
     int PRINT_OPTION = 0;

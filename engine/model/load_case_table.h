@@ -60,3 +60,8 @@ struct LoadCaseTable {
 };
 
 extern LoadCaseTable LOAD_CASE_TABLE;
+
+// A load case given as displacements and loads at a point of definition:
+// its CASE_SPEC_FLAG is exactly 1. Any other value, 2 included, makes an
+// ordinary case, whose point record is not read.
+inline bool CASE_HAS_POINT_OF_DEFINITION(int q) { return LOAD_CASE_TABLE.CASE_SPEC_FLAG(q) == 1; }

@@ -9,6 +9,7 @@
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
 #include "model/dist_load_table.h"
+#include "model/pile_has_dist_load.h"
 #include "model/input_control_record.h"
 #include "model/pile_connection.h"
 #include "model/pile_geom.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/dist_load_table.h"
+#include "model/pile_has_dist_load.h"
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"

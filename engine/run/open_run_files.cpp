@@ -6,7 +6,7 @@
 #include "fileio/units.h"
 #include "model/run_error_detail.h"
 #include "model/run_file_names.h"
-#include "run/progress_stop.h"
+#include "report/progress_stop.h"
 #include "run/run_steps.h"
 #include "zorva.h"
 

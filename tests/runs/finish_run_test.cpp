@@ -10,7 +10,7 @@
 #include "model/current_loading_control.h"
 #include "model/run_file_names.h"
 #include "run/run_steps.h"
-#include "run/run_time.h"
+#include "report/run_time.h"
 #include "support/run_folder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/storage_reset.h"
-#include "control/run_cases_and_combinations.h"
+#include "control/py_table_and_curve_file.h"
 #include "echo/echo_steps.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
@@ -170,7 +170,7 @@ std::string write_curve_file(RunFolder& folder, bool binary, Setup&& setup, int&
     }
     status = 0;
     int pyprint = 0;
-    RUN_CASES_AND_COMBINATIONS(pyprint, status);
+    WRITE_PY_TABLE_AND_CURVE_FILE(pyprint, status);
     UNIT_CLOSE_ALL();
     return folder.read_file(name);
 }

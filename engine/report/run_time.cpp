@@ -2,7 +2,7 @@
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
-#include "run/run_time.h"
+#include "report/run_time.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_cases_and_combinations.h"
+#include "control/py_table_and_curve_file.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/pile_ground_offset.h"
@@ -88,7 +88,7 @@ protected:
                   0);
         int saved = pyprint;
         status = 0;
-        RUN_CASES_AND_COMBINATIONS(saved, status);
+        WRITE_PY_TABLE_AND_CURVE_FILE(saved, status);
         UNIT_CLOSE_ALL();
         echo = folder.read_file("echo");
         plot = folder.read_file("plot");

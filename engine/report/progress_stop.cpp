@@ -1,4 +1,4 @@
-#include "run/progress_stop.h"
+#include "report/progress_stop.h"
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
