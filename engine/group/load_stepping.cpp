@@ -23,6 +23,9 @@ void BEGIN_LOAD_STEPPING(LoadStepping& S, const double& LOAD_INCREMENT) {
     S = LoadStepping{};
     S.DTCUR = LOAD_INCREMENT;
     S.NEXT_FACTOR = S.DTCUR;
+    // An increment of 0 or less could never raise the factor: the stepping
+    // would not end. No step runs; the loading ends at the factor 0.
+    if (!(S.DTCUR > 0.0)) S.NEXT_FACTOR = PAST_FULL_LOAD;
 }
 
 int MORE_LOAD_STEPS(const LoadStepping& S) { return S.NEXT_FACTOR <= 1.0 ? 1 : 0; }
@@ -42,7 +45,9 @@ void LOAD_STEP_CONVERGED(LoadStepping& S) {
 int LOAD_STEP_FAILED(LoadStepping& S, const double& MIN_LOAD_INCREMENT) {
     S.DTCUR = S.DTCUR / 2.0;
     S.LAST_FAILED = 1;
-    if (S.DTCUR >= MIN_LOAD_INCREMENT) {
+    // A minimum of 0 or less would retry without end once the halved
+    // increment reaches 0.
+    if (S.DTCUR >= MIN_LOAD_INCREMENT && S.DTCUR > 0.0) {
         S.STEP -= 1;
         S.NEXT_FACTOR = TCUR - S.DTCUR;
     } else {

@@ -18,7 +18,7 @@ struct LoadStepping {
 void SET_LOAD_FACTOR(const double& FACTOR);
 
 // Start of a loading: DTCUR and the next factor = LOAD_INCREMENT, nothing
-// converged, step 0.
+// converged, step 0. An increment of 0 or less runs no step.
 void BEGIN_LOAD_STEPPING(LoadStepping& S, const double& LOAD_INCREMENT);
 // 1 while the next factor is at most 1.
 int MORE_LOAD_STEPS(const LoadStepping& S);
@@ -29,6 +29,7 @@ void START_LOAD_STEP(LoadStepping& S);
 // exactly 1 when that passes 1 while TCUR is still below 1.
 void LOAD_STEP_CONVERGED(LoadStepping& S);
 // The step failed: DTCUR is halved; at or above MIN_LOAD_INCREMENT the step
-// is retried (its number back by 1, the next factor TCUR - DTCUR); below it
-// the stepping ends (ENDED_SHORT 1, next factor 1.1). Returns ENDED_SHORT.
+// is retried (its number back by 1, the next factor TCUR - DTCUR); below it,
+// or when it has become 0, the stepping ends (ENDED_SHORT 1, next factor
+// 1.1). Returns ENDED_SHORT.
 int LOAD_STEP_FAILED(LoadStepping& S, const double& MIN_LOAD_INCREMENT);
