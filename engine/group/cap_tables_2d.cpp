@@ -12,24 +12,28 @@
 
 namespace {
 
+// One line of values: BLANKS blanks, then the three values in fields of
+// WIDTH with 5 digits (forces through the output scaling when FORCES).
+void write_values(int unit, int blanks, int width, const CapVector3& V, bool forces) {
+    WRITE_BLANKS(unit, blanks);
+    for (int i = 1; i <= 3; ++i) {
+        double x = V(i);
+        WRITE_REAL_FIELD(unit, width, 5, forces ? FORCE_TO_OUTPUT(x) : x);
+    }
+    END_OUTPUT_LINE(unit);
+}
+
 // The two load tables at the origin of the results and summary files.
 void write_origin_tables(int unit, const CapVector3& LOAD, const CapVector3& U) {
     const UnitLabels& L = UNIT_LABELS;
     WRITE_LAYOUT(unit, "(/,/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
     WRITE_LAYOUT(unit, "(/,13X,\"VERT. LOAD,\",A4,4X,\"HORI. LOAD,\",A4,4X,\"MOMENT,\",A3,A1,A2)", L.UL_FORCE_OUT4,
                  L.UL_FORCE_OUT4, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
-    WRITE_BLANKS(unit, 10);
-    for (int i = 1; i <= 3; ++i) {
-        double x = LOAD(i);
-        WRITE_REAL_FIELD(unit, 18, 5, FORCE_TO_OUTPUT(x));
-    }
-    END_OUTPUT_LINE(unit);
+    write_values(unit, 10, 18, LOAD, true);
     WRITE_LAYOUT(unit, "(/,/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
     WRITE_LAYOUT(unit, "(/,16X,\"VERTICAL,\",A2,6X,\"HORIZONTAL,\",A2,5X,\"ROTATION,\",A3)", L.UL_LEN2, L.UL_LEN2,
                  L.UL_RAD);
-    WRITE_BLANKS(unit, 10);
-    for (int i = 1; i <= 3; ++i) WRITE_REAL_FIELD(unit, 18, 5, U(i));
-    END_OUTPUT_LINE(unit);
+    write_values(unit, 10, 18, U, false);
 }
 
 void write_plot_line(const CapVector3& V) {
@@ -93,18 +97,11 @@ void WRITE_CAP_TABLES_2D(const CapVector3& LOAD, const CapVector3& U, const int&
     WRITE_LAYOUT(st, "(/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
     WRITE_LAYOUT(st, "(8X,3X,\"LOAD X,\",A3,2X,3X,\"LOAD Y,\",A3,2X,1X,\" MOM Z,\",A3,A1,A2)", L.UL_FORCE_OUT,
                  L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
-    WRITE_BLANKS(st, 7);
-    for (int i = 1; i <= 3; ++i) {
-        double x = LOAD(i);
-        WRITE_REAL_FIELD(st, 15, 5, FORCE_TO_OUTPUT(x));
-    }
-    END_OUTPUT_LINE(st);
+    write_values(st, 7, 15, LOAD, true);
     WRITE_LAYOUT(st, "(/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
     WRITE_LAYOUT(st, "(8X,4X,\"DISP X,\",A2,2X,4X,\"DISP Y,\",A2,2X,3X,\" ROT Z,\",A3)", L.UL_LEN2, L.UL_LEN2,
                  L.UL_RAD);
-    WRITE_BLANKS(st, 7);
-    for (int i = 1; i <= 3; ++i) WRITE_REAL_FIELD(st, 15, 5, U(i));
-    END_OUTPUT_LINE(st);
+    write_values(st, 7, 15, U, false);
 
     WRITE_LAYOUT(SUMMARY_FILE, "(/,/,/,5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
     write_origin_tables(SUMMARY_FILE, LOAD, U);
