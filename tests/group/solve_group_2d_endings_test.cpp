@@ -54,6 +54,9 @@ TEST(SolveGroup2DEndings, LoadBeyondTheStepsGivesAPartialSolution) {
     EXPECT_NE(log.find("     STEP     4, TCUR     1.0000, DTCUR     0.2500\n"), std::string::npos);
     EXPECT_NE(log.find("     STEP     4, TCUR     0.8750, DTCUR     0.1250\n"), std::string::npos);
     EXPECT_NE(log.find("     STEP     5, TCUR     1.0000, DTCUR     0.1250\n"), std::string::npos);
+    // A step makes at most MAX_CAP_ITER iterations.
+    EXPECT_NE(log.find("     ITERATION    6\n"), std::string::npos);
+    EXPECT_EQ(log.find("     ITERATION    7\n"), std::string::npos);
     const std::string warn = "\n\n     ** WARNING **  PILE CAP DISPL DOES NOT CONVERGE AFTER,    6  ITERATIONS\n\n";
     EXPECT_EQ(count_of(log, warn), 1);
     EXPECT_EQ(count_of(g.file(RESULTS_FILE), warn), 1);

@@ -198,9 +198,12 @@ protected:
     }
     // Runs the bent in a fresh folder; returns the run files by extension.
     std::vector<std::string> run(int threads, const char* increment, int& status) {
+        return run_input(input_with(threads, increment), status);
+    }
+    std::vector<std::string> run_input(const std::string& input, int& status) {
         RunFolder folder;
         folder.write_names(folder.default_names());
-        folder.write_file("run.inp", input_with(threads, increment));
+        folder.write_file("run.inp", input);
         status = IZORVA(ZORVA_REQUEST_CODE);
         std::vector<std::string> files;
         for (const char* ext : {"out", "sum", "pdat", "stat", "str", "log", "stab"})
@@ -261,6 +264,29 @@ TEST_F(WholeRun2D, PathIndependenceAndThreads) {
         EXPECT_NE(quarter[5].find(std::string(", TCUR     ") + f + ", DTCUR     0.2500\n"), std::string::npos) << f;
 
     for (size_t k = 0; k < one.size(); ++k) EXPECT_EQ(without_time_lines(one[k]), without_time_lines(four[k])) << k;
+}
+
+// The bent made symmetric about the vertical axis (the outer rows battered
+// outwards alike, the same multipliers on mirrored rows) under a vertical
+// load at the origin: the cap settles without moving sideways or turning.
+TEST_F(WholeRun2D, MirroredRowsUnderAVerticalLoad) {
+    std::string t = input_with(1, "0.5");
+    auto swap = [&t](const std::string& from, const std::string& to) {
+        const size_t at = t.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        t.replace(at, from.size(), to);
+    };
+    swap("800000.0 60000.0 0.0 0.0 0.0 0.0 -4.0 1.5 0.0", "800000.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
+    swap("0.0 5.0 0.4 1.0 1.0", "0.0 5.0 0.3 1.0 1.0");
+    swap("0.0 5.0 0.8 1.0 1.0", "0.0 5.0 0.3 1.0 1.0");
+    int status = -1;
+    const std::vector<std::string> f = run_input(t, status);
+    ASSERT_EQ(status, 0) << f[5];
+    const std::vector<double> u = plot_values(f[2], "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+    ASSERT_EQ(u.size(), 3u);
+    EXPECT_GT(u[0], 1e-3);
+    EXPECT_LE(std::fabs(u[1]), 1e-9 * u[0]);
+    EXPECT_LE(std::fabs(u[2]), 1e-11 * u[0]);
 }
 
 }  // namespace
