@@ -8,9 +8,12 @@
 // options to the group factors, and (2D) the p-y curves printed after the
 // loadings (Table N); the plot files the generated load-settlement (and, in
 // 3D, torque-rotation) curves and (2D) the printed p-y curves. They grow when
-// the loadings write to these files. The loop over the loadings analyses
-// nothing yet, so the equivalent depths of the lower layers keep their stored
-// 0 and the printed curves and the curve file use it.
+// the loadings write to these files. The group solution is not built yet:
+// the run goes through its steps one by one, and before the load-case loop
+// every loading of the example is marked as not to be analysed, so the loop
+// writes its notes and then the phase after the loadings runs as in a whole
+// run. Nothing is analysed, so the equivalent depths of the lower layers keep
+// their stored 0 and the printed curves and the curve file use it.
 // expected/examples_echo_tail.py recomputes and rewrites the part of the echo
 // from the soil table on, and the plot files, and expected/examples_curve_file.py
 // the curve file, independently of the engine.
@@ -22,7 +25,17 @@
 #include <string>
 #include <vector>
 
+#include "base/storage_reset.h"
+#include "control/run_cases_and_combinations.h"
+#include "echo/echo_input.h"
 #include "fileio/units.h"
+#include "input/convert_input_units.h"
+#include "input/read_input.h"
+#include "model/envelope_options.h"
+#include "model/input_control_record.h"
+#include "model/load_case_table.h"
+#include "model/load_combination_table.h"
+#include "run/run_steps.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 
@@ -75,15 +88,34 @@ protected:
         std::string curves;
     };
 
-    // Runs the example through the entry in a fresh folder and returns its
-    // echo, plot output and curve files.
+    // Runs the example in a fresh folder, step by step as the run driver
+    // does, with every loading marked as not analysed, and returns its echo,
+    // plot output and curve files.
     static RunFiles run_example(const std::string& example) {
         RunFolder folder;
         const std::string text = READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR "/examples/") + example);
         EXPECT_FALSE(text.empty()) << example;
         folder.write_file("run.inp", text);
         folder.write_names(folder.default_names());
-        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0) << folder.read_file("run.log");
+        RESET_ALL_STORAGE();
+        int status = 0;
+        OPEN_RUN_FILES(status);
+        if (status == 0) READ_INPUT(status);
+        if (status == 0) CONVERT_INPUT_UNITS(status);
+        if (status == 0) ECHO_INPUT(status);
+        EXPECT_EQ(status, 0) << folder.read_file("run.log");
+        if (status == 0) {
+            for (int i = 1; i <= LOAD_CASE_TABLE.NUM_LOAD_CASES; ++i) LOAD_CASE_TABLE.CASE_SKIP_FLAG(i) = 1;
+            for (int i = 1; i <= LOAD_COMBINATION_TABLE.NUM_LOAD_COMBS; ++i)
+                LOAD_COMBINATION_TABLE.COMB_SKIP_FLAG(i) = 1;
+            ENVELOPE_OPTIONS.CASE_ENV_FLAG = 0;
+            ENVELOPE_OPTIONS.COMB_ENV_FLAG = 0;
+            int py_print = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
+            INPUT_CONTROL_RECORD.PY_PRINT_FLAG = 0;
+            RUN_CASES_AND_COMBINATIONS(py_print, status);
+            EXPECT_EQ(status, 0) << folder.read_file("run.log");
+        }
+        FINISH_RUN(status);
         return {folder.read_file("run.echo"), folder.read_file("run.plot"), folder.read_file("run.crv")};
     }
 

@@ -172,11 +172,20 @@ private:
     std::string old_clock_;
 };
 
-// The runtime log of a run through the entry ends with the final message of
-// a completed analysis (then the run-time lines).
-void expect_completed(const std::string& log) {
-    const std::size_t at = log.rfind("\n     ANALYSIS COMPLETED\n     Execution Time    :");
+// The runtime log of a run through the entry that reached the analysis of
+// its first load case: the group solution is not built yet, so the run ends
+// there with the final message that names it (then the run-time lines).
+void expect_stopped_at_group_solution(const std::string& log, const char* solver) {
+    const std::string tail = std::string("\n     LOAD CASE :     1\n") +
+                             "     CASE NAME : ";
+    const std::size_t at = log.rfind(tail);
     ASSERT_NE(at, std::string::npos) << log;
+    // Free-form lines: one leading blank before each text.
+    const std::string message = std::string("\n     * ERROR IN ANALYSIS *\n") +
+                                "     THE ANALYSIS NEEDS A PART OF THE ENGINE\n" +
+                                "     THAT IS NOT BUILT YET\n" + "     NOT BUILT: " + solver + "\n" +
+                                "     NEEDED BY LOAD CASE 1\n     Execution Time    :";
+    EXPECT_NE(log.find(message, at), std::string::npos) << log;
     EXPECT_EQ(log.find("READING", at), std::string::npos);
 }
 
@@ -528,14 +537,18 @@ TEST_F(Examples, EachExampleRunsThroughTheEntry) {
     const struct {
         const char* file;
         const std::vector<std::string>* headers;
-    } cases[] = {{"example2d.inp", &HEADERS_2D}, {"example3d.inp", &HEADERS_3D}};
+        const char* solver;
+    } cases[] = {
+        {"example2d.inp", &HEADERS_2D, "THE GROUP SOLUTION OF A TWO-DIMENSIONAL LOADING (SOLVE_GROUP_2D)"},
+        {"example3d.inp", &HEADERS_3D, "THE GROUP SOLUTION OF A THREE-DIMENSIONAL LOADING (SOLVE_GROUP_3D)"},
+    };
     for (const auto& e : cases) {
         SCOPED_TRACE(e.file);
         ASSERT_NO_FATAL_FAILURE(prepare(e.file));
-        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0);
+        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_NOT_BUILT);
         const std::string log = folder.read_file("run.log");
         EXPECT_EQ(reading_lines(log), expected_reading_lines(*e.headers)) << log;
-        expect_completed(log);
+        expect_stopped_at_group_solution(log, e.solver);
     }
 }
 
