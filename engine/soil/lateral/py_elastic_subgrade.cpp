@@ -73,7 +73,7 @@ void PY_ELASTIC_SUBGRADE(const int& ITYPE, const int& LAYER, int& STATUS, const 
     const GroupFactorBlock& G = GROUP_FACTOR_BLOCK;
 
     for (int i = first; i <= last; ++i) {
-        PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), 0.0);
+        STORE_PU_INTEGRAL(p, L, 0.0);
         PyStation st;
         if (!PY_BEGIN_STATION(p, MINDEX, i, ELASTIC_SUBGRADE_MODEL_ID, ES, st)) continue;
 

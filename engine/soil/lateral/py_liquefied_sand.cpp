@@ -142,7 +142,7 @@ void PY_LIQUEFIED_SAND(const int& ITYPE, const int& LAYER, int& STATUS, const in
         for (int i = i0; i <= i1; ++i) {
             if (i == f) {
                 running = 0.0;
-                PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), 0.0);
+                STORE_PU_INTEGRAL(p, L, 0.0);
             }
             PyStation st;
             if (!PY_BEGIN_STATION(p, MINDEX, i, LIQUEFIED_SAND_MODEL_ID, ES, st)) continue;
@@ -171,7 +171,7 @@ void PY_LIQUEFIED_SAND(const int& ITYPE, const int& LAYER, int& STATUS, const in
             if (i != f) {
                 running += 0.5 * h1 * (pu_previous + law.pu);
                 if (i == last) running += (LAYER_BOTTOM_DEPTH(L) - st.x) * law.pu;
-                PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), running);
+                STORE_PU_INTEGRAL(p, L, running);
             }
             pu_previous = law.pu;
 

@@ -179,7 +179,7 @@ void PY_VUGGY_LIMESTONE(const int& ITYPE, const int& LAYER, int& STATUS, const i
     const double eps = NUMERIC_CONSTANTS.EPS_1E14;
 
     for (int i = first; i <= last; ++i) {
-        PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), 0.0);
+        STORE_PU_INTEGRAL(p, L, 0.0);
         PyStation st;
         if (!PY_BEGIN_STATION(p, MINDEX, i, VUGGY_LIMESTONE_MODEL_ID, ES, st)) continue;
         const double D = rock_width(p, ITYPE, st);
@@ -262,7 +262,7 @@ void PY_WEAK_ROCK(const int& ITYPE, const int& LAYER, int& STATUS, const int& PI
     for (int i = first; i <= last; ++i) {
         if (i == first) {
             running = 0.0;
-            PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), 0.0);
+            STORE_PU_INTEGRAL(p, L, 0.0);
         }
         PyStation st;
         if (!PY_BEGIN_STATION(p, MINDEX, i, WEAK_ROCK_MODEL_ID, ES, st)) continue;
@@ -320,7 +320,7 @@ void PY_WEAK_ROCK(const int& ITYPE, const int& LAYER, int& STATUS, const int& PI
             running += h * law.pur;
             if (i == last) running += (LAYER_BOTTOM_DEPTH(L) - x) * law.pur;
         }
-        PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), running);
+        STORE_PU_INTEGRAL(p, L, running);
 
         law.yrm = krm * D;
         law.settle_yA();

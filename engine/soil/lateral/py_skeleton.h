@@ -83,7 +83,7 @@ inline void PY_ADVANCE_INTEGRAL(int PILE, int L, double h, double pu, double r_s
     } else if (loading == 0) {
         running += h * r_cyclic;
     }
-    PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(PILE, L), running);
+    STORE_PU_INTEGRAL(PILE, L, running);
 }
 
 // Depth zq of the station for the layered-soil terms: its depth below the
@@ -178,7 +178,7 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
         for (int i = i0; i <= i1; ++i) {
             if (i == f) {
                 running = 0.0;
-                PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), 0.0);
+                STORE_PU_INTEGRAL(p, L, 0.0);
             }
             if constexpr (PyModelWithStationStart<Model>) model.station_start(p, L, running);
             PyStation st;
