@@ -162,8 +162,6 @@ void solve_group(Driver& d, int KIND, LoadingSeries series, int i, int& STATUS) 
     if (two_d()) {
         LoadingLoads& L = d.loads;
         SOLVE_GROUP_2D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
-        if (STATUS == ZORVA_STATUS_NOT_BUILT)
-            STOP_NOT_BUILT("A PART OF THE TWO-DIMENSIONAL GROUP SOLUTION (SOLVE_GROUP_2D)", series, i, STATUS);
     } else {
         STOP_NOT_BUILT("THE GROUP SOLUTION OF A THREE-DIMENSIONAL LOADING (SOLVE_GROUP_3D)", series, i, STATUS);
     }

@@ -173,8 +173,10 @@ private:
 };
 
 // The runtime log of a run through the entry that reached the analysis of
-// its first load case: the group solution is not built yet, so the run ends
-// there with the final message that names it (then the run-time lines).
+// its first load case: the part of the analysis that is not built yet (the
+// three-dimensional group solution, the two-dimensional results writer) ends
+// the run there with the final message that names it (then the run-time
+// lines).
 void expect_stopped_at_group_solution(const std::string& log, const char* solver) {
     const std::string tail = std::string("\n     LOAD CASE :     1\n") +
                              "     CASE NAME : ";
@@ -539,7 +541,7 @@ TEST_F(Examples, EachExampleRunsThroughTheEntry) {
         const std::vector<std::string>* headers;
         const char* solver;
     } cases[] = {
-        {"example2d.inp", &HEADERS_2D, "THE GROUP SOLUTION OF A TWO-DIMENSIONAL LOADING (SOLVE_GROUP_2D)"},
+        {"example2d.inp", &HEADERS_2D, "THE RESULTS WRITER OF A TWO-DIMENSIONAL LOADING (ENVEWR2D)"},
         {"example3d.inp", &HEADERS_3D, "THE GROUP SOLUTION OF A THREE-DIMENSIONAL LOADING (SOLVE_GROUP_3D)"},
     };
     for (const auto& e : cases) {
