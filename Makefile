@@ -6,7 +6,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 EXAMPLE ?= examples/example2d.inp
 
-.PHONY: all example test release clean
+.PHONY: all example test release clean check-o2
 
 all: release
 
@@ -24,6 +24,13 @@ test:
 
 clean:
 	rm -rf build
+
+# Library, host and tests built at -O2 with -Werror: the optimiser's own
+# warnings (maybe-uninitialized and the like) fail the build. CI runs it.
+O2_DIR := build/o2
+check-o2:
+	cmake -S . -B $(O2_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DZORVA_WERROR=ON
+	cmake --build $(O2_DIR) -j $(JOBS)
 
 # Release build with the benchmarks, then run them.
 BENCH_DIR := build/bench

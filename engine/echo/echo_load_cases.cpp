@@ -98,12 +98,12 @@ void echo_concentrated_loads(int i, bool two_d) {
 
 // One degree of freedom of a case given at a point: where its switch, its
 // displacement and its load are stored, and the texts of its line.
-enum class SpecKind { FORCE, MOMENT };
+enum class PrescribedKind { FORCE, MOMENT };
 
-struct SpecLine {
+struct PrescribedDofLine {
     const char* dof_text;
     int dof_column;          // column of CASE_SPEC_DOF
-    SpecKind kind;
+    PrescribedKind kind;
     const char* load_text;
     bool in_b;               // values in CASE_SPEC_B, otherwise CASE_SPEC_A
     int load_index;
@@ -111,27 +111,27 @@ struct SpecLine {
     int disp_index;
 };
 
-constexpr SpecLine SPEC_LINES_2D[] = {
-    {"(5X,'- DOF 1 , ',$)", 1, SpecKind::FORCE, "(5X,'VERT. LOAD,',A3,5X,$)", false, 2,
+constexpr PrescribedDofLine PRESCRIBED_DOF_LINES_2D[] = {
+    {"(5X,'- DOF 1 , ',$)", 1, PrescribedKind::FORCE, "(5X,'VERT. LOAD,',A3,5X,$)", false, 2,
      "(5X,'VERT. DISP,',A3,5X,$)", 1},
-    {"(5X,'- DOF 2 , ',$)", 2, SpecKind::FORCE, "(5X,'HOR. LOAD ,',A3,5X,$)", false, 4,
+    {"(5X,'- DOF 2 , ',$)", 2, PrescribedKind::FORCE, "(5X,'HOR. LOAD ,',A3,5X,$)", false, 4,
      "(5X,'HOR. DISP.,',A3,5X,$)", 3},
-    {"(5X,'- DOF 3 , ',$)", 3, SpecKind::MOMENT, "(5X,' MOMENT Z, ',A3,A1,A2,2X,$)", false, 6,
+    {"(5X,'- DOF 3 , ',$)", 3, PrescribedKind::MOMENT, "(5X,' MOMENT Z, ',A3,A1,A2,2X,$)", false, 6,
      "(5X,' ROTATION, RAD',5X,$)", 5},
 };
 
-constexpr SpecLine SPEC_LINES_3D[] = {
-    {"(5X,'- DOF 1 , ',$)", 1, SpecKind::FORCE, "(5X,'VERT. LOAD,',A3,5X,$)", false, 2,
+constexpr PrescribedDofLine PRESCRIBED_DOF_LINES_3D[] = {
+    {"(5X,'- DOF 1 , ',$)", 1, PrescribedKind::FORCE, "(5X,'VERT. LOAD,',A3,5X,$)", false, 2,
      "(5X,'VERT. DISP,',A3,5X,$)", 1},
-    {"(5X,'- DOF 2 , ',$)", 2, SpecKind::FORCE, "(5X,'HOR.LOAD Y,',A3,5X,$)", false, 4,
+    {"(5X,'- DOF 2 , ',$)", 2, PrescribedKind::FORCE, "(5X,'HOR.LOAD Y,',A3,5X,$)", false, 4,
      "(5X,'HOR.DISP Y,',A3,5X,$)", 3},
-    {"(5X,'- DOF 3 , ',$)", 4, SpecKind::FORCE, "(5X,'HOR.LOAD Z,',A3,5X,$)", true, 2,
+    {"(5X,'- DOF 3 , ',$)", 4, PrescribedKind::FORCE, "(5X,'HOR.LOAD Z,',A3,5X,$)", true, 2,
      "(5X,'HOR.DISP Z,',A3,5X,$)", 1},
-    {"(5X,'- DOF 4 , ',$)", 6, SpecKind::MOMENT, "(5X,'  MOMENT X,',A3,A1,A2,2X,$)", true, 6,
+    {"(5X,'- DOF 4 , ',$)", 6, PrescribedKind::MOMENT, "(5X,'  MOMENT X,',A3,A1,A2,2X,$)", true, 6,
      "(5X,'ROTATION X,RAD',5X,$)", 5},
-    {"(5X,'- DOF 5 , ',$)", 5, SpecKind::MOMENT, "(5X,'  MOMENT Y,',A3,A1,A2,2X,$)", true, 4,
+    {"(5X,'- DOF 5 , ',$)", 5, PrescribedKind::MOMENT, "(5X,'  MOMENT Y,',A3,A1,A2,2X,$)", true, 4,
      "(5X,'ROTATION Y,RAD',5X,$)", 3},
-    {"(5X,'- DOF 6 , ',$)", 3, SpecKind::MOMENT, "(5X,'  MOMENT Z,',A3,A1,A2,2X,$)", false, 6,
+    {"(5X,'- DOF 6 , ',$)", 3, PrescribedKind::MOMENT, "(5X,'  MOMENT Z,',A3,A1,A2,2X,$)", false, 6,
      "(5X,'ROTATION Z,RAD',5X,$)", 5},
 };
 
@@ -139,14 +139,14 @@ void echo_specified_values(int i, bool two_d) {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
     const UnitLabels& ul = UNIT_LABELS;
     WRITE_LAYOUT(ECHO_FILE, "(/,5X,'* SPECIFIED DISPLACEMENTS/LOADS *',/)");
-    const SpecLine* lines = two_d ? SPEC_LINES_2D : SPEC_LINES_3D;
+    const PrescribedDofLine* lines = two_d ? PRESCRIBED_DOF_LINES_2D : PRESCRIBED_DOF_LINES_3D;
     const int nlines = two_d ? 3 : 6;
     for (int k = 0; k < nlines; ++k) {
-        const SpecLine& s = lines[k];
+        const PrescribedDofLine& s = lines[k];
         auto value = [&](int index) { return s.in_b ? T.CASE_SPEC_B(i, index) : T.CASE_SPEC_A(i, index); };
         WRITE_LAYOUT(ECHO_FILE, s.dof_text);
         if (T.CASE_SPEC_DOF(i, s.dof_column) != 0) {
-            if (s.kind == SpecKind::MOMENT) {
+            if (s.kind == PrescribedKind::MOMENT) {
                 WRITE_LAYOUT(ECHO_FILE, s.load_text, ul.UL_FORCE_OUT, ul.UL_DASH, ul.UL_LEN2);
                 WRITE_BLANKS(ECHO_FILE, 2);
             } else {
@@ -155,7 +155,7 @@ void echo_specified_values(int i, bool two_d) {
             }
             WRITE_REAL_FIELD(ECHO_FILE, 13, 5, force_out(value(s.load_index)));
         } else {
-            if (s.kind == SpecKind::MOMENT)
+            if (s.kind == PrescribedKind::MOMENT)
                 WRITE_LAYOUT(ECHO_FILE, s.disp_text);
             else
                 WRITE_LAYOUT(ECHO_FILE, s.disp_text, ul.UL_LEN2);

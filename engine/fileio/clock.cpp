@@ -30,7 +30,6 @@ int MAX_THREADS() {
     return o > 0 ? o : omp_get_max_threads();
 }
 
-void SET_NUM_THREADS(int n) { omp_set_num_threads(n < 1 ? 1 : n); }
 
 LocalDateTime LOCAL_DATE_TIME() {
     // ZORVA_DATE_TIME="YYYY MM DD hh mm ss" fixes the clock, for tests of the

@@ -9,8 +9,6 @@ double WALL_CLOCK();
 int NUM_PROCS();
 // The largest number of threads the runtime would use for a parallel region.
 int MAX_THREADS();
-// Sets the thread count of the following parallel regions (at least 1).
-void SET_NUM_THREADS(int n);
 
 struct LocalDateTime {
     int year, month, day, hour, minute, second;

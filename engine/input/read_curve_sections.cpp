@@ -99,6 +99,10 @@ void READ_PY_MODIFIER_SECTION(int& STATUS) {
             if (!INPUT_RECORD(STATUS, INPUT_WHAT("ROW %d OF P-Y MODIFICATION SET %d", r, i), t.PYMOD_DEPTH(i, r),
                               t.PYMOD_PMULT(i, r), t.PYMOD_YMULT(i, r)))
                 return;
+            // Every p-y spring at the row's depth is divided by its y-multiplier.
+            if (!INPUT_CHECK_VALUE(STATUS, INPUT_WHAT("ROW %d OF P-Y MODIFICATION SET %d", r, i),
+                                   t.PYMOD_YMULT(i, r) != 0.0, "ITS Y-MULTIPLIER IS 0; IT MUST NOT BE 0"))
+                return;
         }
     }
 }

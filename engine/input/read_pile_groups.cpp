@@ -16,6 +16,13 @@ bool check_connection(int& STATUS, const char* what, int code) {
     return INPUT_CHECK_OPTION(STATUS, what, code, code >= 1 && code <= 3, "1, 2 OR 3");
 }
 
+// Every p-y spring of the row's pile is divided by its y-multiplier.
+bool check_y_factor(int& STATUS, const char* record, double factor, const char* which) {
+    char why[96];
+    std::snprintf(why, sizeof why, "ITS Y-FACTOR%s IS 0; IT MUST NOT BE 0", which);
+    return INPUT_CHECK_VALUE(STATUS, record, factor != 0.0, why);
+}
+
 void read_rows_2d(int& STATUS) {
     PileGroupInput& G = PILE_GROUP_INPUT;
     int nrows = G.NUM_GROUPS_2D;
@@ -31,6 +38,9 @@ void read_rows_2d(int& STATUS) {
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("SPRING, SPACING AND FACTORS OF GROUP ROW %d", i), G.GROUP2D_REAL_A(i, 1),
                           G.GROUP2D_REAL_A(i, 2), G.GROUP2D_REAL_A(i, 3), G.GROUP2D_REAL_A(i, 4),
                           G.GROUP2D_REAL_A(i, 5)))
+            return;
+        if (!check_y_factor(STATUS, INPUT_WHAT("SPRING, SPACING AND FACTORS OF GROUP ROW %d", i),
+                            G.GROUP2D_REAL_A(i, 4), ""))
             return;
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("COORDINATES, SLOPE AND GROUND OF GROUP ROW %d", i),
                           G.GROUP2D_REAL_B(i, 1), G.GROUP2D_REAL_B(i, 2), G.GROUP2D_REAL_B(i, 3),
@@ -58,6 +68,9 @@ void read_rows_3d(int& STATUS) {
                           G.GROUP3D_REAL_A(i, 2), G.GROUP3D_REAL_A(i, 3), G.GROUP3D_REAL_A(i, 4),
                           G.GROUP3D_REAL_A(i, 5), G.GROUP3D_REAL_A(i, 6), G.GROUP3D_REAL_A(i, 7)))
             return;
+        const char* factors = INPUT_WHAT("SPRINGS AND FACTORS OF GROUP ROW %d", i);
+        if (!check_y_factor(STATUS, factors, G.GROUP3D_REAL_A(i, 4), " ALONG Y")) return;
+        if (!check_y_factor(STATUS, factors, G.GROUP3D_REAL_A(i, 6), " ALONG Z")) return;
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("COORDINATES, ANGLES AND GROUND OF GROUP ROW %d", i),
                           G.GROUP3D_REAL_B(i, 1), G.GROUP3D_REAL_B(i, 2), G.GROUP3D_REAL_B(i, 3),
                           G.GROUP3D_REAL_B(i, 4), G.GROUP3D_REAL_B(i, 5), G.GROUP3D_REAL_B(i, 6),

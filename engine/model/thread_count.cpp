@@ -18,12 +18,12 @@ int THREAD_COUNT_RULE(int requested, int procs, int nwork, int restrict_two) {
     return n;
 }
 
-void CHOOSE_THREAD_COUNT(const int& REQUESTED_THREADS, const int& /*AVAILABLE_THREADS*/, int& THREADS_USED,
-                         int& THREADS_USED_MAX, const int& NWORK, const int& RESTRICT) {
+int CHOOSE_THREAD_COUNT(const int& REQUESTED_THREADS, const int& /*AVAILABLE_THREADS*/, int& THREADS_USED,
+                        int& THREADS_USED_MAX, const int& NWORK, const int& RESTRICT) {
     const int n = THREAD_COUNT_RULE(REQUESTED_THREADS, NUM_PROCS(), NWORK, RESTRICT);
     if (THREADS_USED < n) THREADS_USED = n;
     if (THREADS_USED_MAX < n) THREADS_USED_MAX = n;
-    // A negative request or an empty loop would hand the runtime a count
-    // below 1; one thread is the least it can run.
-    SET_NUM_THREADS(n < 1 ? 1 : n);
+    // A negative request or an empty loop would give a count below 1; one
+    // thread is the least a region can run.
+    return n < 1 ? 1 : n;
 }

@@ -37,6 +37,11 @@ bool HAVE_GFORTRAN() {
     return have;
 }
 
+bool GFORTRAN_REQUIRED() {
+    const char* v = std::getenv("ZORVA_REQUIRE_GFORTRAN");
+    return v != nullptr && std::string(v) == "1";
+}
+
 bool RUN_FORTRAN(const std::string& program_source, std::string& output) {
     output.clear();
     if (!HAVE_GFORTRAN()) {

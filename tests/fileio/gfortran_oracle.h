@@ -13,3 +13,18 @@ bool HAVE_GFORTRAN();
 // byte for byte. On failure (no compiler, compile error, run-time error),
 // returns false and output holds the compiler's or the program's messages.
 bool RUN_FORTRAN(const std::string& program_source, std::string& output);
+
+// True when the environment says gfortran must be there
+// (ZORVA_REQUIRE_GFORTRAN=1, as CI sets it): a missing compiler then fails the
+// oracle tests instead of skipping them.
+bool GFORTRAN_REQUIRED();
+
+// Opening of every oracle test: skips it without gfortran, or fails it when
+// gfortran is required.
+#define SKIP_WITHOUT_GFORTRAN()                                                                    \
+    do {                                                                                           \
+        if (!HAVE_GFORTRAN()) {                                                                    \
+            if (GFORTRAN_REQUIRED()) FAIL() << "gfortran is required (ZORVA_REQUIRE_GFORTRAN=1)"; \
+            GTEST_SKIP() << "gfortran is not installed";                                           \
+        }                                                                                          \
+    } while (0)

@@ -310,12 +310,12 @@ TEST(LayoutKnown, MatchesExpectedText) {
 }
 
 TEST(LayoutOracle, KnownCasesAgreeWithGfortran) {
-    if (!HAVE_GFORTRAN()) GTEST_SKIP() << "gfortran not installed";
+    SKIP_WITHOUT_GFORTRAN();
     compare_with_gfortran(known_cases());
 }
 
 TEST(LayoutOracle, WideTableAgreesWithGfortran) {
-    if (!HAVE_GFORTRAN()) GTEST_SKIP() << "gfortran not installed";
+    SKIP_WITHOUT_GFORTRAN();
     compare_with_gfortran(oracle_cases());
 }
 

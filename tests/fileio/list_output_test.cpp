@@ -110,7 +110,7 @@ Item text_item(const std::string& s) {
 }
 
 TEST(ListOutput, MatchesGfortran) {
-    if (!HAVE_GFORTRAN()) GTEST_SKIP() << "gfortran is not installed";
+    SKIP_WITHOUT_GFORTRAN();
 
     std::vector<std::vector<Item>> cases;
     const double inf = std::numeric_limits<double>::infinity();

@@ -28,23 +28,22 @@ TEST(ThreadCount, Rule) {
             << c.requested << " " << c.procs << " " << c.work << " " << c.restrict_two;
 }
 
-TEST(ThreadCount, RaisesTheMaximaAndSetsTheRuntime) {
+TEST(ThreadCount, RaisesTheMaximaAndLeavesTheRuntimeAlone) {
     setenv("ZORVA_NUM_PROCS", "8", 1);
+    const int runtime_before = omp_get_max_threads();
     int used = 1, used_max = 3;
     const int avail = 8;
-    CHOOSE_THREAD_COUNT(0, avail, used, used_max, 100, 0);
+    EXPECT_EQ(CHOOSE_THREAD_COUNT(0, avail, used, used_max, 100, 0), 6);
     EXPECT_EQ(used, 6);
     EXPECT_EQ(used_max, 6);
-    EXPECT_EQ(omp_get_max_threads(), 6);
-    CHOOSE_THREAD_COUNT(0, avail, used, used_max, 100, 1);
+    EXPECT_EQ(CHOOSE_THREAD_COUNT(0, avail, used, used_max, 100, 1), 2);
     EXPECT_EQ(used, 6);  // never lowered
-    EXPECT_EQ(omp_get_max_threads(), 2);
     // A negative request or an empty loop raises nothing and runs one thread.
-    CHOOSE_THREAD_COUNT(-3, avail, used, used_max, 100, 0);
-    EXPECT_EQ(omp_get_max_threads(), 1);
-    CHOOSE_THREAD_COUNT(0, avail, used, used_max, 0, 0);
-    EXPECT_EQ(omp_get_max_threads(), 1);
+    EXPECT_EQ(CHOOSE_THREAD_COUNT(-3, avail, used, used_max, 100, 0), 1);
+    EXPECT_EQ(CHOOSE_THREAD_COUNT(0, avail, used, used_max, 0, 0), 1);
     EXPECT_EQ(used_max, 6);
+    // The count goes to each parallel region; the host's setting is untouched.
+    EXPECT_EQ(omp_get_max_threads(), runtime_before);
     unsetenv("ZORVA_NUM_PROCS");
 }
 

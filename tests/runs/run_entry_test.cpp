@@ -1,10 +1,15 @@
 // Whole runs through the entry: request code, file list, run files, stop
 // request and the final message.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -26,6 +31,15 @@ void expect_completed_log(const std::string& log) {
     EXPECT_EQ(tail.substr(tail.size() - std::string("  1/ 8\n").size()), "  1/ 8\n");
 }
 
+// The runtime log without its time lines, which differ from run to run.
+std::string without_time_lines(const std::string& log) {
+    std::string out, line;
+    std::istringstream in(log);
+    while (std::getline(in, line))
+        if (line.find("Time") == std::string::npos) out += line + "\n";
+    return out;
+}
+
 class RunEntry : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,7 +47,10 @@ protected:
         folder.write_names(folder.default_names());
         folder.write_file("run.inp", MINIMAL_INPUT);
     }
-    void TearDown() override { unsetenv("ZORVA_NUM_PROCS"); }
+    void TearDown() override {
+        unsetenv("ZORVA_NUM_PROCS");
+        unsetenv("ZORVA_DATE_TIME");
+    }
     RunFolder folder;
 };
 
@@ -113,12 +130,29 @@ TEST_F(RunEntry, TrailingBlanksOfPathsAreIgnoredAndHostRecordsAreFree) {
 }
 
 TEST_F(RunEntry, SecondRunInTheSameProcessGivesTheSameFiles) {
-    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0);
-    const std::string sum1 = folder.read_file("run.sum");
-    const std::string prog1 = folder.read_file("run.prog");
-    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0);
-    EXPECT_EQ(folder.read_file("run.sum"), sum1);
-    EXPECT_EQ(folder.read_file("run.prog"), prog1);
+    // The 2D example writes the echo, the printed p-y curves and the curve
+    // file: a second run in the same process must write every file again
+    // byte for byte (nothing left over in the storage), the time lines of the
+    // runtime log aside.
+    setenv("ZORVA_DATE_TIME", "2016 03 05 09 07 03", 1);
+    folder.write_file("run.inp", READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR "/examples/example2d.inp")));
+    auto all_files = [&] {
+        std::map<std::string, std::string> texts;
+        for (const auto& name : folder.files()) {
+            std::string text = folder.read_file(name);
+            if (name == "run.log") text = without_time_lines(text);
+            texts[name] = text;
+        }
+        return texts;
+    };
+    ASSERT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0);
+    const auto first = all_files();
+    ASSERT_FALSE(first.at("run.echo").empty());
+    ASSERT_FALSE(first.at("run.crv").empty());
+    ASSERT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0);
+    const auto second = all_files();
+    ASSERT_EQ(second.size(), first.size());
+    for (const auto& [name, text] : first) EXPECT_EQ(second.at(name), text) << name;
     expect_completed_log(folder.read_file("run.log"));
 }
 
@@ -182,18 +216,28 @@ TEST_F(RunEntry, MissingInputDataFileIsReported) {
 }
 
 TEST_F(RunEntry, SecondCallDuringARunIsRefused) {
-    // The input data file is a pipe: the first run waits at its opening until
-    // a writer appears, so it is certainly under way during the second call.
-    std::remove("run.inp");
-    ASSERT_EQ(mkfifo("run.inp", 0600), 0);
+    // The stop file is a pipe. The first run opens all its files, then waits
+    // at its first stop check; opening the pipe for writing without blocking
+    // succeeds only once the run holds it open for reading. From then on the
+    // run waits for the pipe's content, so it is certainly under way and
+    // writes nothing, whatever the scheduling: no sleep, no race.
+    ASSERT_EQ(mkfifo("run.stop", 0600), 0);
     int first = -1;
     std::thread runner([&] { first = IZORVA(ZORVA_REQUEST_CODE); });
-    // Give the first run time to reach the opening of the pipe.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int pipe = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((pipe = open("run.stop", O_WRONLY | O_NONBLOCK)) < 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_GE(pipe, 0) << "the first run never reached its stop check";
     const auto before = folder.files();
     EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_ENGINE_BUSY);
     EXPECT_EQ(folder.files(), before);
-    { std::ofstream("run.inp") << MINIMAL_INPUT; }  // let the first run go on
+    // Let the first run go on: its later stop checks read an ordinary file,
+    // and the waiting one reads 0 through the pipe.
+    std::remove("run.stop");
+    { std::ofstream("run.stop") << "0\n"; }
+    EXPECT_EQ(write(pipe, "0\n", 2), 2);
+    close(pipe);
     runner.join();
     EXPECT_EQ(first, 0);
 }
