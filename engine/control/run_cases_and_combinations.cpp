@@ -11,6 +11,7 @@
 #include "control/loading_assembly.h"
 #include "control/loading_headers.h"
 #include "control/pile_loads.h"
+#include "control/result_tables.h"
 #include "control/py_table_and_curve_file.h"
 #include "fileio/clock.h"
 #include "group/solve_group_2d.h"
@@ -156,6 +157,10 @@ void copy_comb_controls(int i) {
     c.MAX_PILE_ITER = M.COMB_CONTROL_INT(i, 7);
 }
 
+// The results writer the two-dimensional group solution calls for a solved
+// loading.
+void write_loading_results_2d(int& /*STATUS*/) { ENVEWR2D(0, 0); }
+
 // The group solution of the loading (KIND 0 load case, 1 combination).
 void solve_group(Driver& d, int KIND, LoadingSeries series, int i, int& STATUS) {
     STATUS = 0;
@@ -297,6 +302,7 @@ void RUN_CASES_AND_COMBINATIONS(int& PYPRINT, int& STATUS) {
 
     WRITE_RESULTS_OPENING();
     CASE_COUNT_DONE = 0;
+    RESULTS_WRITER_2D = write_loading_results_2d;
     if (!open_by_path(STIFFNESS_TRACE_FILE, STATUS)) return;
 
     for (int i = 1; i <= LOAD_CASE_TABLE.NUM_LOAD_CASES; ++i) {

@@ -19,11 +19,13 @@
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
 #include "model/numeric_constants.h"
+#include "model/print_every_copy.h"
 #include "model/py_mode_words.h"
 #include "model/run_error_detail.h"
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
 #include "model/stiffness_points.h"
+#include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
 #include "zorva.h"
 
@@ -197,6 +199,7 @@ void end_loading(Solver2D& s, int& STATUS) {
     for (int i = 1; i <= 3; ++i) s.p(i) = s.load0(i) * TCUR;
     WRITE_CAP_TABLE_HEADING_2D();
     WRITE_CAP_TABLES_2D(s.p, s.u, s.iter);
+    STORE_CAP_RESULTS(s.p, s.u);
     const double factor = s.steps.CONVERGED_FACTOR;
     if (1.0 - factor > NUMERIC_CONSTANTS.EPS_1E14) {
         WRITE_PARTIAL_LOAD_WARNING(factor);
@@ -213,6 +216,8 @@ void end_loading(Solver2D& s, int& STATUS) {
     FVEC2D(f, s.u, STATUS);
     UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
     if (STATUS != 0) return;
+    PRINT_EVERY_COPY.PRINT_OPTION = c.PRINT_OPTION;
+    PRINT_EVERY_COPY.PRINT_EVERY = c.PRINT_EVERY;
     if (RESULTS_WRITER_2D == nullptr) {
         not_built("THE RESULTS WRITER OF A TWO-DIMENSIONAL LOADING (ENVEWR2D)", s.kind, STATUS);
         return;

@@ -150,8 +150,6 @@ NONE
 2.0
 )";
 
-void no_results_writer(int&) {}
-
 std::string input_with(int threads, const char* increment) {
     std::string t = BENT_INPUT;
     t.replace(t.find("THREADS"), 7, std::to_string(threads));
@@ -190,12 +188,8 @@ class WholeRun2D : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("ZORVA_NUM_PROCS", "8", 1);
-        RESULTS_WRITER_2D = no_results_writer;
     }
-    void TearDown() override {
-        RESULTS_WRITER_2D = nullptr;
-        unsetenv("ZORVA_NUM_PROCS");
-    }
+    void TearDown() override { unsetenv("ZORVA_NUM_PROCS"); }
     // Runs the bent in a fresh folder; returns the run files by extension.
     std::vector<std::string> run(int threads, const char* increment, int& status) {
         return run_input(input_with(threads, increment), status);
