@@ -11,8 +11,10 @@
 #include "control/loading_assembly.h"
 #include "control/loading_headers.h"
 #include "control/pile_loads.h"
+#include "control/result_tables.h"
 #include "control/py_table_and_curve_file.h"
 #include "fileio/clock.h"
+#include "group/solve_group_2d.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/case_count_done.h"
@@ -155,15 +157,19 @@ void copy_comb_controls(int i) {
     c.MAX_PILE_ITER = M.COMB_CONTROL_INT(i, 7);
 }
 
+// The results writer the two-dimensional group solution calls for a solved
+// loading.
+void write_loading_results_2d(int& /*STATUS*/) { ENVEWR2D(0, 0); }
+
 // The group solution of the loading (KIND 0 load case, 1 combination).
 void solve_group(Driver& d, int KIND, LoadingSeries series, int i, int& STATUS) {
     STATUS = 0;
-    (void)d;
-    (void)KIND;
-    if (two_d())
-        STOP_NOT_BUILT("THE GROUP SOLUTION OF A TWO-DIMENSIONAL LOADING (SOLVE_GROUP_2D)", series, i, STATUS);
-    else
+    if (two_d()) {
+        LoadingLoads& L = d.loads;
+        SOLVE_GROUP_2D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
+    } else {
         STOP_NOT_BUILT("THE GROUP SOLUTION OF A THREE-DIMENSIONAL LOADING (SOLVE_GROUP_3D)", series, i, STATUS);
+    }
 }
 
 // The minimum and then the maximum envelope of a series (KIND 1 the load
@@ -296,6 +302,7 @@ void RUN_CASES_AND_COMBINATIONS(int& PYPRINT, int& STATUS) {
 
     WRITE_RESULTS_OPENING();
     CASE_COUNT_DONE = 0;
+    RESULTS_WRITER_2D = write_loading_results_2d;
     if (!open_by_path(STIFFNESS_TRACE_FILE, STATUS)) return;
 
     for (int i = 1; i <= LOAD_CASE_TABLE.NUM_LOAD_CASES; ++i) {

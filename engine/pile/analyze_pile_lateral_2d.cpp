@@ -42,7 +42,7 @@ void LATERAL_NO_CLOSURE(int PILE) {
                      "(/,/,5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,'PILE GROUP',I5)",
                      iters, PILE);
     }
-    std::atomic_ref<int>(SOLVER_STATUS_WORDS.PILE_STATUS).store(PILE_STATUS_NO_CLOSURE, std::memory_order_relaxed);
+    RAISE_PILE_STATUS(PILE_STATUS_NO_CLOSURE);
 }
 
 void ANALYZE_PILE_LATERAL_2D(const int& PILE, const double& YT, const double& THETA, const double& Q,

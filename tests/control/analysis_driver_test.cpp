@@ -13,6 +13,7 @@
 #include "control/run_cases_and_combinations.h"
 #include "fileio/units.h"
 #include "model/case_count_done.h"
+#include "model/current_loading_control.h"
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
 #include "model/run_title.h"
@@ -168,8 +169,10 @@ TEST_F(AnalysisDriver, StopRequestBeforeTheFirstLoadingWritesNothingOfIt) {
     EXPECT_EQ(file("out").find("LOAD CASE"), std::string::npos);
 }
 
+// The three-dimensional group solution is not built yet.
 TEST_F(AnalysisDriver, AnAnalysedLoadingEndsTheRunWhileTheGroupSolutionIsNotBuilt) {
     skipped_loadings();
+    INPUT_CONTROL_RECORD.ANALYSIS_DIM = 3;
     LOAD_CASE_TABLE.CASE_SKIP_FLAG(2) = 2;  // any value but 1 analyses the case
     EXPECT_EQ(run(), ZORVA_STATUS_NOT_BUILT);
     const Lines stat = lines_of(file("stat"));
@@ -179,6 +182,28 @@ TEST_F(AnalysisDriver, AnAnalysedLoadingEndsTheRunWhileTheGroupSolutionIsNotBuil
     EXPECT_EQ(file("eqk"), "LOAD CASE :     2\n");
     EXPECT_EQ(lines_of(file("str")), (Lines{"LOAD CASE :     2"}));
     EXPECT_EQ(file("out").find("LOAD COMB."), std::string::npos);
+}
+
+// In two dimensions the loading is solved: a model without piles has no
+// stiffness at all, so its cap system is singular in every retry; the
+// loading ends with its one status line and the run goes on.
+TEST_F(AnalysisDriver, AnAnalysedTwoDimensionalLoadingWithoutPilesIsSingular) {
+    skipped_loadings();
+    LOAD_CASE_TABLE.CASE_SKIP_FLAG(2) = 2;
+    CURRENT_LOADING_CONTROL.AVAILABLE_THREADS = 1;
+    LOAD_CASE_TABLE.CASE_CONTROL_INT(2, 6) = 10;     // iterations per step
+    LOAD_CASE_TABLE.CASE_CONTROL_REAL(2, 1) = 1e-5;  // cap tolerance
+    LOAD_CASE_TABLE.CASE_CONTROL_REAL(2, 3) = 1.0;   // load increment
+    LOAD_CASE_TABLE.CASE_CONTROL_REAL(2, 4) = 0.6;   // smallest increment
+    EXPECT_EQ(run(), 0);
+    const Lines stat = lines_of(file("stat"));
+    ASSERT_GE(stat.size(), 7u);
+    const Lines tail(stat.end() - 7, stat.end());
+    EXPECT_EQ(tail, (Lines{"LOAD CASE :     2", "      ANALYSIS DUE TO TOTAL LOAD", "    7 SINGULAR STIFFNESS MATRIX ",
+                           "LOAD COMBINATIONS RESULTS ", "LOAD COMB. :     1", "       ANALYSIS TO NOT RUN   ",
+                           "     9 ANALYSIS NOT PERFORMED"}))
+        << file("stat");
+    EXPECT_EQ(file("eqk"), "LOAD CASE :     2\n");
 }
 
 }  // namespace

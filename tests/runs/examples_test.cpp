@@ -172,19 +172,21 @@ private:
     std::string old_clock_;
 };
 
-// The runtime log of a run through the entry that reached the analysis of
-// its first load case: the group solution is not built yet, so the run ends
-// there with the final message that names it (then the run-time lines).
-void expect_stopped_at_group_solution(const std::string& log, const char* solver) {
-    const std::string tail = std::string("\n     LOAD CASE :     1\n") +
-                             "     CASE NAME : ";
+// The runtime log of a run through the entry that reached a part of the
+// analysis that is not built yet: the three-dimensional group solution at
+// the first load case; in two dimensions, after every load case is solved
+// and its tables written, the envelopes of the load cases. The run ends
+// there with the final message that names the part and what needed it (then
+// the run-time lines).
+void expect_stopped_at(const std::string& log, const char* part, const char* needed_by) {
+    const std::string tail = std::string("\n     LOAD CASE :     1\n") + "     CASE NAME : ";
     const std::size_t at = log.rfind(tail);
     ASSERT_NE(at, std::string::npos) << log;
     // Free-form lines: one leading blank before each text.
     const std::string message = std::string("\n     * ERROR IN ANALYSIS *\n") +
                                 "     THE ANALYSIS NEEDS A PART OF THE ENGINE\n" +
-                                "     THAT IS NOT BUILT YET\n" + "     NOT BUILT: " + solver + "\n" +
-                                "     NEEDED BY LOAD CASE 1\n     Execution Time    :";
+                                "     THAT IS NOT BUILT YET\n" + "     NOT BUILT: " + part + "\n" + "     NEEDED BY " +
+                                needed_by + "\n     Execution Time    :";
     EXPECT_NE(log.find(message, at), std::string::npos) << log;
     EXPECT_EQ(log.find("READING", at), std::string::npos);
 }
@@ -537,10 +539,13 @@ TEST_F(Examples, EachExampleRunsThroughTheEntry) {
     const struct {
         const char* file;
         const std::vector<std::string>* headers;
-        const char* solver;
+        const char* part;
+        const char* needed_by;
     } cases[] = {
-        {"example2d.inp", &HEADERS_2D, "THE GROUP SOLUTION OF A TWO-DIMENSIONAL LOADING (SOLVE_GROUP_2D)"},
-        {"example3d.inp", &HEADERS_3D, "THE GROUP SOLUTION OF A THREE-DIMENSIONAL LOADING (SOLVE_GROUP_3D)"},
+        {"example2d.inp", &HEADERS_2D, "THE RESULTS WRITER OF THE ENVELOPES (ENVEWR2D, ENVEWR)",
+         "THE ENVELOPES OF THE LOAD CASES"},
+        {"example3d.inp", &HEADERS_3D, "THE GROUP SOLUTION OF A THREE-DIMENSIONAL LOADING (SOLVE_GROUP_3D)",
+         "LOAD CASE 1"},
     };
     for (const auto& e : cases) {
         SCOPED_TRACE(e.file);
@@ -548,7 +553,7 @@ TEST_F(Examples, EachExampleRunsThroughTheEntry) {
         EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_NOT_BUILT);
         const std::string log = folder.read_file("run.log");
         EXPECT_EQ(reading_lines(log), expected_reading_lines(*e.headers)) << log;
-        expect_stopped_at_group_solution(log, e.solver);
+        expect_stopped_at(log, e.part, e.needed_by);
     }
 }
 
