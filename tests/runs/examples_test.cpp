@@ -536,24 +536,23 @@ TEST_F(Examples, ThreeDimensionalExampleAsReadAndConverted) {
 }
 
 TEST_F(Examples, EachExampleRunsThroughTheEntry) {
-    const struct {
-        const char* file;
-        const std::vector<std::string>* headers;
-        const char* part;
-        const char* needed_by;
-    } cases[] = {
-        {"example2d.inp", &HEADERS_2D, "THE RESULTS WRITER OF THE ENVELOPES (ENVEWR2D, ENVEWR)",
-         "THE ENVELOPES OF THE LOAD CASES"},
-        {"example3d.inp", &HEADERS_3D, "THE GROUP SOLUTION OF A THREE-DIMENSIONAL LOADING (SOLVE_GROUP_3D)",
-         "LOAD CASE 1"},
-    };
-    for (const auto& e : cases) {
-        SCOPED_TRACE(e.file);
-        ASSERT_NO_FATAL_FAILURE(prepare(e.file));
+    // The 2D example is analysed to its last table.
+    {
+        SCOPED_TRACE("example2d.inp");
+        ASSERT_NO_FATAL_FAILURE(prepare("example2d.inp"));
+        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_COMPLETED);
+        const std::string log = folder.read_file("run.log");
+        EXPECT_EQ(reading_lines(log), expected_reading_lines(HEADERS_2D)) << log;
+        EXPECT_NE(log.find("     ANALYSIS COMPLETED\n"), std::string::npos) << log;
+    }
+    // The 3D example stops where the three-dimensional solution is missing.
+    {
+        SCOPED_TRACE("example3d.inp");
+        ASSERT_NO_FATAL_FAILURE(prepare("example3d.inp"));
         EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_NOT_BUILT);
         const std::string log = folder.read_file("run.log");
-        EXPECT_EQ(reading_lines(log), expected_reading_lines(*e.headers)) << log;
-        expect_stopped_at(log, e.part, e.needed_by);
+        EXPECT_EQ(reading_lines(log), expected_reading_lines(HEADERS_3D)) << log;
+        expect_stopped_at(log, "THE GROUP SOLUTION OF A THREE-DIMENSIONAL LOADING (SOLVE_GROUP_3D)", "LOAD CASE 1");
     }
 }
 
