@@ -13,9 +13,13 @@ constexpr double STEP_ROTATION = sp(1.0e-8f);
 constexpr double SINGULAR_DET = sp(1.0e-14f);
 }  // namespace
 
+double CAP_TANGENT_STEP_2D(const int& J) {
+    if (J == 3) return STEP_ROTATION;
+    return INPUT_CONTROL_RECORD.UNIT_SYSTEM == 2 ? STEP_SI : STEP_ENGLISH;
+}
+
 void CAP_TANGENT_2D(CapMatrix3& K, const CapVector3& U, int& STATUS) {
-    const double d = INPUT_CONTROL_RECORD.UNIT_SYSTEM == 2 ? STEP_SI : STEP_ENGLISH;
-    const double step[4] = {0.0, d, d, STEP_ROTATION};
+    const double step[4] = {0.0, CAP_TANGENT_STEP_2D(1), CAP_TANGENT_STEP_2D(2), CAP_TANGENT_STEP_2D(3)};
     CapVector3 fm[4];
     CapVector3 fp[4];
     for (int j = 1; j <= 3; ++j) {

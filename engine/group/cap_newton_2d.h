@@ -9,6 +9,8 @@
 // FVEC2D in the order vertical -, horizontal -, rotation -, vertical +,
 // horizontal +, rotation +. The translation step d is 2.54e-7 in SI units
 // (UNIT_SYSTEM 2), 1e-5 otherwise; the rotation step 1e-8.
+// The step of component J (1 vertical, 2 horizontal, 3 rotation).
+double CAP_TANGENT_STEP_2D(const int& J);
 void CAP_TANGENT_2D(CapMatrix3& K, const CapVector3& U, int& STATUS);
 // K(i,j) and K(j,i) both become their mean.
 void SYMMETRISE_3(CapMatrix3& K);

@@ -8,6 +8,7 @@
 #include "model/pile_geom.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
+#include "base/ftext.h"
 #include "report/field_writers.h"
 
 namespace {
@@ -84,6 +85,29 @@ void WRITE_GROUP_FACTOR_TABLE_2D() {
 
 void WRITE_CAP_TABLE_HEADING_2D() {
     WRITE_LAYOUT(RESULTS_FILE, "(/,/,/,5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
+}
+
+void WRITE_POINT_TABLES_2D(const CapVector3& POINT, const CapVector3& LPOINT, const CapVector3& DPOINT,
+                           const FText<3>& LROW, const FText<3>& DROW) {
+    const UnitLabels& L = UNIT_LABELS;
+    const FText<1> l1(LROW.view().substr(0, 1)), l2(LROW.view().substr(1, 1)), l3(LROW.view().substr(2, 1));
+    const FText<1> d1(DROW.view().substr(0, 1)), d2(DROW.view().substr(1, 1)), d3(DROW.view().substr(2, 1));
+    for (const int unit : {RESULTS_FILE, SUMMARY_FILE}) {
+        WRITE_LAYOUT(unit, "(/,/,5X,\"* POINT OF DEFINITION\",\" DISPLACEMENT/LOADS *\")");
+        WRITE_LAYOUT(unit, "(/,/,10X,\"  COORD. X ,\",A2,6X,\"   COORD. Y ,\",A2)", L.UL_COORD2, L.UL_COORD2);
+        WRITE_BLANKS(unit, 5);
+        WRITE_REAL_FIELD(unit, 19, 5, CONV_DIV12(POINT(1)));
+        WRITE_REAL_FIELD(unit, 19, 5, CONV_DIV12(POINT(2)));
+        END_OUTPUT_LINE(unit);
+        WRITE_LAYOUT(unit, "(/,/,5X,\"* CONCENTRATED LOAD\",\" AT SPECIFIED POINT *\")");
+        WRITE_LAYOUT(unit, "(/,13X,\"VERT. LOAD,\",A4,A1,3X,\"HORI. LOAD,\",A4,A1,3X,\"MOMENT,\",A3,A1,A2,A1)",
+                     L.UL_FORCE_OUT4, l1, L.UL_FORCE_OUT4, l2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, l3);
+        write_values(unit, 10, 18, LPOINT, true);
+        WRITE_LAYOUT(unit, "(/,/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT SPECIFIED POINT *\")");
+        WRITE_LAYOUT(unit, "(/,16X,\"VERTICAL,\",A2,A1,5X,\"HORIZONTAL,\",A2,A1,4X,\"ROTATION,\",A3,A1)", L.UL_LEN2,
+                     d1, L.UL_LEN2, d2, L.UL_RAD, d3);
+        write_values(unit, 10, 18, DPOINT, false);
+    }
 }
 
 void WRITE_CAP_TABLES_2D(const CapVector3& LOAD, const CapVector3& U, const int& ITER) {

@@ -3,6 +3,7 @@
 // plot-data files, the number of iterations, and the TABLE M heading.
 #pragma once
 
+#include "base/ftext.h"
 #include "group/vector_routines.h"
 
 // The group reduction factors in use, per pile row, on the results, summary
@@ -10,6 +11,11 @@
 void WRITE_GROUP_FACTOR_TABLE_2D();
 // The heading of TABLE L on the results file.
 void WRITE_CAP_TABLE_HEADING_2D();
+// The tables at the point of definition, to the results file and then the
+// summary file: its coordinates, the load LPOINT and the motion DPOINT at
+// it, each value marked by "*" where it was given (LROW, DROW).
+void WRITE_POINT_TABLES_2D(const CapVector3& POINT, const CapVector3& LPOINT, const CapVector3& DPOINT,
+                           const FText<3>& LROW, const FText<3>& DROW);
 // The load at the origin (LOAD, internal units) and the cap displacement U
 // on the results file, the iteration count on the results file and the
 // runtime log, the lines of the summary-tables file, TABLE L on the summary

@@ -7,10 +7,13 @@
 #include "fileio/units.h"
 #include "group/cap_convergence.h"
 #include "group/cap_newton_2d.h"
+#include "group/cap_passive.h"
 #include "group/cap_tables_2d.h"
 #include "group/fvec2d.h"
 #include "group/group_log.h"
 #include "group/load_stepping.h"
+#include "group/matrix_inversion.h"
+#include "group/point_of_definition.h"
 #include "group/solver_messages_2d.h"
 #include "model/case_count_done.h"
 #include "model/current_loading_control.h"
@@ -27,6 +30,7 @@
 #include "model/stiffness_points.h"
 #include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
+#include "base/numeric_helpers.h"
 #include "zorva.h"
 
 ResultsWriter2DFn RESULTS_WRITER_2D = nullptr;
@@ -48,6 +52,20 @@ struct Solver2D {
     CapMatrix3 kcopy;      // tangent before symmetrising
     int iter = 0;          // iteration number of the last iteration
     LoadStepping steps;
+    int embedded = 0;      // 1: the passive resistance of an embedded cap
+    // A point of definition: the point, the switches (1 load given, 0
+    // displacement given), the given displacements and point loads, and the
+    // six-component solution (cap displacement, forces at the point) in
+    // its committed, current and step-part copies.
+    int point = 0;
+    CapVector3 xy;
+    FArray<int, 3> flags;
+    CapVector3 dispp;
+    CapVector3 loadp;
+    FArray<double, 6> committed6;
+    FArray<double, 6> state6;
+    FArray<double, 6> step6;
+    FArray<double, 6> outv;  // the resultant and given displacements of the last iteration
 };
 
 // A part of the solution this build does not have: the run stops with
@@ -98,6 +116,33 @@ void iteration_progress(const Solver2D& s) {
     WRITE_PROGRESS_TEXT(ITERATION_PROGRESS_TEXT_2D(m));
 }
 
+// The mixed system of a loading with a point of definition: DU and the
+// forces at the point; false when the system is singular.
+bool solve_point(Solver2D& s) {
+    if (s.iter == 1) LIMIT_COUPLING_TERMS(s.k);
+    FArray<double, 6, 6> a;
+    BUILD_BC_SYSTEM_2D(a, s.k, s.xy, s.flags);
+    TRACE_MIXED_SYSTEM_2D(a);
+    int singular = 0;
+    INVERT_MATRIX_GJ(a, 6, 6, singular);
+    if (singular != 0) return false;
+    FArray<double, 6> b;
+    CAP_RESIDUAL_2D(b, s.outv, s.r, s.f, s.dispp, s.u, s.xy, s.flags);
+    FArray<double, 6> sol;
+    MAT6_TIMES_VECTORS(sol.data(), a.data(), b.data(), 1);
+    for (int i = 1; i <= 3; ++i) s.du(i) = sol(i);
+    for (int i = 1; i <= 3; ++i) {
+        s.state6(i) += sol(i);
+        s.step6(i) += sol(i);
+        s.state6(3 + i) = s.committed6(3 + i) + sol(3 + i);
+        s.step6(3 + i) = sol(3 + i);
+    }
+    FArray<double, 6> sum;
+    for (int i = 1; i <= 6; ++i) sum(i) = s.outv(i) + b(i);
+    TRACE_VECTORS_POINT_2D(sol, b, s.step6, s.state6, sum, s.outv);
+    return true;
+}
+
 // Outcome of the iterations of one load step.
 enum class StepEnd { CONVERGED, FAILED, RETURN };
 
@@ -112,6 +157,7 @@ StepEnd iterate_step(Solver2D& s, int& STATUS) {
 
     zero(s.du);
     zero(s.dustep);
+    for (int i = 1; i <= 6; ++i) s.step6(i) = 0.0;
     s.iter = 0;
     while (true) {
         s.iter += 1;
@@ -137,6 +183,8 @@ StepEnd iterate_step(Solver2D& s, int& STATUS) {
         }
 
         for (int i = 1; i <= 3; ++i) s.p(i) = s.load0(i) * TCUR;
+        CapMatrix3 kp;
+        if (s.embedded == 1) CAP_PASSIVE_2D(s.f, kp, s.u, STATUS);
         for (int i = 1; i <= 3; ++i) s.r(i) = s.p(i) - s.f(i);
         TRACE_ITERATION_START(s.iter);
 
@@ -145,11 +193,15 @@ StepEnd iterate_step(Solver2D& s, int& STATUS) {
             w.PILE_STATUS = code;
             return StepEnd::FAILED;
         }
+        if (s.embedded == 1)
+            for (int j = 1; j <= 3; ++j)
+                for (int i = 1; i <= 3; ++i) s.k(i, j) = s.k(i, j) - kp(i, j);
         TRACE_TANGENT_2D(s.k);
         s.kcopy = s.k;
         if (s.iter == 1) SYMMETRISE_3(s.k);
 
-        if (SOLVE_CAP_3(s.k, s.r, s.du) != 0) {
+        const bool solved = s.point == 1 ? solve_point(s) : SOLVE_CAP_3(s.k, s.r, s.du) == 0;
+        if (!solved) {
             WRITE_SINGULAR_WARNING();
             w.PILE_STATUS = CAP_SINGULAR;
             s.iter = c.MAX_CAP_ITER + 1;
@@ -159,7 +211,7 @@ StepEnd iterate_step(Solver2D& s, int& STATUS) {
             s.u(i) += s.du(i);
             s.dustep(i) += s.du(i);
         }
-        TRACE_VECTORS_2D(s.du, s.r, s.dustep, s.u, s.p, s.f);
+        if (s.point != 1) TRACE_VECTORS_2D(s.du, s.r, s.dustep, s.u, s.p, s.f);
 
         CapConvergence m;
         CAP_MEASURES_2D(s.du, s.dustep, m);
@@ -198,6 +250,20 @@ void end_loading(Solver2D& s, int& STATUS) {
     SET_LOAD_FACTOR(s.steps.CONVERGED_FACTOR);
     for (int i = 1; i <= 3; ++i) s.p(i) = s.load0(i) * TCUR;
     WRITE_CAP_TABLE_HEADING_2D();
+    if (s.point == 1) {
+        // The load at the origin is the resultant of the last iteration; a
+        // load-given component takes the given point load at the factor.
+        CapVector3 f;
+        for (int i = 1; i <= 3; ++i) f(i) = s.outv(i);
+        COPY3(f, s.p);
+        CapVector3 loadpf, dpoint, lpoint;
+        for (int i = 1; i <= 3; ++i) loadpf(i) = s.loadp(i) * TCUR;
+        int done = 0;
+        TRANSFER_TO_POINT_2D(s.u, s.p, s.xy, dpoint, lpoint, loadpf, s.flags, done);
+        FText<3> lrow, drow;
+        DOF_CONTROL_LABELS(s.flags, lrow, drow);
+        if (done == 1) WRITE_POINT_TABLES_2D(s.xy, lpoint, dpoint, lrow, drow);
+    }
     WRITE_CAP_TABLES_2D(s.p, s.u, s.iter);
     STORE_CAP_RESULTS(s.p, s.u);
     const double factor = s.steps.CONVERGED_FACTOR;
@@ -210,6 +276,7 @@ void end_loading(Solver2D& s, int& STATUS) {
 
     // Output pass: every pile stores its results.
     w.PASS_MODE = PASS_OUTPUT;
+    if (s.embedded == 1) WRITE_PASSIVE_TABLE_2D();
     if (c.PRINT_OPTION > 0) WRITE_PILE_TABLE_HEADING_2D();
     open_scratch(PILE_RESULTS_SCRATCH_FILE);
     CapVector3 f;
@@ -233,10 +300,6 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
                     const FArray<int, 6>& DOFFLAG) {
     (void)CAP_LOAD;
     (void)CAP_DISP;
-    (void)LOADP;
-    (void)DISPP;
-    (void)POINT;
-    (void)DOFFLAG;
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     w.PASS_MODE = PASS_ITERATION;
@@ -245,16 +308,7 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     PYWORD = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
     INPUT_CONTROL_RECORD.PY_PRINT_FLAG = 0;
 
-    // Parts of the solution this build does not have: the passive resistance
-    // of an embedded cap, the point of definition, the estimation runs.
-    if (INPUT_CONTROL_RECORD.CAP_EMBED_OPTION == 1) {
-        not_built("THE PASSIVE RESISTANCE OF AN EMBEDDED PILE CAP IN TWO DIMENSIONS", KIND, STATUS);
-        return;
-    }
-    if (KIND == 0 && CASE_HAS_POINT_OF_DEFINITION(c.CURRENT_CASE_INDEX)) {
-        not_built("LOADS AND DISPLACEMENTS GIVEN AT A POINT OF DEFINITION IN TWO DIMENSIONS", KIND, STATUS);
-        return;
-    }
+    // A part of the solution this build does not have: the estimation runs.
     if (STIFFNESS_POINTS.ESTIMATION_MODE != 0 ||
         (c.CURRENT_STIFFNESS_OPTION > 10 && STIFFNESS_POINTS.CURRENT_POINT != STIFFNESS_POINTS.NPOINTS)) {
         not_built("THE STIFFNESS ESTIMATION RUNS OF THE TWO-DIMENSIONAL GROUP SOLUTION", KIND, STATUS);
@@ -264,6 +318,24 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     Solver2D s;
     s.kind = KIND;
     for (int i = 1; i <= 3; ++i) s.load0(i) = LOAD(i);
+    s.embedded = INPUT_CONTROL_RECORD.CAP_EMBED_OPTION == 1 ? 1 : 0;
+    s.point = KIND == 0 && CASE_HAS_POINT_OF_DEFINITION(c.CURRENT_CASE_INDEX) ? 1 : 0;
+    if (s.point == 1) {
+        // The given displacements are imposed in full from the first step.
+        for (int i = 1; i <= 3; ++i) {
+            s.flags(i) = DOFFLAG(i);
+            s.dispp(i) = DISPP(i);
+            s.loadp(i) = LOADP(i);
+        }
+        s.xy(1) = POINT(1);
+        s.xy(2) = POINT(2);
+        s.xy(3) = 0.0;
+    }
+    for (int i = 1; i <= 6; ++i) {
+        s.committed6(i) = 0.0;
+        s.state6(i) = 0.0;
+        s.outv(i) = 0.0;
+    }
     zero(s.committed);
     zero(s.u);
     CLEAR_PILE_STATUS();
@@ -280,9 +352,11 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
         if (end == StepEnd::RETURN) return;
         if (end == StepEnd::CONVERGED) {
             for (int i = 1; i <= 3; ++i) s.committed(i) += s.dustep(i);
+            for (int i = 1; i <= 6; ++i) s.committed6(i) += s.step6(i);
             LOAD_STEP_CONVERGED(s.steps);
         } else {
             s.u = s.committed;
+            s.state6 = s.committed6;
             if (LOAD_STEP_FAILED(s.steps, c.MIN_LOAD_INCREMENT) == 1)
                 WRITE_STEPPING_END_WARNING(w.PILE_STATUS, c.MAX_CAP_ITER);
         }

@@ -8,8 +8,18 @@
 // movements times TCUR), so the movement the piles see is scaled once.
 extern double TCUR;
 
+// The passive resistance of the soil in front of an embedded cap, as the
+// latest evaluation left it.
 struct CapPassiveState {
-    double CAP_HORIZ_DISP = 0.0;  // resultant horizontal displacement of the cap
+    double MEAN_GROUND_OFFSET = 0.0;   // mean over the piles of PILE_GROUND_OFFSET
+    double MEAN_CAP_RESISTANCE = 0.0;  // mean over the piles of PY_CAP_RESISTANCE
+    double CAP_HORIZ_DISP = 0.0;       // resultant horizontal displacement of the cap
+    // For the passive-resistance table: the force in Y and in Z (in two
+    // dimensions only the horizontal one, in Y) and the depth coordinate of
+    // its point of action.
+    double PASSIVE_FORCE_Y = 0.0;
+    double PASSIVE_FORCE_Z = 0.0;
+    double PASSIVE_POSITION = 0.0;
 };
 extern CapPassiveState CAP_PASSIVE_STATE;
 
