@@ -13,6 +13,7 @@
 #include "control/pile_loads.h"
 #include "control/py_table_and_curve_file.h"
 #include "fileio/clock.h"
+#include "group/solve_group_2d.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/case_count_done.h"
@@ -158,12 +159,14 @@ void copy_comb_controls(int i) {
 // The group solution of the loading (KIND 0 load case, 1 combination).
 void solve_group(Driver& d, int KIND, LoadingSeries series, int i, int& STATUS) {
     STATUS = 0;
-    (void)d;
-    (void)KIND;
-    if (two_d())
-        STOP_NOT_BUILT("THE GROUP SOLUTION OF A TWO-DIMENSIONAL LOADING (SOLVE_GROUP_2D)", series, i, STATUS);
-    else
+    if (two_d()) {
+        LoadingLoads& L = d.loads;
+        SOLVE_GROUP_2D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
+        if (STATUS == ZORVA_STATUS_NOT_BUILT)
+            STOP_NOT_BUILT("A PART OF THE TWO-DIMENSIONAL GROUP SOLUTION (SOLVE_GROUP_2D)", series, i, STATUS);
+    } else {
         STOP_NOT_BUILT("THE GROUP SOLUTION OF A THREE-DIMENSIONAL LOADING (SOLVE_GROUP_3D)", series, i, STATUS);
+    }
 }
 
 // The minimum and then the maximum envelope of a series (KIND 1 the load

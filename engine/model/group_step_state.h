@@ -3,7 +3,9 @@
 // embedded cap's pseudo-pile is being evaluated.
 #pragma once
 
-// Load factor of the current load step.
+// Load factor of the current load step. The group solution sets it together
+// with the soil movement in force (SOILMOVE_Y and SOILMOVE_Z = the input
+// movements times TCUR), so the movement the piles see is scaled once.
 extern double TCUR;
 
 struct CapPassiveState {

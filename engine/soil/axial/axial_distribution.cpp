@@ -21,7 +21,7 @@ bool status_set(int& STATUS) { return std::atomic_ref<int>(STATUS).load(std::mem
 void store_status(int& STATUS, int code) { std::atomic_ref<int>(STATUS).store(code, std::memory_order_relaxed); }
 
 void give_up() {
-    std::atomic_ref<int>(SOLVER_STATUS_WORDS.PILE_STATUS).store(4, std::memory_order_relaxed);
+    RAISE_PILE_STATUS(AXIAL_NOT_CONVERGED);
 }
 
 // g on the line through (h1, u1) and (h2, u2) at the head movement e; u1 when

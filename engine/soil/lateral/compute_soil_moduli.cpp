@@ -25,7 +25,7 @@ void PY_CURVES_TOO_SHORT(const int& PILE) {
         std::lock_guard<std::recursive_mutex> g(UNIT_LOCK(unit));
         WRITE_LAYOUT(unit, "(/,/,5X,'P-Y CURVES DO NOT EXTEND THE LENGTH OF PILE',I5)", pile);
     }
-    PY_STORE_SHARED(SOLVER_STATUS_WORDS.PILE_STATUS, PILE_STATUS_PY_TOO_SHORT);
+    RAISE_PILE_STATUS(PILE_STATUS_PY_TOO_SHORT);
 }
 
 void PY_CLEAR_STATIONS(int FIRST, int LAST, PyStationVector& ES, PyStationVector& ESMOVE,

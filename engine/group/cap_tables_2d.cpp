@@ -1,0 +1,119 @@
+#include "group/cap_tables_2d.h"
+
+#include "fileio/unit_numbers.h"
+#include "fileio/units.h"
+#include "group/group_log.h"
+#include "model/group_factor_block.h"
+#include "model/input_control_record.h"
+#include "model/pile_geom.h"
+#include "model/unit_labels.h"
+#include "model/unit_scaling.h"
+#include "report/field_writers.h"
+
+namespace {
+
+// One line of values: BLANKS blanks, then the three values in fields of
+// WIDTH with 5 digits (forces through the output scaling when FORCES).
+void write_values(int unit, int blanks, int width, const CapVector3& V, bool forces) {
+    WRITE_BLANKS(unit, blanks);
+    for (int i = 1; i <= 3; ++i) {
+        double x = V(i);
+        WRITE_REAL_FIELD(unit, width, 5, forces ? FORCE_TO_OUTPUT(x) : x);
+    }
+    END_OUTPUT_LINE(unit);
+}
+
+// The two load tables at the origin of the results and summary files.
+void write_origin_tables(int unit, const CapVector3& LOAD, const CapVector3& U) {
+    const UnitLabels& L = UNIT_LABELS;
+    WRITE_LAYOUT(unit, "(/,/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
+    WRITE_LAYOUT(unit, "(/,13X,\"VERT. LOAD,\",A4,4X,\"HORI. LOAD,\",A4,4X,\"MOMENT,\",A3,A1,A2)", L.UL_FORCE_OUT4,
+                 L.UL_FORCE_OUT4, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
+    write_values(unit, 10, 18, LOAD, true);
+    WRITE_LAYOUT(unit, "(/,/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
+    WRITE_LAYOUT(unit, "(/,16X,\"VERTICAL,\",A2,6X,\"HORIZONTAL,\",A2,5X,\"ROTATION,\",A3)", L.UL_LEN2, L.UL_LEN2,
+                 L.UL_RAD);
+    write_values(unit, 10, 18, U, false);
+}
+
+void write_plot_line(const CapVector3& V) {
+    for (int i = 1; i <= 3; ++i) {
+        WRITE_REAL_FIELD(PLOT_DATA_FILE, 18, 8, V(i));
+        WRITE_BLANKS(PLOT_DATA_FILE, 5);
+    }
+    END_OUTPUT_LINE(PLOT_DATA_FILE);
+}
+
+}  // namespace
+
+void WRITE_GROUP_FACTOR_TABLE_2D() {
+    const int mode = INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE;
+    for (const int unit : {RESULTS_FILE, SUMMARY_FILE}) {
+        if (mode == 3 || mode == 4) {
+            WRITE_LAYOUT(unit,
+                         "(/,7X,\"REDUCTION FACTORS FOR CLOSELY-SPACED PILE\",1X,\"GROUPS\",/,7X,\"USING A PREDEFINED "
+                         "MOVEMENT\",7X,\"                                 \",/,7X,\"     GROUP NO     P-FACTOR     "
+                         "Y-FACTOR        \",/)");
+        } else {
+            WRITE_LAYOUT(unit,
+                         "(/,7X,\"REDUCTION FACTORS FOR CLOSELY-SPACED PILE\",1X,\"GROUPS\",/,7X,\"ESTIMATED USING "
+                         "MOVEMENT IN\",1X,\"THE DIRECTION OF PILE CAP DISPLACEMENTS\",/,7X,\"                         "
+                         "        \",/,7X,\"     GROUP NO     P-FACTOR     Y-FACTOR        \",/)");
+        }
+    }
+    WRITE_LAYOUT(PLOT_DATA_FILE, "(7X,\"*REDUCTION FACTORS FOR CLOSELY-SPACED PILE*\")");
+    const GroupFactorBlock& g = GROUP_FACTOR_BLOCK;
+    for (int p = 1; p <= PILE_GEOM.NPILE; ++p) {
+        for (const int unit : {RESULTS_FILE, SUMMARY_FILE}) {
+            WRITE_BLANKS(unit, 12);
+            WRITE_INT_FIELD(unit, 5, p);
+            WRITE_BLANKS(unit, 5);
+            WRITE_REAL_FIELD(unit, 12, 4, g.GROUP_P_MULT(p));
+            WRITE_BLANKS(unit, 1);
+            WRITE_REAL_FIELD(unit, 12, 4, g.GROUP_Y_MULT(p));
+            END_OUTPUT_LINE(unit);
+        }
+        WRITE_INT_FIELD(PLOT_DATA_FILE, 10, p);
+        WRITE_BLANKS(PLOT_DATA_FILE, 4);
+        WRITE_REAL_FIELD(PLOT_DATA_FILE, 18, 8, g.GROUP_P_MULT(p));
+        WRITE_BLANKS(PLOT_DATA_FILE, 4);
+        WRITE_REAL_FIELD(PLOT_DATA_FILE, 18, 8, g.GROUP_Y_MULT(p));
+        END_OUTPUT_LINE(PLOT_DATA_FILE);
+    }
+}
+
+void WRITE_CAP_TABLE_HEADING_2D() {
+    WRITE_LAYOUT(RESULTS_FILE, "(/,/,/,5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
+}
+
+void WRITE_CAP_TABLES_2D(const CapVector3& LOAD, const CapVector3& U, const int& ITER) {
+    const UnitLabels& L = UNIT_LABELS;
+    write_origin_tables(RESULTS_FILE, LOAD, U);
+
+    WRITE_LAYOUT(RESULTS_FILE, "(/,/,10X,\"NUMBER OF ITERATIONS = \",I3)", ITER);
+    WRITE_GLOBAL_ITERATION_COUNT(ITER);
+
+    const int st = SUMMARY_TABLES_FILE;
+    WRITE_LAYOUT(st, "(/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
+    WRITE_LAYOUT(st, "(8X,3X,\"LOAD X,\",A3,2X,3X,\"LOAD Y,\",A3,2X,1X,\" MOM Z,\",A3,A1,A2)", L.UL_FORCE_OUT,
+                 L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
+    write_values(st, 7, 15, LOAD, true);
+    WRITE_LAYOUT(st, "(/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
+    WRITE_LAYOUT(st, "(8X,4X,\"DISP X,\",A2,2X,4X,\"DISP Y,\",A2,2X,3X,\" ROT Z,\",A3)", L.UL_LEN2, L.UL_LEN2,
+                 L.UL_RAD);
+    write_values(st, 7, 15, U, false);
+
+    WRITE_LAYOUT(SUMMARY_FILE, "(/,/,/,5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
+    write_origin_tables(SUMMARY_FILE, LOAD, U);
+
+    WRITE_LAYOUT(PLOT_DATA_FILE, "(5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
+    WRITE_LAYOUT(PLOT_DATA_FILE, "(\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
+    write_plot_line(LOAD);
+    WRITE_LAYOUT(PLOT_DATA_FILE, "(\"* DISPLACEMENT OF PILE CAP AT ORIGIN *\")");
+    write_plot_line(U);
+}
+
+void WRITE_PILE_TABLE_HEADING_2D() {
+    for (const int unit : {RESULTS_FILE, SUMMARY_FILE})
+        WRITE_LAYOUT(unit, "(/,/,/,5X,\"* TABLE M *   COMPUTATION ON INDIVIDUAL PILE\")");
+}

@@ -1,0 +1,28 @@
+// The group solution of one loading of a two-dimensional model: the cap
+// displacement at the origin (vertical, horizontal, rotation) under which the
+// head forces of all pile rows balance the applied load, found by load
+// stepping and Newton iterations; then the loading's cap tables, status line,
+// and the output pass in which every pile stores its results.
+#pragma once
+
+#include "base/farray.h"
+
+using CapArg6 = FArray<double, 6>;
+
+// KIND 0 load case, 1 load combination. PYWORD receives the p-y print switch
+// of the input, which is then cleared. STATUS is the run status: 4 after a
+// stop request, or the code a pile analysis stored (the loading then gets no
+// table and no status line). The first three values of LOAD are the applied
+// load at the origin in the two-dimensional order; LOAD is not changed.
+// CAP_LOAD and CAP_DISP, LOADP, DISPP, POINT and DOFFLAG belong to the
+// estimation runs and the point of definition.
+void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
+                    const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
+                    const FArray<int, 6>& DOFFLAG);
+
+// The results writer of a solved two-dimensional loading (the pile tables
+// and the envelopes), installed by the results writers. Without one the run
+// stops with ZORVA_STATUS_NOT_BUILT after the output pass, rather than
+// ending the loading without its pile tables.
+using ResultsWriter2DFn = void (*)(int& STATUS);
+extern ResultsWriter2DFn RESULTS_WRITER_2D;

@@ -1,0 +1,38 @@
+// Results of every pile for the last converged loading, and their smallest
+// and largest values over the loadings of the current envelope series.
+//
+// Entry (p, r) of a table: pile p (1 .. 2501), row r (0 .. 2700). Rows 0 .. 25
+// are the pile-top values, rows 26 .. 2700 the 25 along-pile quantities of
+// 107 rows each: quantity q, row j (1 .. 107) at 26 + 107 (q - 1) + j - 1,
+// station s in row j = s + 3. Each pile's rows are contiguous, so that the
+// threads of the output pass never share a cache line.
+#pragma once
+
+#include "base/farray.h"
+#include "model/pile_group_input.h"
+
+constexpr int PILE_RESULT_LAST_ROW = 2700;
+constexpr int PILE_TOP_ROWS = 26;  // rows 0 .. 25
+constexpr int PROFILE_QUANTITIES = 25;
+constexpr int PROFILE_ROWS = 107;
+
+// Row of quantity q (1 .. 25) at its row j (1 .. 107).
+constexpr int PROFILE_ROW(int q, int j) { return PILE_TOP_ROWS + PROFILE_ROWS * (q - 1) + j - 1; }
+
+struct PileResultTable {
+    FArrayX<double, Ext<0, PILE_RESULT_LAST_ROW>, Ext<1, PILE_ARRAY_DIM>> rows;
+    double& operator()(int p, int r) { return rows(r, p); }
+    const double& operator()(int p, int r) const { return rows(r, p); }
+};
+
+extern PileResultTable PILE_RESULTS;
+
+// An envelope: the cap rows, then a table of the shape of PILE_RESULTS whose
+// entry (p, r) belongs to entry (p, r) of PILE_RESULTS.
+struct ResultEnvelope {
+    FArray<double, 12> CAP_ENVELOPE;
+    PileResultTable PILES;
+};
+
+extern ResultEnvelope RESULT_ENVELOPE_MIN;
+extern ResultEnvelope RESULT_ENVELOPE_MAX;
