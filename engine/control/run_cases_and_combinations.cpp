@@ -14,6 +14,7 @@
 #include "control/py_table_and_curve_file.h"
 #include "fileio/clock.h"
 #include "group/solve_group_2d.h"
+#include "group/solve_group_3d.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/case_count_done.h"
@@ -165,7 +166,10 @@ void solve_group(Driver& d, int KIND, LoadingSeries series, int i, int& STATUS) 
         if (STATUS == ZORVA_STATUS_NOT_BUILT)
             STOP_NOT_BUILT("A PART OF THE TWO-DIMENSIONAL GROUP SOLUTION (SOLVE_GROUP_2D)", series, i, STATUS);
     } else {
-        STOP_NOT_BUILT("THE GROUP SOLUTION OF A THREE-DIMENSIONAL LOADING (SOLVE_GROUP_3D)", series, i, STATUS);
+        LoadingLoads& L = d.loads;
+        SOLVE_GROUP_3D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
+        if (STATUS == ZORVA_STATUS_NOT_BUILT)
+            STOP_NOT_BUILT("A PART OF THE THREE-DIMENSIONAL GROUP SOLUTION (SOLVE_GROUP_3D)", series, i, STATUS);
     }
 }
 
