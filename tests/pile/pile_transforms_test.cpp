@@ -165,3 +165,36 @@ TEST_F(PileTransforms, TwoDimensionalMatrices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PileTransforms, RotatePileVectorTurnsLikeTheRotation) {
+    struct Case {
+        double alpha, beta, theta;
+    };
+    const Case cases[] = {{0, 90, 0}, {0, 0, 0}, {30, 75, 0}, {135, 60, 40}, {-70, 80, 200}, {250, 15, -35}};
+    const double x[3] = {0.3, -1.1, 2.4};
+    int p = 0;
+    for (const Case& c : cases) {
+        ++p;
+        PILE_GEOM.NPILE = p;
+        set_pile_3d(p, 0, 0, 0, c.alpha, c.beta, c.theta);
+        const Transforms3D t(p);
+        double o[3];
+        ROTATE_PILE_VECTOR(p, x[0], x[1], x[2], o[0], o[1], o[2]);
+        for (int i = 1; i <= 3; ++i) {
+            const double e = t.p2c(i, 1) * x[0] + t.p2c(i, 2) * x[1] + t.p2c(i, 3) * x[2];
+            EXPECT_NEAR(o[i - 1], e, 1e-14) << "pile " << p << " component " << i;
+        }
+        if (p == 1) {
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(o[i], x[i], 1e-15);
+        }
+        if (p == 2) {
+            EXPECT_NEAR(o[0], -x[1], 1e-15);
+            EXPECT_NEAR(o[1], x[0], 1e-15);
+            EXPECT_NEAR(o[2], x[2], 1e-15);
+        }
+    }
+}
+
+}  // namespace
