@@ -18,6 +18,7 @@ void ECHO_INPUT(int& STATUS) {
     if (STATUS != 0) return;
     ECHO_PY_REQUESTS();
     BUILD_PY_CURVE_TABLE();
+    if (!CHECK_PILE_WIDTHS(STATUS)) return;
     BUILD_AXIAL_CURVES(STATUS);
     if (STATUS != 0) return;
     if (INPUT_CONTROL_RECORD.ANALYSIS_DIM == 3) {

@@ -30,6 +30,10 @@ void ECHO_SOIL_TABLE(int& STATUS);
 void ECHO_PY_REQUESTS();
 void BUILD_PY_CURVE_TABLE();
 // Table H with the generated axial load-settlement curves.
+// Every pile whose soil springs or generated axial or torsion curves need the
+// widths of its sections has them: a section of zero (or no positive)
+// diameter stops the run with status 46 and names the cross section.
+bool CHECK_PILE_WIDTHS(int& STATUS);
 void BUILD_AXIAL_CURVES(int& STATUS);
 // Table I (three dimensions) with the generated torque-rotation curves.
 void BUILD_TORSION_CURVES(int& STATUS);

@@ -10,3 +10,17 @@
 // below the pile's head station (negative when the head station is below
 // the ground).
 extern FArray<double, PILE_ARRAY_DIM> PILE_GROUND_OFFSET;
+
+// The p-y evaluation reads back, within one evaluation of a pile, the words
+// it stored there earlier (the ground level here, the layer integrals of
+// PY_LAYER_INTEGRALS). So that several threads may evaluate the same pile at
+// once with the result a single thread gets, the evaluating thread keeps its
+// own copy of these words between PY_EVALUATION_BEGIN and PY_EVALUATION_END
+// and reads that copy; the shared slots still receive every store.
+void PY_EVALUATION_BEGIN(int p);
+void PY_EVALUATION_END();
+
+// Stores v into PILE_GROUND_OFFSET(p) (relaxed atomic) and the thread's copy.
+void STORE_PILE_GROUND_OFFSET(int p, double v);
+// The thread's copy while it evaluates pile p, otherwise the shared slot.
+double LOAD_PILE_GROUND_OFFSET(int p);

@@ -1,50 +1,51 @@
 #include "model/pile_results.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
-#include <cstdint>
 #include <cstring>
-#include <type_traits>
 
 #include "base/storage_reset.h"
 
-PileResultTable PILE_RESULTS;
-ResultEnvelope RESULT_ENVELOPE_MIN;
-ResultEnvelope RESULT_ENVELOPE_MAX;
+const PileResultTable PILE_RESULTS{0};
+ResultEnvelope RESULT_ENVELOPE_MIN{{}, PileResultTable{1}};
+ResultEnvelope RESULT_ENVELOPE_MAX{{}, PileResultTable{2}};
 
 namespace {
 
-// Zeroes a block of plain doubles of tens of megabytes: the whole pages in it
-// are handed back to the system, which gives them again as zero pages when
-// they are next touched, so that a reset costs nothing for pages that no
-// loading wrote (most of a small model's rows). The partial pages at either
-// end are cleared by hand.
-template <class T>
-void zero_large_block(T& block) {
-    static_assert(std::is_trivially_copyable_v<T>, "plain data only");
-    auto* const begin = reinterpret_cast<unsigned char*>(&block);
-    const std::size_t size = sizeof(T);
-    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t b = reinterpret_cast<std::uintptr_t>(begin);
-    const std::uintptr_t e = b + size;
-    const std::uintptr_t ab = (b + page - 1) / page * page;
-    const std::uintptr_t ae = e / page * page;
-    if (page == 0 || ae <= ab) {
-        std::memset(begin, 0, size);
-        return;
-    }
-    std::memset(begin, 0, ab - b);
-    std::memset(begin + (ae - b), 0, e - ae);
-    if (madvise(reinterpret_cast<void*>(ab), ae - ab, MADV_DONTNEED) != 0) {
-        std::memset(begin + (ab - b), 0, ae - ab);
-    }
+constexpr std::size_t TABLE_DOUBLES = std::size_t(PILE_ARRAY_DIM) * PILE_RESULT_ROWS;
+constexpr std::size_t MAPPING_BYTES = 3 * TABLE_DOUBLES * sizeof(double);
+
+// One pile's rows of each table, the last resort when the system gives no
+// memory for the tables: every pile then shares them, and nothing is written
+// out of bounds.
+double FALLBACK_ROWS[3][PILE_RESULT_ROWS];
+
+double* map_tables() {
+    void* p = mmap(nullptr, MAPPING_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    return p == MAP_FAILED ? nullptr : static_cast<double*>(p);
+}
+
+double* tables() {
+    static double* const base = map_tables();
+    return base;
+}
+
+void clear_tables() {
+    double* const base = tables();
+    std::memset(FALLBACK_ROWS, 0, sizeof FALLBACK_ROWS);
+    if (base != nullptr && madvise(base, MAPPING_BYTES, MADV_DONTNEED) != 0) std::memset(base, 0, MAPPING_BYTES);
 }
 
 const bool registered = REGISTER_STORAGE_RESET([] {
-    zero_large_block(PILE_RESULTS);
-    zero_large_block(RESULT_ENVELOPE_MIN);
-    zero_large_block(RESULT_ENVELOPE_MAX);
+    clear_tables();
+    RESET_BLOCK(RESULT_ENVELOPE_MIN.CAP_ENVELOPE);
+    RESET_BLOCK(RESULT_ENVELOPE_MAX.CAP_ENVELOPE);
 });
 
 }  // namespace
+
+double& PILE_RESULT_ENTRY(int WHICH, int p, int r) {
+    double* const base = tables();
+    if (base == nullptr) return FALLBACK_ROWS[WHICH][r];
+    return base[std::size_t(WHICH) * TABLE_DOUBLES + std::size_t(p - 1) * PILE_RESULT_ROWS + std::size_t(r)];
+}

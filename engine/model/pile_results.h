@@ -6,7 +6,13 @@
 // 107 rows each: quantity q, row j (1 .. 107) at 26 + 107 (q - 1) + j - 1,
 // station s in row j = s + 3. Each pile's rows are contiguous, so that the
 // threads of the output pass never share a cache line.
+//
+// The three tables (54 MB each) live in one mapping made at their first use
+// and kept for the life of the process; clearing them hands the pages back,
+// so a model touches only the pages of its own piles.
 #pragma once
+
+#include <cstddef>
 
 #include "base/farray.h"
 #include "model/pile_group_input.h"
@@ -15,17 +21,30 @@ constexpr int PILE_RESULT_LAST_ROW = 2700;
 constexpr int PILE_TOP_ROWS = 26;  // rows 0 .. 25
 constexpr int PROFILE_QUANTITIES = 25;
 constexpr int PROFILE_ROWS = 107;
+constexpr std::size_t PILE_RESULT_ROWS = PILE_RESULT_LAST_ROW + 1;
 
 // Row of quantity q (1 .. 25) at its row j (1 .. 107).
 constexpr int PROFILE_ROW(int q, int j) { return PILE_TOP_ROWS + PROFILE_ROWS * (q - 1) + j - 1; }
 
-struct PileResultTable {
-    FArrayX<double, Ext<0, PILE_RESULT_LAST_ROW>, Ext<1, PILE_ARRAY_DIM>> rows;
-    double& operator()(int p, int r) { return rows(r, p); }
-    const double& operator()(int p, int r) const { return rows(r, p); }
+// Entry (p, r) of table WHICH (0 results, 1 minima, 2 maxima).
+double& PILE_RESULT_ENTRY(int WHICH, int p, int r);
+
+class PileResultTable {
+public:
+    explicit constexpr PileResultTable(int which) : which_(which) {}
+    double& operator()(int p, int r) const {
+#ifdef ZORVA_BOUNDS_CHECK
+        if (p < 1 || p > PILE_ARRAY_DIM) farray_detail::bounds_fail(1, p, 1, PILE_ARRAY_DIM);
+        if (r < 0 || r > PILE_RESULT_LAST_ROW) farray_detail::bounds_fail(2, r, 0, PILE_RESULT_LAST_ROW);
+#endif
+        return PILE_RESULT_ENTRY(which_, p, r);
+    }
+
+private:
+    int which_;
 };
 
-extern PileResultTable PILE_RESULTS;
+extern const PileResultTable PILE_RESULTS;
 
 // An envelope: the cap rows, then a table of the shape of PILE_RESULTS whose
 // entry (p, r) belongs to entry (p, r) of PILE_RESULTS.

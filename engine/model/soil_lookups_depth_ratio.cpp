@@ -19,7 +19,7 @@ double depth_ratio(int p, int t, double X) {
     const double d = SECT_DIAMETER_AT(p, t, X);
     // The p-y evaluation stores the pile's ground level with a relaxed atomic
     // store; read it the same way.
-    const double ground = std::atomic_ref<double>(PILE_GROUND_OFFSET(p)).load(std::memory_order_relaxed);
+    const double ground = LOAD_PILE_GROUND_OFFSET(p);
     if (d == 0.0) {
         const double z = X - ground;
         if (z == 0.0) return 0.0;

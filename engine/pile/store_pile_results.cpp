@@ -46,3 +46,10 @@ void STORE_PILE_PROFILE(const int& PILE, const int& LAST_ROW, const int&, const 
         for (int j = 4; j <= last; ++j) STORE_PILE_RESULT(PILE, PROFILE_ROW(q, j), BLOCK(j, q));
     }
 }
+
+void PACK_PILE_PROFILE(PileProfileBlock& BLOCK, const PileProfileArray* const (&QUANTITIES)[PROFILE_QUANTITIES]) {
+    for (int q = 1; q <= PROFILE_QUANTITIES; ++q) {
+        const PileProfileArray& a = *QUANTITIES[q - 1];
+        for (int j = 1; j <= PROFILE_ROWS; ++j) BLOCK(j, q) = a(j);
+    }
+}

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "model/group_step_state.h"
+#include "model/soil_movement_input.h"
 #include "model/solver_status_words.h"
 #include "pile/lateral_pile_work.h"
 #include "pile/setup_pile_stations.h"
@@ -228,6 +230,48 @@ TEST(LateralPile2D, NonlinearSoilsClose) {
             EXPECT_EQ(tv[i], V[1]) << c.what;
             EXPECT_EQ(tm[i], M[1]) << c.what;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A pile whose head follows a uniform free-field soil movement m: from the
+// second solve on the load includes Es m, and the pile moves with the soil,
+// y = m at every station without bending. The first solve carries no
+// movement load, so two solves cannot close: a third is needed.
+TEST(LateralPile2D, SoilMovementEntersFromTheSecondSolve) {
+    const double m = 0.3;
+    for (const int max_iter : {2, 3}) {
+        RESET_RUN();
+        SOIL_LAYERS({{1, 0.0, 2000.0, 0.035, 3.0, 8.0, 0.0, 0.0, 0.01}});
+        ONE_PILE({.head = 0.0, .length = 480.0, .n = 40, .EI = 1.0e10});
+        TCUR = 1.0;
+        SoilMovementInput& in = SOIL_MOVEMENT_INPUT;
+        in.NUM_SOILMOVE_POINTS = 2;
+        in.SOILMOVE_DEPTH(1) = 0.0;
+        in.SOILMOVE_DEPTH(2) = 2000.0;
+        in.SOILMOVE_Y(1) = in.SOILMOVE_Y(2) = m;
+        CURRENT_LOADING_CONTROL.MAX_PILE_ITER = max_iter;
+        int status = 0;
+        SETUP_PILE_STATIONS(1, status);
+        double V = 0.0, M = 0.0;
+        HeadDisp2D ul;
+        HeadTransform2D T;
+        AXIAL_PROFILE_ARRAY move, load;
+        ANALYZE_PILE_LATERAL_2D(1, m, 0.0, 0.0, V, M, status, ul, T, move, load);
+        ASSERT_EQ(status, 0);
+        if (max_iter == 2) {
+            EXPECT_EQ(SOLVER_STATUS_WORDS.PILE_STATUS, PILE_STATUS_NO_CLOSURE);
+            continue;
+        }
+        EXPECT_EQ(SOLVER_STATUS_WORDS.PILE_STATUS, 0);
+        const LateralPlane& P = LATERAL_PILE_WORK.plane1;
+        for (int s = 1; s <= 41; ++s) EXPECT_NEAR(P.y(s), m, 1e-12) << s;
+        EXPECT_NEAR(M, 0.0, 1e-3);
+        // The load carries full weight at both ends, the soil reaction half.
+        EXPECT_NEAR(V, -0.5 * 12.0 * m * (P.K(1) + P.K(41)), 1e-9 * std::fabs(V) + 1e-9);
     }
 }
 

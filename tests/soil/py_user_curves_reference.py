@@ -15,7 +15,11 @@ Formulas (each value printed with the formula that gives it):
   Es_h = pmult p_h / (y ymult) * pm / ym (the last factor with a modification set);
   w = (X_j - x) / (X_j - X_jl); ES = Es_j - (Es_j - Es_jl) w;
   code 5: P = -/+ pmult p_j; PU_INTEGRAL = sum of (u_j - (u_j - u_jl) w) * 30;
-  pile curves: P = -/+ pmult (p_j - (p_j - p_jl) w) * pm.
+  pile curves (the lateral pile analysis on its own curves): stations at
+  the distances d = 30 (s - 1) from the head, x = -30 + d; a station at x < 0
+  has ES = 0; u = max(|y|, 1e-6) read on the curves at ymult u; Es_h = pmult
+  p_h / (ymult u) * pm / ym; ES interpolated in depth as above; P = -/+
+  pmult p_j pm (the deeper curve only).
 """
 import struct
 
@@ -78,6 +82,17 @@ def station(x, yd, j, pmult=1.0, ymult=1.0, pm=1.0, ym=1.0, has_set=False, ys=0.
     return dict(j=j, es=es, p5=p5, u=u, pp=pp, pint=pint, esmove=es * ys)
 
 
+def pile_station(x, yd, j, pmult, ymult, pm, ym):
+    u = max(abs(yd), 1e-6)
+    j, jl, w = bracket(x, j)
+    pj, pl = react(j, ymult * u), react(jl, ymult * u)
+    esj = pmult * pj / (ymult * u) * pm / ym
+    esl = pmult * pl / (ymult * u) * pm / ym
+    es = esj - (esj - esl) * w
+    pf = pmult * pj * pm
+    return dict(j=j, es=es, pp=-pf if yd > 0.0 else pf)
+
+
 def main():
     xs = [-30.0 + 30.0 * (i - 1) for i in range(1, 12)]
     # Code-5 layer, stations 4..11, plain.
@@ -117,7 +132,10 @@ def main():
     print('pile curves (es, P):')
     j = 2
     for i in range(1, 12):
-        r = station(xs[i - 1], YP[i], j, 0.7, 1.3, 0.8, 1.25, True)
+        if xs[i - 1] < 0.0:
+            print(f'  {i}: 0.0 (negative position)')
+            continue
+        r = pile_station(xs[i - 1], YP[i], j, 0.7, 1.3, 0.8, 1.25)
         j = r['j']
         print(f'  {i}: {r["es"]!r}, {r["pp"]!r}')
     r = station(xc, 0.35, 2)

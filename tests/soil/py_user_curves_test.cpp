@@ -58,7 +58,7 @@ const std::vector<Curve> SET1 = {
 };
 
 const std::string ECHO_LINE = "\n\n     P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE\n";
-const std::string PILE_1_LINE = "\n\n     P-Y CURVES DO NOT EXTEND THE LENGTH OF PILE    1\n";
+const std::string PILE_1_LINE = "\n\n  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE, PILE GROUP =     1\n";
 
 // Pile 1 of the frame fixture (stations at X = -30, 0, 30, ..., 270,
 // increment 30); layer 1 elastic subgrade from 0 to 45 (stations 2 and 3),
@@ -366,30 +366,35 @@ TEST_F(PyUserCurves, OutputModesProduceNoPoints) {
     EXPECT_EQ(SOLVER_STATUS_WORDS.PILE_STATUS, 0);
 }
 
-// A pile analysed on its own curves: every station 1 to 11 in set 1, with
-// the multipliers and modification factors of the pile; ES as the code-5
-// layer; P interpolated in depth like ES: -/+ 0.7 (p_j - (p_j - p_jl) w) 0.8.
-// Station 4: 0.7 (150 - 90 * 1.2) 0.8 = 23.52. Stations 1 to 3 lie above
-// curve 1 and are extrapolated from curves 1 and 2. The cap station: X =
-// 0.99 * -30 at the cap's displacement 0.35 (taken as its magnitude):
-// p2 = 175, p1 = 70, 175 - 105 w.
+// A pile analysed on its own curves: stations 2 to 11 (positions 0 to 270 at
+// the distances 30 (s - 1) from the head) in set 1; station 1 lies at a
+// negative position and gets ES = 0 and nothing else. Each curve is read at
+// the deflection times the y-multiplier 1.3, its secant 0.7 p / (1.3 u)
+// times 0.8 / 1.25, interpolated in depth; P is 0.7 times the deeper curve's
+// p times 0.8, against the deflection. Station 4 (X = 60, curves 1 and 2,
+// w = 1.2, 1.3 * 0.3 = 0.39): curve 2 gives 195, curve 1 gives 78; ES = 224
+// - (224 - 89.6) 1.2 = 62.72, P = -0.7 * 195 * 0.8 = -109.2. Station 6 (at
+// curve 2, y = 0 read at 1.3e-6): ES = 0.7 * 500 * 0.64 = 224. The cap
+// station: X = 0.99 * -30 at the cap's displacement 0.35 (taken as its
+// magnitude): p2 = 175, p1 = 70, 175 - 105 w.
+// (The values: tests/soil/py_user_curves_reference.py.)
 TEST_F(PyUserCurves, PileCurvesInterpolateEveryStation) {
     use_factors();
     INPUT_CONTROL_RECORD.CAP_EMBED_OPTION = 1;
     CAP_PASSIVE_STATE.CAP_HORIZ_DISP = -0.35;
     const StationValue rows[] = {
-        {1, 0.1, -137.84615384615387, 22.400000000000002},
-        {2, -0.2, -75.8153846153846, -24.64},
-        {3, 0.45, -7.658119658119631, 5.599999999999984},
-        {4, 0.3, 48.24615384615386, -23.52},
-        {5, -0.7, 92.55384615384617, 105.28},
-        {6, 0.0, 171.40477071874415, 2.7853275241795927e-12},
-        {7, 2.0, 115.44615384615383, -375.2},
-        {8, 0.25, 413.53846153846155, -168.0},
-        {9, -5.0, 87.30256410256412, 709.3333333333334},
-        {10, 0.6, 365.2923076923077, -356.16},
-        {11, 1.0, 413.53846153846155, -672.0},
+        {2, -0.2, -98.56, 72.8},
+        {3, 0.45, -6.968888888888898, -143.08},
+        {4, 0.3, 62.72, -109.2},
+        {5, -0.7, 111.16307692307694, 197.68},
+        {6, 0.0, 224.0000000025387, 0.00036400000000412545},
+        {7, 2.0, 118.5476923076923, -504.0},
+        {8, 0.25, 463.1630769230769, -188.16},
+        {9, -5.0, 87.30256410256412, 1120.0},
+        {10, 0.6, 464.5415384615385, -524.16},
+        {11, 1.0, 441.1076923076923, -716.8000000000001},
     };
+    v.Y(1) = 0.1;
     for (const StationValue& s : rows) v.Y(s.i) = s.y;
     compute();
     for (const StationValue& s : rows) {
@@ -397,8 +402,31 @@ TEST_F(PyUserCurves, PileCurvesInterpolateEveryStation) {
         EXPECT_PRED2(PY_CLOSE, v.ES(s.i), s.es);
         EXPECT_PRED2(PY_CLOSE, v.P(s.i), s.p);
     }
+    EXPECT_EQ(v.ES(1), 0.0);
+    EXPECT_EQ(v.P(1), -777.0);
+    EXPECT_EQ(v.ESMOVE(1), -777.0);
     EXPECT_PRED2(PY_CLOSE, PY_CAP_RESISTANCE(1), -139.37000060081473);
     EXPECT_EQ(SOLVER_STATUS_WORDS.PILE_STATUS, 0);
+}
+
+// A pile on its own curves in moving soil: the deflection is taken relative
+// to the magnitude of the movement (0.2 for the component -0.2), the movement
+// modulus is ES times that magnitude, the reaction opposes y - 0.2. Station 4
+// (X = 60, w = 1.2), y = 0.5, u = 0.3: curve 2 gives 150 (Es 500), curve 1
+// gives 60 (Es 200); ES = 500 - 300 * 1.2 = 140. Station 5 (X = 90, w = 0.6),
+// y = 0.1, u = 0.1: 50 and 20, ES = 500 - 300 * 0.6 = 320.
+TEST_F(PyUserCurves, PileCurvesInMovingSoil) {
+    SOIL_MOVEMENT_INPUT.NUM_SOILMOVE_POINTS = 2;
+    v.MOVE1.fill(-0.2);
+    v.Y(4) = 0.5;
+    v.Y(5) = 0.1;
+    compute();
+    EXPECT_PRED2(PY_CLOSE, v.ES(4), 140.0);
+    EXPECT_PRED2(PY_CLOSE, v.ESMOVE(4), 28.0);
+    EXPECT_PRED2(PY_CLOSE, v.P(4), -150.0);
+    EXPECT_PRED2(PY_CLOSE, v.ES(5), 320.0);
+    EXPECT_PRED2(PY_CLOSE, v.ESMOVE(5), 64.0);
+    EXPECT_PRED2(PY_CLOSE, v.P(5), 50.0);
 }
 
 // A pile whose curves end above a station (curve 4 at X = 200, station 9 at

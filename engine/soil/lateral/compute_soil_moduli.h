@@ -8,19 +8,21 @@
 // PILE_STATUS of a pile whose user p-y curves end above one of its stations.
 constexpr int PILE_STATUS_PY_TOO_SHORT = 5;
 
-// For pile PILE (its set |PILE_PY_SET|, its stations 1..n+1), with the
-// multipliers GROUP_P_MULT and GROUP_Y_MULT of the pile itself and its
-// modification factors:
-//   ES(i)     the secant modulus, interpolated in depth between the two
-//             curves that bracket the station, each at the station's
-//             deflection (relative to the soil with soil movement; at least
-//             1e-14);
-//   P(i)      the reaction interpolated the same way, against the deflection
-//             relative to the soil;
-//   ESMOVE(i) ES(i) times the soil movement, with soil movement only.
+// For pile PILE (its set |PILE_PY_SET|, its stations 1..n+1 at the distances
+// d = (s - 1) h from the head, at the positions x = PILE_HEAD_X + d), with the
+// multipliers GROUP_P_MULT and GROUP_Y_MULT of the pile and the modification
+// factors of its set at the distance d:
+//   ES(i)     the secant modulus pm p / (ym u) of the two curves that bracket
+//             x, each read at ym u (u the deflection relative to the soil
+//             movement's magnitude, at least 1e-6), interpolated in depth;
+//             0 for a station at a negative position (nothing else is set);
+//   P(i)      pm times the reaction of the deeper curve (times the
+//             p-modification factor), against the deflection;
+//   ESMOVE(i) ES(i) times the soil movement's magnitude, with soil movement
+//             in the analysis mode.
 // With CAP_EMBED_OPTION 1 the soil in front of the cap is evaluated first, at
-// the vertical coordinate 0.99 PILE_HEAD_X and at the deflection
-// CAP_HORIZ_DISP, into PY_CAP_RESISTANCE(PILE) (unfactored).
+// the position 0.99 PILE_HEAD_X and at the deflection CAP_HORIZ_DISP, into
+// PY_CAP_RESISTANCE(PILE) (unfactored).
 // A point below the deepest curve of the set (or a pile without curves)
 // reports the pile (PY_CURVES_TOO_SHORT) and returns, with ES, P and ESMOVE
 // set to 0 from that station down (from station 1 when it is the cap's), so

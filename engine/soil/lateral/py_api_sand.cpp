@@ -148,7 +148,7 @@ struct ApiSand {
         if (L == 1 && ground < -NUMERIC_CONSTANTS.EPS_1E5) {
             running = 0.5 * apu * (LAYER_BOTTOM_DEPTH(1) - LAYER_TOP_DEPTH(1));
         }
-        PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(PILE, L), running);
+        STORE_PU_INTEGRAL(PILE, L, running);
     }
 
     // Ten steps to y95, then y99 and y9999 with points between, and

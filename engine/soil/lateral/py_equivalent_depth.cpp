@@ -81,7 +81,7 @@ double free_water_depth(int p, int t, double c, double ca, double g, double D, d
     const double zr = (11.0 * c - 2.0 * ca) * D / (g * D + 2.83 * ca);
     if (!std::isfinite(zr)) return NAN;
     const double step = zr / FREE_WATER_STEPS;
-    const double ground = PY_LOAD_SHARED(PILE_GROUND_OFFSET(p));
+    const double ground = LOAD_PILE_GROUND_OFFSET(p);
     double I = 0.0;
     double F = 0.0;
     for (int i = 1; i <= FREE_WATER_STEPS; ++i) {
@@ -133,7 +133,7 @@ double sand_depth(int code, int p, int t, const PyEquivDepthArgs& A, const doubl
     const double zc = (k.C3 - k.C2) * D / k.C1;
     if (!std::isfinite(zc)) return NAN;
     const double step = zc / EQ_DEPTH_STEPS;
-    const double ground = PY_LOAD_SHARED(PILE_GROUND_OFFSET(p));
+    const double ground = LOAD_PILE_GROUND_OFFSET(p);
     // Coefficient A of the sand curve (codes 4 and 7) for the loading.
     const double(&table)[10] = static_loading() ? SAND_AS : SAND_AC;
     double I = 0.0;
@@ -178,7 +178,7 @@ void PY_EQUIVALENT_DEPTH(const int& PILE, const int& LAYER, const int& ITYPE, co
     const int L = LAYER;
     // The resistance integrated over the layers above in this evaluation.
     double S = 0.0;
-    for (int l = 1; l <= L - 1; ++l) S += PY_LOAD_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, l));
+    for (int l = 1; l <= L - 1; ++l) S += LOAD_PU_INTEGRAL(p, l);
 
     const int code = SOIL_MODEL_CODE(L);
     double zeq;

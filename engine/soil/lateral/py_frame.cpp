@@ -68,11 +68,16 @@ void EVAL_PY_CURVES(const int& ITYPE, int& STATUS, const int& PILE, const int& M
                     const PyStationVector& Y, PyStationVector& ES, const PyStationVector& MOVE1,
                     const PyStationVector& MOVE2, PyStationVector& ESMOVE, PyStationVector& P) {
     const int p = PILE;
+    // The thread keeps its own copy of the pile's words while it evaluates it.
+    struct Evaluation {
+        explicit Evaluation(int pile) { PY_EVALUATION_BEGIN(pile); }
+        ~Evaluation() { PY_EVALUATION_END(); }
+    } evaluation(p);
     const int n = PY_STATION_COUNT(p);
     const int tip = n + 1;
     const int flag = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
     const bool keeps_ground = flag == 0 || flag == 1;
-    if (keeps_ground) PY_STORE_SHARED(PILE_GROUND_OFFSET(p), PY_GROUND_LEVEL(p));
+    if (keeps_ground) STORE_PILE_GROUND_OFFSET(p, PY_GROUND_LEVEL(p));
 
     const int nlayers = std::min(NUM_SOIL_LAYERS, MAX_STATION_LAYERS);
     // In the analysis mode the station set-up lists the tip station also in
@@ -93,11 +98,11 @@ void EVAL_PY_CURVES(const int& ITYPE, int& STATUS, const int& PILE, const int& M
     }
     if (PY_STATUS_SET(STATUS)) return;
 
-    const double g = keeps_ground ? PY_GROUND_LEVEL(p) : PY_LOAD_SHARED(PILE_GROUND_OFFSET(p));
+    const double g = keeps_ground ? PY_GROUND_LEVEL(p) : LOAD_PILE_GROUND_OFFSET(p);
     for (int i = 1; i <= tip; ++i) {
         if (g > STATION_DEPTH(p, i)) ES(i) = 0.0;
     }
-    PY_STORE_SHARED(PILE_GROUND_OFFSET(p), g - STATION_DEPTH(p, 1));
+    STORE_PILE_GROUND_OFFSET(p, g - STATION_DEPTH(p, 1));
 }
 
 void PY_CLEAR_LAYER_STATIONS(const int& PILE, const int& LAYER, PyStationVector& ES,

@@ -88,7 +88,7 @@ inline bool PY_BEGIN_STATION(int PILE, int MINDEX, int i, int MODEL_ID, PyStatio
         st.has_set = set > 0;
     }
     const int flag = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
-    if (flag == 0 || flag == 1) PY_STORE_SHARED(PILE_GROUND_OFFSET(PILE), PY_GROUND_LEVEL(PILE));
+    if (flag == 0 || flag == 1) STORE_PILE_GROUND_OFFSET(PILE, PY_GROUND_LEVEL(PILE));
     st.m = flag == 0 ? PILE : MINDEX;
     ES(i) = 0.0;
     st.z = st.x - PILE_GEOM.PILE_HEAD_X(PILE) - PILE_GEOM.PILE_GROUND(PILE);

@@ -153,7 +153,7 @@ struct LiquefiedSandModel {
         if (i == LAYER_STATIONS.LAST_STATION(PILE, L)) {
             running += (LAYER_BOTTOM_DEPTH(L) - x) * law.pu;
         }
-        PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(PILE, L), running);
+        STORE_PU_INTEGRAL(PILE, L, running);
     }
 
     // In the analysis mode the y-multiplier also divides the deflection

@@ -249,7 +249,7 @@ struct WeakRock : RockCourse {
                 running += (LAYER_BOTTOM_DEPTH(L) - x) * pur;
             }
         }
-        PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(PILE, L), running);
+        STORE_PU_INTEGRAL(PILE, L, running);
     }
 
     // On the initial line (below yA, or too small to take a secant on) the

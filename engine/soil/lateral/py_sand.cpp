@@ -151,7 +151,7 @@ struct Sand {
         psd = flow(st.z, D);
         const double ps = std::min(pst, psd);
         const bool is_static = CURRENT_LOADING_CONTROL.LOADING_STATIC == 1;
-        const double at = PY_LOAD_SHARED(PILE_GROUND_OFFSET(pile)) + zq;
+        const double at = LOAD_PILE_GROUND_OFFSET(pile) + zq;
         A = TABLE_BY_DEPTH_RATIO(pile, itype, at, is_static ? SAND_AS : SAND_AC,
                                  PY_SAND_DEPTH_RATIOS);
         B = TABLE_BY_DEPTH_RATIO(pile, itype, at, is_static ? SAND_BS : SAND_BC,
@@ -207,7 +207,7 @@ struct Sand {
         const double h = STATION_DEPTH(PILE, f + 1) - STATION_DEPTH(PILE, f);
         running += h * pu_;
         if (i == LAYER_STATIONS.LAST_STATION(PILE, L)) running += (LAYER_BOTTOM_DEPTH(L) - x) * pu_;
-        PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(PILE, L), running);
+        STORE_PU_INTEGRAL(PILE, L, running);
     }
 
     // 0, two points to b0 (yk, or ym/10 when the parabola meets the initial

@@ -85,7 +85,7 @@ SiltResistance silt_resistance(int pile, int itype, const SandAngles& a, double 
     frictional_resistance(a, gamma, z, zq, D, r.Pst, r.Psd);
     r.Ps = std::min(r.Pst, r.Psd);
     const bool stat = CURRENT_LOADING_CONTROL.LOADING_STATIC == 1;
-    const double xr = PY_LOAD_SHARED(PILE_GROUND_OFFSET(pile)) + zq;
+    const double xr = LOAD_PILE_GROUND_OFFSET(pile) + zq;
     r.A = TABLE_BY_DEPTH_RATIO(pile, itype, xr, stat ? SAND_AS : SAND_AC, PY_SAND_DEPTH_RATIOS);
     r.B = TABLE_BY_DEPTH_RATIO(pile, itype, xr, stat ? SAND_BS : SAND_BC, PY_SAND_DEPTH_RATIOS);
     // Both forms of the cohesive resistance are multiples of c D: without
@@ -316,7 +316,7 @@ struct SiltLaw {
             running += 0.5 * (pu_prev + pu) * Lt / nt;
             if (i == last) running += (LAYER_BOTTOM_DEPTH(L) - x) * pu;
         }
-        PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(PILE, L), running);
+        STORE_PU_INTEGRAL(PILE, L, running);
     }
 
     // Default deflections, by the case of the curve: finer steps where the

@@ -95,7 +95,7 @@ inline void PY_ADVANCE_INTEGRAL(int PILE, int L, double h, double pu, double r_s
     } else if (loading == 0) {
         running += h * r_cyclic;
     }
-    PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(PILE, L), running);
+    STORE_PU_INTEGRAL(PILE, L, running);
 }
 
 // A point of a curve as a model's own evaluation gives it: the curve's
@@ -199,7 +199,7 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
     PY_LAYER_PASSES(p, L, with_cap_pass, [&](int i, int pass, bool cap_pass) {
         if (i == f) {
             running = 0.0;
-            PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), 0.0);
+            STORE_PU_INTEGRAL(p, L, 0.0);
         }
         if constexpr (PyModelWithStationStart<Model>) model.station_start(p, L, running);
         PyStation st;

@@ -151,7 +151,7 @@ struct StiffClayFreeWater {
 
     // PU_INTEGRAL holds the running value at the start of every station.
     void station_start(int PILE, int L, double running) const {
-        PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(PILE, L), running);
+        STORE_PU_INTEGRAL(PILE, L, running);
     }
     // Trapezoid of pc times F over the layer's station spacing.
     void advance_integral(int PILE, int, int f, double& running) const {

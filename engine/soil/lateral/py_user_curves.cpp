@@ -37,7 +37,7 @@ void PY_USER_CURVES(const int& ITYPE, const int& LAYER, const int& PILE, const i
     const int p = PILE;
     const int L = LAYER;
     const int flag = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
-    if (flag == 0 || flag == 1) PY_STORE_SHARED(PILE_GROUND_OFFSET(p), PY_GROUND_LEVEL(p));
+    if (flag == 0 || flag == 1) STORE_PILE_GROUND_OFFSET(p, PY_GROUND_LEVEL(p));
     if (!PY_ANALYSIS_MODE()) return;
 
     const int f = LAYER_STATIONS.FIRST_STATION(p, L);
@@ -75,7 +75,7 @@ void PY_USER_CURVES(const int& ITYPE, const int& LAYER, const int& PILE, const i
                 WRITE_LAYOUT(ECHO_FILE,
                              "(/,/,'     P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE')");
             }
-            PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), running);
+            STORE_PU_INTEGRAL(p, L, running);
             PY_CLEAR_STATIONS(i, last, ES, ESMOVE, P);
             PY_CURVES_TOO_SHORT(p);
             return false;
@@ -101,7 +101,7 @@ void PY_USER_CURVES(const int& ITYPE, const int& LAYER, const int& PILE, const i
         const double u = uj - (uj - ujl) * b.w;
 
         running += u * dl;
-        PY_STORE_SHARED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), running);
+        STORE_PU_INTEGRAL(p, L, running);
 
         if (movement) ESMOVE(i) = ES(i) * ys;
         const double pf = pmult * pj;

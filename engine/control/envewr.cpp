@@ -1,0 +1,90 @@
+// The results writers of a loading and of the envelopes of a series, three
+// and two dimensions: per pile, a parallel region of two iterations writes
+// the plot-data block (iteration 0) and the scratch records with the
+// results-file tables (iteration 1), each file from one iteration only, so
+// that every file gets each pile's lines as one block in pile order whatever
+// the thread count. The pile-top summary tables follow.
+#include "control/result_tables.h"
+#include "control/result_tables_parts.h"
+#include "fileio/clock.h"
+#include "fileio/unit_numbers.h"
+#include "fileio/units.h"
+#include "model/current_loading_control.h"
+#include "model/current_loading_indexes.h"
+#include "model/pile_geom.h"
+#include "model/pile_results.h"
+#include "model/pile_sections.h"
+#include "model/run_file_names.h"
+#include "model/station_arrays.h"
+#include "model/thread_count.h"
+
+namespace {
+
+// 1 when every pile uses a user axial load-settlement curve, -1 otherwise.
+int all_piles_user_ls() {
+    for (int p = 1; p <= PILE_GEOM.NPILE; ++p) {
+        if (PILE_GEOM.PILE_LS_CURVE(p) <= 0) return -1;
+    }
+    return 1;
+}
+
+// The pile's values of the loading (ENV 0) or of an envelope.
+void copy_pile_values(int p, int ENV, PileOutputCopy& C) {
+    const PileResultTable& T = ENV == 0   ? PILE_RESULTS
+                               : ENV == 1 ? RESULT_ENVELOPE_MIN.PILES
+                                          : RESULT_ENVELOPE_MAX.PILES;
+    const int t = PILE_GEOM.PILE_PROPERTY(p);
+    C.P = p;
+    C.R = PILE_SECTIONS.SECT_TYPE_INCREMENTS(t) + 4;
+    C.H = INCREMENT_LENGTH(t);
+    for (int r = 0; r <= 25; ++r) C.TOP(r + 1) = T(p, r);
+    const int last = C.R < PROFILE_ROWS ? C.R : PROFILE_ROWS;
+    for (int q = 1; q <= PROFILE_QUANTITIES; ++q) {
+        for (int j = 4; j <= last; ++j) C.PROFILE(j, q) = T(p, PROFILE_ROW(q, j));
+    }
+    if (C.R > PROFILE_ROWS) C.R = PROFILE_ROWS;
+}
+
+void write_results(int DIM, int KIND, int ENV) {
+    CurrentLoadingControl& L = CURRENT_LOADING_CONTROL;
+    const int allu = all_piles_user_ls();
+    if (ENV > 0) WRITE_ENVELOPE_CAP_TABLES(DIM, KIND, ENV);
+    WRITE_LAYOUT(PLOT_DATA_FILE, "('* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
+
+    UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view(),
+              UnitMode::WRITE_NEW);
+    const int npile = PILE_GEOM.NPILE;
+    PileOutputCopy copy;
+    for (int p = 1; p <= npile; ++p) {
+        copy_pile_values(p, ENV, copy);
+        const int nthreads = CHOOSE_THREAD_COUNT(L.REQUESTED_THREADS, L.AVAILABLE_THREADS, L.THREADS_USED,
+                                                 L.THREADS_USED_MAX, npile, 1);
+        const double start = WALL_CLOCK();
+#pragma omp parallel for num_threads(nthreads) schedule(static)
+        for (int it = 0; it <= 1; ++it) {
+            if (it == 0) {
+                WRITE_PILE_PLOT_BLOCK(DIM, copy, allu);
+            } else {
+                WRITE_PILE_REPORT_BLOCK(DIM, KIND, copy, allu);
+            }
+        }
+        L.PRINT_TIME += WALL_CLOCK() - start;
+    }
+    UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
+
+    FArray<int, 25> cols;
+    const int source = KIND == 0 ? 0 : 1;
+    SELECT_PROFILE_COLUMNS(source, allu, L.AXIAL_VARIATION_FLAG, DIM, cols);
+    const int comb = CURRENT_LOADING_INDEXES.CURRENT_COMB_INDEX;
+    if (DIM == 2) {
+        REPORT_PILE_TOP_SUMMARY_2D(source, npile, comb, allu, DIM, cols);
+    } else {
+        REPORT_PILE_TOP_SUMMARY(source, npile, comb, allu, DIM, cols);
+    }
+}
+
+}  // namespace
+
+void ENVEWR(const int& KIND, const int& ENV) { write_results(3, KIND, ENV); }
+
+void ENVEWR2D(const int& KIND, const int& ENV) { write_results(2, KIND, ENV); }

@@ -1,0 +1,70 @@
+// The widths that the soil springs and the generated axial and torsion curves
+// divide by: every section of a pile that needs them has a positive diameter.
+#include <string>
+
+#include "echo/echo_steps.h"
+#include "model/curve_gen_lists.h"
+#include "model/input_control_record.h"
+#include "model/pile_geom.h"
+#include "model/pile_sections.h"
+#include "model/run_error_detail.h"
+#include "model/soil_layer_input.h"
+#include "zorva.h"
+
+namespace {
+
+// The first section of property t without a positive diameter, 0 when all have one.
+int section_without_width(int t) {
+    const PileSections& S = PILE_SECTIONS;
+    if (t < 1 || t > SECTION_TYPE_SLOTS) return 0;
+    for (int s = 1; s <= S.SECT_COUNT(t) && s <= MAX_TYPE_SECTIONS; ++s) {
+        if (!(S.SECT_DIAM_TOP(t, s) > 0.0) || !(S.SECT_DIAM_BOT(t, s) > 0.0)) return s;
+    }
+    return 0;
+}
+
+bool fail(int& STATUS, int p, int s, const std::string& need) {
+    const int t = PILE_GEOM.PILE_PROPERTY(p);
+    const int x = PILE_SECTIONS.SECT_XSEC(t, s);
+    STATUS = ZORVA_STATUS_INPUT_VALUE;
+    ADD_ERROR_DETAIL("    CROSS SECTIONS, CROSS SECTION " + std::to_string(x) + ":");
+    ADD_ERROR_DETAIL("    ITS DIAMETER IS ZERO, BUT PILE " + std::to_string(p) + " (PILE PROPERTY " +
+                     std::to_string(t) + ", SECTION " + std::to_string(s) + ") NEEDS IT FOR " + need);
+    return false;
+}
+
+}  // namespace
+
+bool CHECK_PILE_WIDTHS(int& STATUS) {
+    const PileGeom& g = PILE_GEOM;
+    const bool layers = SOIL_LAYER_INPUT.NUM_SOIL_LAYERS_IN >= 1;
+    if (!layers) return true;
+    // Soil springs from the layers.
+    for (int p = 1; p <= g.NPILE; ++p) {
+        const bool user_py = INPUT_CONTROL_RECORD.PY_INPUT_FLAG == 1 && g.PILE_PY_SET(p) > 0;
+        if (user_py) continue;
+        const int s = section_without_width(g.PILE_PROPERTY(p));
+        if (s != 0) return fail(STATUS, p, s, "ITS P-Y CURVES");
+    }
+    // Generated curves: every entry of a generation list is generated from
+    // the sections of its pile when some pile asks for a generated curve.
+    const CurveGenLists& lists = CURVE_GEN_LISTS;
+    bool ls = false, tr = false;
+    for (int p = 1; p <= g.NPILE; ++p) {
+        ls = ls || g.PILE_LS_CURVE(p) == 0;
+        tr = tr || (INPUT_CONTROL_RECORD.ANALYSIS_DIM == 3 && g.PILE_TR_CURVE(p) == 0);
+    }
+    for (int e = 1; ls && e <= lists.NUM_LS_GEN && e <= MAX_GEN_LIST_ENTRIES; ++e) {
+        const int p = lists.LS_GEN_PILE(e);
+        if (p < 1 || p > g.NPILE) continue;
+        const int s = section_without_width(g.PILE_PROPERTY(p));
+        if (s != 0) return fail(STATUS, p, s, "ITS GENERATED LOAD-SETTLEMENT CURVE");
+    }
+    for (int e = 1; tr && e <= lists.NUM_TR_GEN && e <= MAX_GEN_LIST_ENTRIES; ++e) {
+        const int p = lists.TR_GEN_PILE(e);
+        if (p < 1 || p > g.NPILE) continue;
+        const int s = section_without_width(g.PILE_PROPERTY(p));
+        if (s != 0) return fail(STATUS, p, s, "ITS GENERATED TORQUE-ROTATION CURVE");
+    }
+    return true;
+}

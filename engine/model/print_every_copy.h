@@ -1,0 +1,10 @@
+// The print option and print step of the loading whose results are being
+// written, copied by the group solution before it calls the results writer.
+#pragma once
+
+struct PrintEveryCopy {
+    int PRINT_OPTION = 0;  // above 0: pile tables in the results file
+    int PRINT_EVERY = 0;   // print every n-th station row along a pile
+};
+
+extern PrintEveryCopy PRINT_EVERY_COPY;
