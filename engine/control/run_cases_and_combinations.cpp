@@ -11,6 +11,7 @@
 #include "control/loading_assembly.h"
 #include "control/loading_headers.h"
 #include "control/pile_loads.h"
+#include "control/result_tables.h"
 #include "control/py_table_and_curve_file.h"
 #include "fileio/clock.h"
 #include "group/solve_group_2d.h"
@@ -157,6 +158,12 @@ void copy_comb_controls(int i) {
     c.MAX_PILE_ITER = M.COMB_CONTROL_INT(i, 7);
 }
 
+// The pile tables of a solved three-dimensional loading.
+void loading_results_3d(int& STATUS) {
+    (void)STATUS;
+    ENVEWR(0, 0);
+}
+
 // The group solution of the loading (KIND 0 load case, 1 combination).
 void solve_group(Driver& d, int KIND, LoadingSeries series, int i, int& STATUS) {
     STATUS = 0;
@@ -167,6 +174,7 @@ void solve_group(Driver& d, int KIND, LoadingSeries series, int i, int& STATUS) 
             STOP_NOT_BUILT("A PART OF THE TWO-DIMENSIONAL GROUP SOLUTION (SOLVE_GROUP_2D)", series, i, STATUS);
     } else {
         LoadingLoads& L = d.loads;
+        RESULTS_WRITER_3D = loading_results_3d;
         SOLVE_GROUP_3D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
         if (STATUS == ZORVA_STATUS_NOT_BUILT)
             STOP_NOT_BUILT("A PART OF THE THREE-DIMENSIONAL GROUP SOLUTION (SOLVE_GROUP_3D)", series, i, STATUS);

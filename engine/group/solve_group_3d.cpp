@@ -19,10 +19,12 @@
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
 #include "model/numeric_constants.h"
+#include "model/print_every_copy.h"
 #include "model/py_mode_words.h"
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
 #include "model/stiffness_points.h"
+#include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
 #include "zorva.h"
 
@@ -211,6 +213,7 @@ void end_loading(Solver3D& s, CapArg6& LOAD, int& STATUS) {
     for (int i = 1; i <= 6; ++i) LOAD(i) = s.load0(i) * TCUR;
     WRITE_CAP_TABLE_HEADING_3D();
     WRITE_CAP_TABLES_3D(LOAD, s.u, s.iter);
+    UPDATE_CAP_ENVELOPE(LOAD, s.u);
     const double factor = s.steps.CONVERGED_FACTOR;
     if (1.0 - factor > NUMERIC_CONSTANTS.EPS_1E14) {
         WRITE_PARTIAL_LOAD_WARNING(factor);
@@ -228,6 +231,8 @@ void end_loading(Solver3D& s, CapArg6& LOAD, int& STATUS) {
     CapVector6 f;
     FVEC(f, s.u, STATUS);
     UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
+    PRINT_EVERY_COPY.PRINT_OPTION = c.PRINT_OPTION;
+    PRINT_EVERY_COPY.PRINT_EVERY = c.PRINT_EVERY;
     if (RESULTS_WRITER_3D == nullptr) {
         STATUS = ZORVA_STATUS_NOT_BUILT;
         return;

@@ -291,12 +291,10 @@ NONE
 1 0
 )";
     setenv("ZORVA_NUM_PROCS", "8", 1);
-    RESULTS_WRITER_3D = [](int&) {};
     RunFolder folder;
     folder.write_names(folder.default_names());
     folder.write_file("run.inp", input);
     const int status = IZORVA(ZORVA_REQUEST_CODE);
-    RESULTS_WRITER_3D = nullptr;
     unsetenv("ZORVA_NUM_PROCS");
     ASSERT_EQ(status, 0) << folder.read_file("run.log");
 

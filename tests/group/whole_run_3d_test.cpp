@@ -173,11 +173,9 @@ protected:
     void SetUp() override {
         setenv("ZORVA_NUM_PROCS", "8", 1);
         RESULTS_WRITER_2D = no_results_writer;
-        RESULTS_WRITER_3D = no_results_writer;
     }
     void TearDown() override {
         RESULTS_WRITER_2D = nullptr;
-        RESULTS_WRITER_3D = nullptr;
         unsetenv("ZORVA_NUM_PROCS");
     }
     RunFiles run(const std::string& input) {
