@@ -158,11 +158,9 @@ void copy_comb_controls(int i) {
     c.MAX_PILE_ITER = M.COMB_CONTROL_INT(i, 7);
 }
 
-// The pile tables of a solved three-dimensional loading.
-void loading_results_3d(int& STATUS) {
-    (void)STATUS;
-    ENVEWR(0, 0);
-}
+// The results writers the group solutions call for a solved loading.
+void write_loading_results_2d(int& /*STATUS*/) { ENVEWR2D(0, 0); }
+void write_loading_results_3d(int& /*STATUS*/) { ENVEWR(0, 0); }
 
 // The group solution of the loading (KIND 0 load case, 1 combination).
 void solve_group(Driver& d, int KIND, LoadingSeries series, int i, int& STATUS) {
@@ -170,11 +168,8 @@ void solve_group(Driver& d, int KIND, LoadingSeries series, int i, int& STATUS) 
     if (two_d()) {
         LoadingLoads& L = d.loads;
         SOLVE_GROUP_2D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
-        if (STATUS == ZORVA_STATUS_NOT_BUILT)
-            STOP_NOT_BUILT("A PART OF THE TWO-DIMENSIONAL GROUP SOLUTION (SOLVE_GROUP_2D)", series, i, STATUS);
     } else {
         LoadingLoads& L = d.loads;
-        RESULTS_WRITER_3D = loading_results_3d;
         SOLVE_GROUP_3D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
         if (STATUS == ZORVA_STATUS_NOT_BUILT)
             STOP_NOT_BUILT("A PART OF THE THREE-DIMENSIONAL GROUP SOLUTION (SOLVE_GROUP_3D)", series, i, STATUS);
@@ -311,6 +306,8 @@ void RUN_CASES_AND_COMBINATIONS(int& PYPRINT, int& STATUS) {
 
     WRITE_RESULTS_OPENING();
     CASE_COUNT_DONE = 0;
+    RESULTS_WRITER_2D = write_loading_results_2d;
+    RESULTS_WRITER_3D = write_loading_results_3d;
     if (!open_by_path(STIFFNESS_TRACE_FILE, STATUS)) return;
 
     for (int i = 1; i <= LOAD_CASE_TABLE.NUM_LOAD_CASES; ++i) {

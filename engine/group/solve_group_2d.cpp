@@ -1,6 +1,7 @@
 #include "group/solve_group_2d.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
@@ -18,10 +19,13 @@
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
 #include "model/numeric_constants.h"
+#include "model/print_every_copy.h"
 #include "model/py_mode_words.h"
+#include "model/run_error_detail.h"
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
 #include "model/stiffness_points.h"
+#include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
 #include "zorva.h"
 
@@ -45,6 +49,18 @@ struct Solver2D {
     int iter = 0;          // iteration number of the last iteration
     LoadStepping steps;
 };
+
+// A part of the solution this build does not have: the run stops with
+// ZORVA_STATUS_NOT_BUILT, the runtime log naming the part and the loading.
+void not_built(const char* what, int kind, int& STATUS) {
+    STATUS = ZORVA_STATUS_NOT_BUILT;
+    char line[200];
+    std::snprintf(line, sizeof line, "    NOT BUILT: %s", what);
+    ADD_ERROR_DETAIL(line);
+    std::snprintf(line, sizeof line, "    NEEDED BY %s %d", kind == 0 ? "LOAD CASE" : "LOAD COMBINATION",
+                  CURRENT_LOADING_CONTROL.CURRENT_CASE_INDEX);
+    ADD_ERROR_DETAIL(line);
+}
 
 void zero(CapVector3& v) {
     for (int i = 1; i <= 3; ++i) v(i) = 0.0;
@@ -183,6 +199,7 @@ void end_loading(Solver2D& s, int& STATUS) {
     for (int i = 1; i <= 3; ++i) s.p(i) = s.load0(i) * TCUR;
     WRITE_CAP_TABLE_HEADING_2D();
     WRITE_CAP_TABLES_2D(s.p, s.u, s.iter);
+    STORE_CAP_RESULTS(s.p, s.u);
     const double factor = s.steps.CONVERGED_FACTOR;
     if (1.0 - factor > NUMERIC_CONSTANTS.EPS_1E14) {
         WRITE_PARTIAL_LOAD_WARNING(factor);
@@ -199,8 +216,10 @@ void end_loading(Solver2D& s, int& STATUS) {
     FVEC2D(f, s.u, STATUS);
     UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
     if (STATUS != 0) return;
+    PRINT_EVERY_COPY.PRINT_OPTION = c.PRINT_OPTION;
+    PRINT_EVERY_COPY.PRINT_EVERY = c.PRINT_EVERY;
     if (RESULTS_WRITER_2D == nullptr) {
-        STATUS = ZORVA_STATUS_NOT_BUILT;
+        not_built("THE RESULTS WRITER OF A TWO-DIMENSIONAL LOADING (ENVEWR2D)", s.kind, STATUS);
         return;
     }
     RESULTS_WRITER_2D(STATUS);
@@ -228,10 +247,17 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
 
     // Parts of the solution this build does not have: the passive resistance
     // of an embedded cap, the point of definition, the estimation runs.
-    const bool point = KIND == 0 && CASE_HAS_POINT_OF_DEFINITION(c.CURRENT_CASE_INDEX);
-    if (INPUT_CONTROL_RECORD.CAP_EMBED_OPTION == 1 || point || STIFFNESS_POINTS.ESTIMATION_MODE != 0 ||
+    if (INPUT_CONTROL_RECORD.CAP_EMBED_OPTION == 1) {
+        not_built("THE PASSIVE RESISTANCE OF AN EMBEDDED PILE CAP IN TWO DIMENSIONS", KIND, STATUS);
+        return;
+    }
+    if (KIND == 0 && CASE_HAS_POINT_OF_DEFINITION(c.CURRENT_CASE_INDEX)) {
+        not_built("LOADS AND DISPLACEMENTS GIVEN AT A POINT OF DEFINITION IN TWO DIMENSIONS", KIND, STATUS);
+        return;
+    }
+    if (STIFFNESS_POINTS.ESTIMATION_MODE != 0 ||
         (c.CURRENT_STIFFNESS_OPTION > 10 && STIFFNESS_POINTS.CURRENT_POINT != STIFFNESS_POINTS.NPOINTS)) {
-        STATUS = ZORVA_STATUS_NOT_BUILT;
+        not_built("THE STIFFNESS ESTIMATION RUNS OF THE TWO-DIMENSIONAL GROUP SOLUTION", KIND, STATUS);
         return;
     }
 

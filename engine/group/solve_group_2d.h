@@ -20,9 +20,9 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
                     const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
                     const FArray<int, 6>& DOFFLAG);
 
-// The results writer of a solved two-dimensional loading (the pile tables
-// and the envelopes), installed by the results writers. Without one the run
-// stops with ZORVA_STATUS_NOT_BUILT after the output pass, rather than
-// ending the loading without its pile tables.
+// The results writer of a solved two-dimensional loading (its pile tables),
+// installed by the analysis driver, which lies above the group solution.
+// Without one the run stops with ZORVA_STATUS_NOT_BUILT after the output
+// pass, rather than ending the loading without its pile tables.
 using ResultsWriter2DFn = void (*)(int& STATUS);
 extern ResultsWriter2DFn RESULTS_WRITER_2D;

@@ -13,6 +13,7 @@
 #include "control/run_cases_and_combinations.h"
 #include "fileio/units.h"
 #include "model/case_count_done.h"
+#include "model/current_loading_control.h"
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
 #include "model/run_title.h"
@@ -168,17 +169,41 @@ TEST_F(AnalysisDriver, StopRequestBeforeTheFirstLoadingWritesNothingOfIt) {
     EXPECT_EQ(file("out").find("LOAD CASE"), std::string::npos);
 }
 
-TEST_F(AnalysisDriver, AnAnalysedLoadingEndsTheRunWhileTheGroupSolutionIsNotBuilt) {
+// The loading is solved in either dimension: a model without piles has no
+// stiffness at all, so its cap system is singular in every retry; the
+// loading ends with its one status line and the run goes on. The trace
+// holds the tangent of the solver of the dimension (three or six columns).
+class AnalysisDriverSolved : public AnalysisDriver {
+protected:
+    void expect_singular_without_piles(int dim);
+};
+
+void AnalysisDriverSolved::expect_singular_without_piles(int dim) {
     skipped_loadings();
+    INPUT_CONTROL_RECORD.ANALYSIS_DIM = dim;
     LOAD_CASE_TABLE.CASE_SKIP_FLAG(2) = 2;  // any value but 1 analyses the case
-    EXPECT_EQ(run(), ZORVA_STATUS_NOT_BUILT);
+    CURRENT_LOADING_CONTROL.AVAILABLE_THREADS = 1;
+    LOAD_CASE_TABLE.CASE_CONTROL_INT(2, 6) = 10;     // iterations per step
+    LOAD_CASE_TABLE.CASE_CONTROL_REAL(2, 1) = 1e-5;  // cap tolerance
+    LOAD_CASE_TABLE.CASE_CONTROL_REAL(2, 3) = 1.0;   // load increment
+    LOAD_CASE_TABLE.CASE_CONTROL_REAL(2, 4) = 0.6;   // smallest increment
+    EXPECT_EQ(run(), 0);
     const Lines stat = lines_of(file("stat"));
-    ASSERT_GE(stat.size(), 2u);
-    EXPECT_EQ(stat[stat.size() - 2], "LOAD CASE :     2");
-    EXPECT_EQ(stat.back(), "      ANALYSIS DUE TO TOTAL LOAD");
+    ASSERT_GE(stat.size(), 7u);
+    const Lines tail(stat.end() - 7, stat.end());
+    EXPECT_EQ(tail, (Lines{"LOAD CASE :     2", "      ANALYSIS DUE TO TOTAL LOAD", "    7 SINGULAR STIFFNESS MATRIX ",
+                           "LOAD COMBINATIONS RESULTS ", "LOAD COMB. :     1", "       ANALYSIS TO NOT RUN   ",
+                           "     9 ANALYSIS NOT PERFORMED"}))
+        << file("stat");
     EXPECT_EQ(file("eqk"), "LOAD CASE :     2\n");
-    EXPECT_EQ(lines_of(file("str")), (Lines{"LOAD CASE :     2"}));
-    EXPECT_EQ(file("out").find("LOAD COMB."), std::string::npos);
+    const std::string zero2 = "  0.0000000000E+00", zero3 = "  0.00000E+00";
+    std::string row = "\nSS  1";
+    for (int k = 0; k < (dim == 2 ? 3 : 6); ++k) row += dim == 2 ? zero2 : zero3;
+    EXPECT_NE(file("str").find(row + "\n"), std::string::npos) << file("str");
 }
+
+TEST_F(AnalysisDriverSolved, TwoDimensionalLoadingWithoutPilesIsSingular) { expect_singular_without_piles(2); }
+
+TEST_F(AnalysisDriverSolved, ThreeDimensionalLoadingWithoutPilesIsSingular) { expect_singular_without_piles(3); }
 
 }  // namespace

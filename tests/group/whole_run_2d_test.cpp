@@ -150,8 +150,6 @@ NONE
 2.0
 )";
 
-void no_results_writer(int&) {}
-
 std::string input_with(int threads, const char* increment) {
     std::string t = BENT_INPUT;
     t.replace(t.find("THREADS"), 7, std::to_string(threads));
@@ -190,12 +188,8 @@ class WholeRun2D : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("ZORVA_NUM_PROCS", "8", 1);
-        RESULTS_WRITER_2D = no_results_writer;
     }
-    void TearDown() override {
-        RESULTS_WRITER_2D = nullptr;
-        unsetenv("ZORVA_NUM_PROCS");
-    }
+    void TearDown() override { unsetenv("ZORVA_NUM_PROCS"); }
     // Runs the bent in a fresh folder; returns the run files by extension.
     std::vector<std::string> run(int threads, const char* increment, int& status) {
         return run_input(input_with(threads, increment), status);
@@ -264,6 +258,43 @@ TEST_F(WholeRun2D, PathIndependenceAndThreads) {
         EXPECT_NE(quarter[5].find(std::string(", TCUR     ") + f + ", DTCUR     0.2500\n"), std::string::npos) << f;
 
     for (size_t k = 0; k < one.size(); ++k) EXPECT_EQ(without_time_lines(one[k]), without_time_lines(four[k])) << k;
+}
+
+// The pile-top reactions of the results file (per pile, in the global
+// axes), each row counted six times (the rows stand for six piles) and
+// carried to the origin (the heads lie at X = 0, so the moment is the pile's
+// own moment less Y times its vertical force), equal the applied load.
+TEST_F(WholeRun2D, PileTopReactionsBalanceTheLoad) {
+    int status = -1;
+    const std::vector<std::string> f = run(1, "1.0", status);
+    ASSERT_EQ(status, 0) << f[5];
+    const std::string& out = f[0];
+    const double y[4] = {-90.0, -30.0, 30.0, 90.0};  // inches
+    double fx = 0, fy = 0, m = 0;
+    size_t at = 0;
+    for (int p = 0; p < 4; ++p) {
+        at = out.find("THE GLOBAL STRUCTURAL COORDINATE SYSTEM", at);
+        ASSERT_NE(at, std::string::npos) << p;
+        // The value line: the first line after the heading with 7 numbers.
+        std::istringstream in(out.substr(at));
+        std::string line;
+        std::vector<double> v;
+        while (v.size() != 7 && std::getline(in, line)) {
+            std::istringstream vals(line);
+            v.clear();
+            double x;
+            while (vals >> x) v.push_back(x);
+        }
+        ASSERT_EQ(v.size(), 7u) << p;
+        fx += 6 * v[3];
+        fy += 6 * v[4];
+        m += 6 * (v[5] - y[p] * v[3]);
+        at += 10;
+    }
+    // Kips and kip-inches, five digits printed.
+    EXPECT_NEAR(fx, 800.0, 0.05);
+    EXPECT_NEAR(fy, 60.0, 0.05);
+    EXPECT_NEAR(m, -48.0 * 60.0 - 18.0 * 800.0, 2.0);
 }
 
 // The bent made symmetric about the vertical axis (the outer rows battered

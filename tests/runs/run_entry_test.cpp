@@ -35,8 +35,11 @@ void expect_completed_log(const std::string& log) {
 std::string without_time_lines(const std::string& log) {
     std::string out, line;
     std::istringstream in(log);
+    // The run time, and the per-loading times of its serial, parallel and
+    // printing parts.
     while (std::getline(in, line))
-        if (line.find("Time") == std::string::npos) out += line + "\n";
+        if (line.find("Time") == std::string::npos && line.find(" processing :") == std::string::npos)
+            out += line + "\n";
     return out;
 }
 
@@ -145,13 +148,19 @@ TEST_F(RunEntry, SecondRunInTheSameProcessGivesTheSameFiles) {
         }
         return texts;
     };
+    // The run ends where this build stops (the envelopes of the load cases
+    // are not written yet) or completes; either way the second run ends the
+    // same way.
     const int status = IZORVA(ZORVA_REQUEST_CODE);
+    ASSERT_TRUE(status == 0 || status == ZORVA_STATUS_NOT_BUILT) << status;
     const auto first = all_files();
     ASSERT_FALSE(first.at("run.echo").empty());
+    ASSERT_FALSE(first.at("run.out").empty());
     ASSERT_EQ(IZORVA(ZORVA_REQUEST_CODE), status);
     const auto second = all_files();
     ASSERT_EQ(second.size(), first.size());
     for (const auto& [name, text] : first) EXPECT_EQ(second.at(name), text) << name;
+    if (status == 0) expect_completed_log(folder.read_file("run.log"));
 }
 
 TEST_F(RunEntry, MissingNamesFileIsReportedNotCreated) {
