@@ -163,16 +163,13 @@ void write_loading_results_2d(int& /*STATUS*/) { ENVEWR2D(0, 0); }
 void write_loading_results_3d(int& /*STATUS*/) { ENVEWR(0, 0); }
 
 // The group solution of the loading (KIND 0 load case, 1 combination).
-void solve_group(Driver& d, int KIND, LoadingSeries series, int i, int& STATUS) {
+void solve_group(Driver& d, int KIND, int& STATUS) {
     STATUS = 0;
+    LoadingLoads& L = d.loads;
     if (two_d()) {
-        LoadingLoads& L = d.loads;
         SOLVE_GROUP_2D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
     } else {
-        LoadingLoads& L = d.loads;
         SOLVE_GROUP_3D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
-        if (STATUS == ZORVA_STATUS_NOT_BUILT)
-            STOP_NOT_BUILT("A PART OF THE THREE-DIMENSIONAL GROUP SOLUTION (SOLVE_GROUP_3D)", series, i, STATUS);
     }
 }
 
@@ -237,7 +234,7 @@ bool run_case(Driver& d, int i, int& STATUS) {
         return false;
     }
     WRITE_LAYOUT(EQUIV_STIFFNESS_FILE, "('LOAD CASE : ',I5)", i);
-    solve_group(d, 0, series, i, STATUS);
+    solve_group(d, 0, STATUS);
     if (two_d()) UNIT_FLUSH(RUNTIME_FILE);
     UNIT_CLOSE(EQUIV_STIFFNESS_FILE);
     if (STATUS != 0) {
@@ -290,7 +287,7 @@ bool run_combination(Driver& d, int i, int& STATUS) {
 
     LOAD_FROM_BASE(d.loads);
     WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
-    solve_group(d, 1, series, i, STATUS);
+    solve_group(d, 1, STATUS);
     if (STATUS != 0) return false;
 
     progress_finished(series, i, n);

@@ -11,6 +11,7 @@
 #include "group/load_stepping.h"
 #include "group/matrix_inversion.h"
 #include "group/solver_messages_3d.h"
+#include "group/solver_shared.h"
 #include "group/stiff.h"
 #include "model/case_count_done.h"
 #include "model/current_loading_control.h"
@@ -53,35 +54,6 @@ void zero(CapVector6& v) {
     for (int i = 1; i <= 6; ++i) v(i) = 0.0;
 }
 
-void open_scratch(int unit) {
-    UNIT_OPEN(unit, RUN_FILE_NAMES.PATH(UNIT_RECORD(unit)).view(), UnitMode::WRITE_NEW);
-}
-
-void clear_counters() {
-    auto& c = SOLVER_STATUS_WORDS.FAIL_COUNTERS;
-    c.FAIL_BEARING_COUNT = 0;
-    c.FAIL_PULLOUT_COUNT = 0;
-    c.FAIL_TORSION_COUNT = 0;
-}
-
-IterationProgress progress_items(const Solver3D& s) {
-    const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    const StiffnessPoints& pts = STIFFNESS_POINTS;
-    IterationProgress m;
-    m.KIND = s.kind;
-    m.LOADING = c.CURRENT_CASE_INDEX;
-    m.LOADINGS = s.kind == 0 ? LOAD_CASE_TABLE.NUM_LOAD_CASES : LOAD_COMBINATION_TABLE.NUM_LOAD_COMBS;
-    m.THREADS_USED = c.THREADS_USED;
-    m.AVAILABLE_THREADS = c.AVAILABLE_THREADS;
-    m.DOF_FORM = (pts.NPOINTS != 1 && pts.CURRENT_POINT != pts.NPOINTS) ? 1 : 0;
-    m.POINT = pts.CURRENT_POINT;
-    m.POINT_RUN = pts.CURRENT_ITERATION;
-    m.STEP = s.steps.STEP;
-    m.FACTOR = TCUR;
-    m.ITER = s.iter;
-    return m;
-}
-
 // Symmetrises K: K(i,j) and K(j,i) both become their mean.
 void symmetrise(CapMatrix6& K) {
     for (int i = 1; i <= 6; ++i)
@@ -114,9 +86,9 @@ StepEnd iterate_step(Solver3D& s, CapArg6& LOAD, int& STATUS) {
     while (true) {
         s.iter += 1;
         CLEAR_PILE_STATUS();
-        clear_counters();
+        CLEAR_FAIL_COUNTERS();
 
-        WRITE_PROGRESS_TEXT(ITERATION_PROGRESS_TEXT_3D(progress_items(s)));
+        WRITE_PROGRESS_TEXT(ITERATION_PROGRESS_TEXT_3D(LOADING_PROGRESS_ITEMS(s.kind, s.steps, s.iter)));
         if (CHECK_STOP_REQUEST() == 1) {
             STATUS = ZORVA_STATUS_STOPPED_BY_USER;
             return StepEnd::RETURN;
@@ -125,7 +97,7 @@ StepEnd iterate_step(Solver3D& s, CapArg6& LOAD, int& STATUS) {
         if (factor_mode > 0) UPDATE_GROUP_FACTORS(s.u, LOAD, s.iter, s.pure_torsion);
 
         // Residual-force pass: its warnings replace those of the last one.
-        open_scratch(PILE_WARNINGS_SCRATCH_FILE);
+        OPEN_PASS_SCRATCH(PILE_WARNINGS_SCRATCH_FILE);
         w.WARN_PASS = 1;
         FVEC(s.f, s.u, STATUS);
         UNIT_CLOSE(PILE_WARNINGS_SCRATCH_FILE);
@@ -194,18 +166,7 @@ void end_loading(Solver3D& s, CapArg6& LOAD, int& STATUS) {
     if (w.PILE_STATUS == PILE_FAILURES)
         COPY_PILE_WARNINGS(fc.FAIL_BEARING_COUNT + fc.FAIL_PULLOUT_COUNT + fc.FAIL_TORSION_COUNT);
 
-    if (w.PILE_STATUS == PILE_NO_CLOSURE) {
-        WRITE_LOADING_STATUS_LINE(LoadingOutcome::NO_PILE_CONVERGENCE, 0.0);
-        return;
-    }
-    if (w.PILE_STATUS == CAP_SINGULAR) {
-        WRITE_LOADING_STATUS_LINE(LoadingOutcome::SINGULAR, 0.0);
-        return;
-    }
-    if (s.steps.STEP == 1 && s.steps.LAST_FAILED == 1) {
-        WRITE_LOADING_STATUS_LINE(LoadingOutcome::NO_CAP_CONVERGENCE, 0.0);
-        return;
-    }
+    if (END_LOADING_WITHOUT_TABLES(s.steps) == 1) return;
 
     // Normal end, at the converged factor.
     if (INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE > 0) WRITE_GROUP_FACTOR_TABLE_3D();
@@ -227,7 +188,7 @@ void end_loading(Solver3D& s, CapArg6& LOAD, int& STATUS) {
     // status afterwards.
     w.PASS_MODE = PASS_OUTPUT;
     if (c.PRINT_OPTION > 0) WRITE_PILE_TABLE_HEADING_3D();
-    open_scratch(PILE_RESULTS_SCRATCH_FILE);
+    OPEN_PASS_SCRATCH(PILE_RESULTS_SCRATCH_FILE);
     CapVector6 f;
     FVEC(f, s.u, STATUS);
     UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
@@ -255,17 +216,28 @@ void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     (void)DOFFLAG;
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    clear_counters();
+    CLEAR_FAIL_COUNTERS();
     w.WARN_PASS = 0;
     CAP_PY_ACTIVE = 0;
 
     // Parts of the solution this build does not have: the flexible cap, the
     // embedded cap, the point of definition, the estimation runs.
     const InputControlRecord& in = INPUT_CONTROL_RECORD;
-    const bool point = KIND == 0 && CASE_HAS_POINT_OF_DEFINITION(c.CURRENT_CASE_INDEX);
-    if (in.CAP_PLATE_OPTION > 0 || in.CAP_EMBED_OPTION > 0 || point || STIFFNESS_POINTS.ESTIMATION_MODE != 0 ||
+    if (in.CAP_PLATE_OPTION > 0) {
+        SOLVER_NOT_BUILT("THE FLEXIBLE PILE CAP", KIND, STATUS);
+        return;
+    }
+    if (in.CAP_EMBED_OPTION > 0) {
+        SOLVER_NOT_BUILT("THE EMBEDDED PILE CAP IN THREE DIMENSIONS", KIND, STATUS);
+        return;
+    }
+    if (KIND == 0 && CASE_HAS_POINT_OF_DEFINITION(c.CURRENT_CASE_INDEX)) {
+        SOLVER_NOT_BUILT("LOADS AND DISPLACEMENTS GIVEN AT A POINT OF DEFINITION IN THREE DIMENSIONS", KIND, STATUS);
+        return;
+    }
+    if (STIFFNESS_POINTS.ESTIMATION_MODE != 0 ||
         (c.CURRENT_STIFFNESS_OPTION > 10 && STIFFNESS_POINTS.CURRENT_POINT != STIFFNESS_POINTS.NPOINTS)) {
-        STATUS = ZORVA_STATUS_NOT_BUILT;
+        SOLVER_NOT_BUILT("THE STIFFNESS ESTIMATION RUNS OF THE THREE-DIMENSIONAL GROUP SOLUTION", KIND, STATUS);
         return;
     }
 
@@ -294,11 +266,11 @@ void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
             if (LOAD_STEP_FAILED(s.steps, c.MIN_LOAD_INCREMENT) == 1)
                 WRITE_STEPPING_END_WARNING(w.PILE_STATUS, c.MAX_CAP_ITER);
         }
-        IterationProgress m = progress_items(s);
+        IterationProgress m = LOADING_PROGRESS_ITEMS(s.kind, s.steps, s.iter);
         m.FACTOR = s.steps.CONVERGED_FACTOR;
         WRITE_PROGRESS_TEXT(STEP_PROGRESS_TEXT_3D(m));
     }
-    WRITE_PROGRESS_TEXT(LOADING_PROGRESS_TEXT_3D(progress_items(s)));
+    WRITE_PROGRESS_TEXT(LOADING_PROGRESS_TEXT_3D(LOADING_PROGRESS_ITEMS(s.kind, s.steps, s.iter)));
     end_loading(s, LOAD, STATUS);
     w.PASS_MODE = PASS_ITERATION;
 }

@@ -21,6 +21,7 @@
 #include "model/pile_geom.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/pile_transforms.h"
+#include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 
@@ -309,15 +310,13 @@ NONE
     INVERT_MATRIX_GJ(kinv, 6, 6, singular);
     ASSERT_EQ(singular, 0);
 
-    const std::string pdat = folder.read_file("run.pdat");
-    const size_t at = pdat.find("* DISPLACEMENT OF PILE CAP AT ORIGIN *");
-    ASSERT_NE(at, std::string::npos);
-    std::istringstream in(pdat.substr(pdat.find('\n', at) + 1));
+    const std::vector<double> u =
+        LINE_VALUES_AFTER(folder.read_file("run.pdat"), "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+    ASSERT_EQ(u.size(), 6u);
     for (int i = 1; i <= 6; ++i) {
         double expect = 0.0;
         for (int j = 1; j <= 6; ++j) expect += kinv(i, j) * P(j);
-        double printed = 0.0;
-        in >> printed;
+        const double printed = u[size_t(i - 1)];
         // Eight digits in the plot-data file.
         EXPECT_NEAR(printed, expect, 1e-6 * std::fabs(expect) + 1e-15) << i;
     }

@@ -22,6 +22,7 @@
 #include "model/solver_status_words.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/pile_transforms.h"
+#include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 
@@ -84,10 +85,10 @@ const char* const MPHI_DATA = R"(* MOMENT-CURVATURE DATA OF THE CROSS SECTIONS
 // whose concentrated load record is LOAD (V, H-Y, M-Z, H-Z, M-Y, M-X, X, Y,
 // Z), with the load increment INC and the thread count THREADS.
 std::string group_input(int dim, const std::vector<Pile>& piles, const std::string& load, const char* inc = "1.0",
-                        int threads = 1) {
+                        int threads = 1, int factor_mode = 0) {
     std::ostringstream s;
-    s << "TEST GROUP\nSI UNITS\n* CONTROL PARAMETERS\n2 " << dim
-      << " 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0\n* PILE CAP\n6.0 4.0 1.2 0.0 0.0 0\n";
+    s << "TEST GROUP\nSI UNITS\n* CONTROL PARAMETERS\n2 " << dim << " 0 0 0 0 0 " << factor_mode
+      << " 0 0 0 0 0 1 0 0 0 0 0 0 0\n* PILE CAP\n6.0 4.0 1.2 0.0 0.0 0\n";
     s << "* LOAD CASES\n1 0 0 0 0\n0 0 " << threads << " 1 0 100 100\n1.0E-6 1.0E-7 " << inc
       << " 0.1\nLOAD CASE\n0 0 0 0 0 0 0 0\n1 1 1.0 0 0.0 0.0 0 0 0\n0\n"
          "1 1 1 0 0 0 0 0 1 1 0 1 1 0 0 0 0 1 0 0 0 0 0 0 0\n1\n"
@@ -107,33 +108,6 @@ std::string group_input(int dim, const std::vector<Pile>& piles, const std::stri
     return s.str();
 }
 
-// The values on the line after TITLE in the plot-data text.
-std::vector<double> plot_values(const std::string& pdat, const std::string& title) {
-    std::vector<double> out;
-    const size_t at = pdat.find(title);
-    if (at == std::string::npos) return out;
-    std::istringstream in(pdat.substr(pdat.find('\n', at) + 1));
-    std::string line;
-    std::getline(in, line);
-    std::istringstream vals(line);
-    double x;
-    while (vals >> x) out.push_back(x);
-    return out;
-}
-
-std::string without_time_lines(const std::string& text) {
-    std::istringstream in(text);
-    std::string line, out;
-    while (std::getline(in, line)) {
-        if (line.find("Time") != std::string::npos || line.find("Processors") != std::string::npos ||
-            line.find("processing") != std::string::npos || line.find("Date:") != std::string::npos)
-            continue;
-        out += line + "\n";
-    }
-    return out;
-}
-
-void no_results_writer(int&) {}
 
 // Back to the analysis modes that the end of a run leaves behind, so that
 // the force sums can be run again on the run's storage.
@@ -172,10 +146,8 @@ class WholeRun3D : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("ZORVA_NUM_PROCS", "8", 1);
-        RESULTS_WRITER_2D = no_results_writer;
     }
     void TearDown() override {
-        RESULTS_WRITER_2D = nullptr;
         unsetenv("ZORVA_NUM_PROCS");
     }
     RunFiles run(const std::string& input) {
@@ -186,18 +158,19 @@ protected:
         r.status = IZORVA(ZORVA_REQUEST_CODE);
         for (const char* ext : {"out", "sum", "pdat", "stat", "str", "log", "stab"})
             r.files.push_back(folder.read_file(std::string("run.") + ext));
-        r.load = plot_values(r.files[2], "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *");
-        r.disp = plot_values(r.files[2], "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+        r.load = LINE_VALUES_AFTER(r.files[2], "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *");
+        r.disp = LINE_VALUES_AFTER(r.files[2], "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
         analysis_modes();
         return r;
     }
 };
 
-// A 3x3 group of vertical piles at 2 m, centred on the origin.
-std::vector<Pile> square_group() {
+// A 3x3 group of vertical piles at SPACING, centred on the origin; pile
+// 3 (i + 1) + j + 2 stands at (i, j) times the spacing.
+std::vector<Pile> square_group(double spacing = 2.0) {
     std::vector<Pile> g;
     for (int i = -1; i <= 1; ++i)
-        for (int j = -1; j <= 1; ++j) g.push_back({2.0 * i, 2.0 * j, 0.0, 0.0});
+        for (int j = -1; j <= 1; ++j) g.push_back({spacing * i, spacing * j, 0.0, 0.0});
     return g;
 }
 
@@ -337,6 +310,40 @@ TEST_F(WholeRun3D, PlanarGroupAgreesWithTheTwoDimensionalModel) {
     }
 }
 
+// Reduction factors estimated from the direction of the cap's movement: a
+// 3x3 group at 3 diameters (0.61 m piles) under a load along +Y moves along
+// +Y, and the factor table of the loading holds, for each pile, the product
+// of the power laws over its eight neighbours for a movement along +Y
+// (computed by hand, python, with the single-precision constants).
+TEST_F(WholeRun3D, GroupFactorTableOfASquareGroupUnderALoadAlongY) {
+    const RunFiles r = run(group_input(3, square_group(3 * 0.61), "0.0 900.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0", "1.0", 1, 1));
+    ASSERT_EQ(r.status, 0) << r.files[5];
+    ASSERT_EQ(r.disp.size(), 6u);
+    EXPECT_GT(r.disp[1], 0.0);
+    const std::string& pdat = r.files[2];
+    const size_t at = pdat.rfind("*REDUCTION FACTORS FOR CLOSELY-SPACED PILE*");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_LT(at, pdat.find("* TABLE L *", at));  // the table of the loading, before its TABLE L
+    std::istringstream in(pdat.substr(pdat.find('\n', at) + 1));
+    std::vector<double> pm(10, 0.0), ym(10, 0.0);
+    for (int k = 1; k <= 9; ++k) {
+        int p = 0;
+        in >> p >> pm[size_t(k)] >> ym[size_t(k)];
+        EXPECT_EQ(p, k);
+    }
+    const double corner_back = 0.5845385358540608;  // (-1, -1)
+    const double centre = 0.49615355085729257;      // (0, 0)
+    const double middle_front = 0.8052893201664433;  // (+1, 0)
+    EXPECT_NEAR(pm[1], corner_back, 1e-7);
+    EXPECT_NEAR(pm[3], corner_back, 1e-7);
+    EXPECT_NEAR(pm[5], centre, 1e-7);
+    EXPECT_NEAR(pm[8], middle_front, 1e-7);
+    for (int k = 1; k <= 9; ++k) EXPECT_NEAR(ym[size_t(k)], 1.0, 1e-7) << k;
+    // The results file carries the same table under its heading.
+    EXPECT_NE(r.files[0].find("REDUCTION FACTORS FOR CLOSELY-SPACED PILE GROUPS, COMBINED Y AND Z DIRECTIONS"),
+              std::string::npos);
+}
+
 TEST_F(WholeRun3D, OneAndFourThreadsWriteTheSameFiles) {
     const std::string load = "4500.0 -500.0 120.0 250.0 -90.0 400.0 -1.0 -0.3 0.6";
     const RunFiles one = run(group_input(3, pier_group(), load, "0.5", 1));
@@ -344,7 +351,7 @@ TEST_F(WholeRun3D, OneAndFourThreadsWriteTheSameFiles) {
     ASSERT_EQ(one.status, 0) << one.files[5];
     ASSERT_EQ(four.status, 0) << four.files[5];
     for (size_t k = 0; k < one.files.size(); ++k)
-        EXPECT_EQ(without_time_lines(one.files[k]), without_time_lines(four.files[k])) << k;
+        EXPECT_EQ(WITHOUT_TIME_LINES(one.files[k]), WITHOUT_TIME_LINES(four.files[k])) << k;
 }
 
 }  // namespace
