@@ -175,8 +175,22 @@ void solve_group(Driver& d, int KIND, int& STATUS) {
 
 // The minimum and then the maximum envelope of a series (KIND 1 the load
 // cases, 2 the combinations), printed by the results writer.
-void print_envelopes(LoadingSeries series, int& STATUS) {
-    STOP_NOT_BUILT("THE RESULTS WRITER OF THE ENVELOPES (ENVEWR2D, ENVEWR)", series, 0, STATUS);
+void print_envelopes(LoadingSeries series) {
+    const int kind = series == LoadingSeries::CASES ? 1 : 2;
+    for (const int env : {1, 2}) {
+        if (two_d())
+            ENVEWR2D(kind, env);
+        else
+            ENVEWR(kind, env);
+    }
+}
+
+// The envelopes of a series start empty at its first loading.
+void clear_envelopes() {
+    if (two_d())
+        RESET_ENVELOPES();
+    else
+        CLEAR_ENVELOPES_3D();
 }
 
 // One load case; false when the run ends.
@@ -198,8 +212,7 @@ bool run_case(Driver& d, int i, int& STATUS) {
     if (i == 1) {
         WRITE_SERIES_BANNER(series);
         CASE_COUNT_DONE = 1;
-        // The envelopes of the series start here, cleared by the results
-        // storage (RESET_ENVELOPES, CLEAR_ENVELOPES_3D) once it is built.
+        clear_envelopes();
     }
     WRITE_LOADING_HEADERS(series, i);
     if (T.CASE_SKIP_FLAG(i) == 1) {
@@ -267,7 +280,7 @@ bool run_combination(Driver& d, int i, int& STATUS) {
     if (i == 1) {
         WRITE_SERIES_BANNER(series);
         CASE_COUNT_DONE = 1;
-        // The envelopes of the series start here (see the load cases).
+        clear_envelopes();
     }
     WRITE_LOADING_HEADERS(series, i);
     if (M.COMB_SKIP_FLAG(i) == 1) {
@@ -311,18 +324,12 @@ void RUN_CASES_AND_COMBINATIONS(int& PYPRINT, int& STATUS) {
         if (!run_case(d, i, STATUS)) return;
     }
     UNIT_CLOSE(STIFFNESS_TRACE_FILE);
-    if (ENVELOPE_OPTIONS.CASE_ENV_FLAG > 0) {
-        print_envelopes(LoadingSeries::CASES, STATUS);
-        if (STATUS != 0) return;
-    }
+    if (ENVELOPE_OPTIONS.CASE_ENV_FLAG > 0) print_envelopes(LoadingSeries::CASES);
 
     for (int i = 1; i <= LOAD_COMBINATION_TABLE.NUM_LOAD_COMBS; ++i) {
         if (!run_combination(d, i, STATUS)) return;
     }
-    if (ENVELOPE_OPTIONS.COMB_ENV_FLAG > 0) {
-        print_envelopes(LoadingSeries::COMBINATIONS, STATUS);
-        if (STATUS != 0) return;
-    }
+    if (ENVELOPE_OPTIONS.COMB_ENV_FLAG > 0) print_envelopes(LoadingSeries::COMBINATIONS);
 
     WRITE_PY_TABLE_AND_CURVE_FILE(PYPRINT, STATUS);
 }

@@ -172,25 +172,6 @@ private:
     std::string old_clock_;
 };
 
-// The runtime log of a run through the entry that reached a part of the
-// analysis that is not built yet: the three-dimensional group solution at
-// the first load case; in two dimensions, after every load case is solved
-// and its tables written, the envelopes of the load cases. The run ends
-// there with the final message that names the part and what needed it (then
-// the run-time lines).
-void expect_stopped_at(const std::string& log, const char* part, const char* needed_by) {
-    const std::string tail = std::string("\n     LOAD CASE :     1\n") + "     CASE NAME : ";
-    const std::size_t at = log.rfind(tail);
-    ASSERT_NE(at, std::string::npos) << log;
-    // Free-form lines: one leading blank before each text.
-    const std::string message = std::string("\n     * ERROR IN ANALYSIS *\n") +
-                                "     THE ANALYSIS NEEDS A PART OF THE ENGINE\n" +
-                                "     THAT IS NOT BUILT YET\n" + "     NOT BUILT: " + part + "\n" + "     NEEDED BY " +
-                                needed_by + "\n     Execution Time    :";
-    EXPECT_NE(log.find(message, at), std::string::npos) << log;
-    EXPECT_EQ(log.find("READING", at), std::string::npos);
-}
-
 TEST_F(Examples, TwoDimensionalExampleAsReadAndConverted) {
     ASSERT_NO_FATAL_FAILURE(prepare("example2d.inp"));
     ASSERT_NO_FATAL_FAILURE(open_and_read());
@@ -538,37 +519,24 @@ TEST_F(Examples, ThreeDimensionalExampleAsReadAndConverted) {
 }
 
 TEST_F(Examples, EachExampleRunsThroughTheEntry) {
-    const struct {
-        const char* file;
-        const std::vector<std::string>* headers;
-        int status;
-        const char* part;  // the part that is not built, for status 50
-        const char* needed_by;
-    } cases[] = {
-        {"example2d.inp", &HEADERS_2D, ZORVA_STATUS_NOT_BUILT, "THE RESULTS WRITER OF THE ENVELOPES (ENVEWR2D, ENVEWR)",
-         "THE ENVELOPES OF THE LOAD CASES"},
-        {"example3d.inp", &HEADERS_3D, ZORVA_STATUS_COMPLETED, "", ""},
-    };
-    for (const auto& e : cases) {
-        SCOPED_TRACE(e.file);
-        ASSERT_NO_FATAL_FAILURE(prepare(e.file));
-        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), e.status);
+    // Both examples are analysed to their last table.
+    for (const auto& e : {std::pair{"example2d.inp", &HEADERS_2D}, std::pair{"example3d.inp", &HEADERS_3D}}) {
+        SCOPED_TRACE(e.first);
+        ASSERT_NO_FATAL_FAILURE(prepare(e.first));
+        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_COMPLETED);
         const std::string log = folder.read_file("run.log");
-        EXPECT_EQ(reading_lines(log), expected_reading_lines(*e.headers)) << log;
-        if (e.status == ZORVA_STATUS_NOT_BUILT) {
-            expect_stopped_at(log, e.part, e.needed_by);
-        } else {
-            // Every loading solved for its whole load, with its pile tables.
-            EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
-            const std::string stat = folder.read_file("run.stat");
-            std::size_t count = 0;
-            for (std::size_t at = stat.find("    1 ANALYSIS COMPLETED\n"); at != std::string::npos;
-                 at = stat.find("    1 ANALYSIS COMPLETED\n", at + 1))
-                ++count;
-            EXPECT_EQ(count, 3u) << stat;
-            EXPECT_NE(folder.read_file("run.out").find("* TABLE M *"), std::string::npos);
-        }
+        EXPECT_EQ(reading_lines(log), expected_reading_lines(*e.second)) << log;
+        EXPECT_NE(log.find("     ANALYSIS COMPLETED\n"), std::string::npos) << log;
+        EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+        EXPECT_NE(folder.read_file("run.out").find("* TABLE M *"), std::string::npos);
     }
+    // Every loading of the 3D example is solved for its whole load.
+    const std::string stat = folder.read_file("run.stat");
+    std::size_t count = 0;
+    for (std::size_t at = stat.find("    1 ANALYSIS COMPLETED\n"); at != std::string::npos;
+         at = stat.find("    1 ANALYSIS COMPLETED\n", at + 1))
+        ++count;
+    EXPECT_EQ(count, 3u) << stat;
 }
 
 }  // namespace

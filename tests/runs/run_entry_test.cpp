@@ -148,11 +148,8 @@ TEST_F(RunEntry, SecondRunInTheSameProcessGivesTheSameFiles) {
         }
         return texts;
     };
-    // The run ends where this build stops (the envelopes of the load cases
-    // are not written yet) or completes; either way the second run ends the
-    // same way.
     const int status = IZORVA(ZORVA_REQUEST_CODE);
-    ASSERT_TRUE(status == 0 || status == ZORVA_STATUS_NOT_BUILT) << status;
+    ASSERT_EQ(status, ZORVA_STATUS_COMPLETED);
     const auto first = all_files();
     ASSERT_FALSE(first.at("run.echo").empty());
     ASSERT_FALSE(first.at("run.out").empty());
@@ -160,7 +157,8 @@ TEST_F(RunEntry, SecondRunInTheSameProcessGivesTheSameFiles) {
     const auto second = all_files();
     ASSERT_EQ(second.size(), first.size());
     for (const auto& [name, text] : first) EXPECT_EQ(second.at(name), text) << name;
-    if (status == 0) expect_completed_log(folder.read_file("run.log"));
+    ASSERT_FALSE(first.at("run.crv").empty());
+    EXPECT_NE(folder.read_file("run.log").find("     ANALYSIS COMPLETED\n"), std::string::npos);
 }
 
 TEST_F(RunEntry, MissingNamesFileIsReportedNotCreated) {
