@@ -14,9 +14,11 @@
 
 #include "base/storage_reset.h"
 #include "group/fvec.h"
+#include "group/group_factor_update.h"
 #include "group/matrix_inversion.h"
 #include "group/solve_group_3d.h"
 #include "model/current_loading_control.h"
+#include "model/group_factor_block.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
 #include "pile/analyze_pile_3d.h"
@@ -217,6 +219,39 @@ TEST_F(GroupTangent, NoPilesAndThreadCounts) {
     STIFF(k4, u, u, 3, 0, st);
     for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 6; ++j) EXPECT_EQ(k1(i, j), k4(i, j));
+}
+
+// The tangent of the force sum with the factors updated at every perturbed
+// displacement: for piles whose forces do not depend on the factors it is the
+// plain group tangent, and the factors of its last run (a rotation moved)
+// follow the direction of U.
+TEST_F(GroupTangent, GroupFactorTermOfLinearPiles) {
+    five_piles();
+    INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE = 2;
+    GroupFactorBlock& g = GROUP_FACTOR_BLOCK;
+    for (int p = 1; p <= 5; ++p) {
+        g.GROUP_P_MULT_Y(p) = 0.5 + 0.1 * p;
+        g.GROUP_Y_MULT_Y(p) = 1.0;
+        g.GROUP_P_MULT_Z(p) = 0.3 + 0.05 * p;
+        g.GROUP_Y_MULT_Z(p) = 0.9;
+    }
+    const CapVector6 u = vec(2e-3, 3e-3, -4e-3, 1e-5, -2e-5, 3e-5);
+    const CapVector6 load = vec(1.0, 1.0, 0.0, 0.0, 0.0, 0.0);
+    CapMatrix6 k;
+    int st = 0;
+    GROUP_FACTOR_STIFFNESS(k, u, vec(1e-3, 0, 0, 1e-5, 0, 0), load, 12, 0, 0, st);
+    EXPECT_EQ(st, 0);
+    const CapMatrix6 expect = hand_tangent();
+    double scale = 0.0;
+    for (int i = 1; i <= 6; ++i) scale = std::max(scale, std::fabs(expect(i, i)));
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j)
+            EXPECT_NEAR(k(i, j), expect(i, j), 1e-6 * std::max(std::fabs(expect(i, j)), 1e-3 * scale)) << i << "," << j;
+    // Direction (3, -4) / 5 of the cap's horizontal movement.
+    for (int p = 1; p <= 5; ++p) {
+        EXPECT_NEAR(g.GROUP_P_MULT(p), std::hypot(0.6 * (0.5 + 0.1 * p), 0.8 * (0.3 + 0.05 * p)), 1e-14) << p;
+        EXPECT_NEAR(g.GROUP_Y_MULT(p), std::hypot(0.6, 0.8 * 0.9), 1e-14) << p;
+    }
 }
 
 // The pier group of six piles through the whole run with linear piles: the
