@@ -1,12 +1,13 @@
 # Thin wrapper over CMake.
 #   make example   Release build, then an example analysis through the host program
+#   make example3d the same for the three-dimensional example
 #   make test      build with -Werror, AddressSanitizer and UBSan, then every test
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 EXAMPLE ?= examples/example2d.inp
 
-.PHONY: all example test release clean check-o2
+.PHONY: all example example3d test release clean check-o2
 
 all: release
 
@@ -16,6 +17,9 @@ release:
 
 example: release
 	$(RELEASE_DIR)/zorva $(EXAMPLE)
+
+example3d: release
+	$(RELEASE_DIR)/zorva examples/example3d.inp
 
 test:
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DZORVA_SANITIZE=ON -DZORVA_WERROR=ON -DZORVA_BOUNDS_CHECK=ON

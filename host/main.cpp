@@ -31,6 +31,14 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "zorva: %s\n%s", error.c_str(), usage_text());
     return kHostError;
   }
+  if (options.action == HostOptions::Action::HELP) {
+    std::fputs(help_text().c_str(), stdout);
+    return 0;
+  }
+  if (options.action == HostOptions::Action::VERSION) {
+    std::fputs(version_text().c_str(), stdout);
+    return 0;
+  }
 
   RunPlan plan;
   if (!plan_run(options.input, options.out, plan, error)) return host_error(error);

@@ -1,6 +1,8 @@
 // Command-line parsing of the host program.
 #include "options.h"
 
+#include "names_records.h"
+
 #include <charconv>
 #include <string_view>
 #include <system_error>
@@ -23,10 +25,30 @@ bool parse_thread_count(std::string_view text, int& value) {
 
 const char* usage_text() {
   return "usage: zorva INPUT [--out DIR] [--threads N]\n"
+         "       zorva --help | -h | --version\n"
          "  INPUT        the input data file\n"
          "  --out DIR    run folder (default: a folder named after INPUT, beside it)\n"
          "  --threads N  number of processors the engine may use (a positive integer)\n";
 }
+
+std::string help_text() {
+  std::string text = "zorva: pile-group foundation analysis of an input data file.\n";
+  text += usage_text();
+  text += "\n"
+          "The run folder receives the reports, named after INPUT: <base>.out (results),\n"
+          "<base>.sum (summary), <base>.echo (input echo), <base>.log (runtime log) and\n"
+          "others. Files of an earlier run of the same input there are removed first.\n"
+          "The runtime log is shown as it grows. Ctrl-C asks the engine to stop at its next\n"
+          "stop check (status 4); a second Ctrl-C ends the program at once.\n"
+          "\n"
+          "Exit code: the engine's status (0 completed, 4 stopped by the user, 40 to 49 an\n"
+          "error in the run files or the input data file, other codes an analysis error\n"
+          "named in the runtime log), 2 for an error of the command line or of the input\n"
+          "path, 130 (from the shell) when a second Ctrl-C ended the program.\n";
+  return text;
+}
+
+std::string version_text() { return "zorva " + std::string(kVersionText) + "\n"; }
 
 bool parse_options(int argc, char** argv, HostOptions& options, std::string& error) {
   options = HostOptions{};
@@ -35,6 +57,12 @@ bool parse_options(int argc, char** argv, HostOptions& options, std::string& err
     const std::string_view arg = argv[i];
     std::string_view name = arg;
     std::optional<std::string_view> value;
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      // Asked for anywhere on the line, it is all that is done.
+      options = HostOptions{};
+      options.action = arg == "--version" ? HostOptions::Action::VERSION : HostOptions::Action::HELP;
+      return true;
+    }
     if (arg.starts_with("--")) {
       const std::size_t eq = arg.find('=');
       if (eq != std::string_view::npos) {

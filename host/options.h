@@ -1,4 +1,5 @@
-// Command line of the host program: zorva INPUT [--out DIR] [--threads N].
+// Command line of the host program: zorva INPUT [--out DIR] [--threads N],
+// zorva --help (-h), zorva --version.
 #ifndef ZORVA_HOST_OPTIONS_H
 #define ZORVA_HOST_OPTIONS_H
 
@@ -8,6 +9,8 @@
 namespace zorva_host {
 
 struct HostOptions {
+  enum class Action { RUN, HELP, VERSION };
+  Action action = Action::RUN;     // --help/-h or --version: print and end
   std::string input;               // the input data file, as given
   std::optional<std::string> out;  // --out DIR: the run folder
   std::optional<int> threads;      // --threads N: the engine's processor count
@@ -18,6 +21,12 @@ bool parse_options(int argc, char** argv, HostOptions& options, std::string& err
 
 // The usage text, ending in a line end.
 const char* usage_text();
+
+// The --help text: the usage, what a run does and the exit codes.
+std::string help_text();
+
+// The --version text, ending in a line end.
+std::string version_text();
 
 } // namespace zorva_host
 

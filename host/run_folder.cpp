@@ -111,6 +111,27 @@ bool prepare_run_folder(const RunPlan& plan, std::string& error) {
   }
   if (!write_text_file(plan.run_folder / "Names.dat", names_file_text(plan.records), error)) return false;
 
+  // Every output file an earlier run left here is removed, so that after
+  // this run the folder holds this run's output only, whatever point the run
+  // stops at. A folder standing where a run file belongs is left alone: the
+  // engine then reports that it cannot open that file.
+  for (int record = kFirstRunFileRecord; record <= kNamesRecordCount; ++record) {
+    if (record == kStopRecord) continue;
+    const fs::path file = plan.run_file(record);
+    // The listing beside the input is the run file itself when the run
+    // folder is the input's folder: it is read in place, never removed.
+    if (record == kMphiRecord && file == plan.input.parent_path() / file.filename()) continue;
+    const fs::file_status status = fs::symlink_status(file, ec);
+    if (ec || !fs::exists(status) || fs::is_directory(status)) continue;
+    fs::remove(file, ec);
+    if (ec) {
+      error = "cannot remove the old file " + in_quotes(file) + ": " + ec.message();
+      return false;
+    }
+  }
+
+  // The moment-curvature listing is this input's, or none: a copy left by an
+  // earlier run whose listing has since been removed must not be read.
   if (!plan.mphi_source.empty()) {
     fs::copy_file(plan.mphi_source, plan.run_file(kMphiRecord), fs::copy_options::overwrite_existing, ec);
     if (ec) {
@@ -121,16 +142,6 @@ bool prepare_run_folder(const RunPlan& plan, std::string& error) {
 
   // A stop request left by an earlier run in this folder must not stop this one.
   if (!write_text_file(plan.run_file(kStopRecord), "", error)) return false;
-
-  // The runtime log and the progress file are shown while the run goes on:
-  // what an earlier run left there must not be shown as this run's text.
-  for (const int record : {kRuntimeLogRecord, kProgressRecord}) {
-    fs::remove(plan.run_file(record), ec);
-    if (ec) {
-      error = "cannot remove the old file " + in_quotes(plan.run_file(record)) + ": " + ec.message();
-      return false;
-    }
-  }
   return true;
 }
 

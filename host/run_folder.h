@@ -26,9 +26,9 @@ struct RunPlan {
 bool plan_run(const std::string& input, const std::optional<std::string>& out, RunPlan& plan,
               std::string& error);
 
-// Creates the run folder, writes Names.dat, copies the moment-curvature
-// listing, writes an empty stop file and removes the runtime log and progress
-// file of an earlier run. On failure returns false with a message.
+// Creates the run folder, writes Names.dat, removes every output file of an
+// earlier run (the moment-curvature copy too), copies the moment-curvature
+// listing and writes an empty stop file. On failure returns false with a message.
 bool prepare_run_folder(const RunPlan& plan, std::string& error);
 
 } // namespace zorva_host

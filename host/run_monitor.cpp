@@ -5,8 +5,14 @@
 #include "display_text.h"
 #include "zorva.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <array>
 #include <chrono>
@@ -26,16 +32,60 @@ namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
-extern "C" void on_interrupt(int) { g_interrupted = 1; }
+// The runtime log, for the line the second Ctrl-C writes: set before the
+// handler is installed, read only inside it.
+char g_runtime_log[4096];
 
-// The first Ctrl-C only sets the flag; SA_RESETHAND gives the next one its
-// default action, which ends the process.
-void catch_first_interrupt() {
+constexpr char kInterruptedLine[] =
+    " *** RUN INTERRUPTED BY A SECOND CTRL-C: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***\n";
+constexpr char kInterruptedNote[] = "zorva: interrupted; the reports of this run may be incomplete\n";
+
+// Appends the interrupted line to the runtime log, on a line of its own.
+// Only async-signal-safe calls: it runs inside the signal handler.
+void write_interrupted_line() {
+  const int fd = ::open(g_runtime_log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  char last = '\n';
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+    const int reader = ::open(g_runtime_log, O_RDONLY | O_CLOEXEC);
+    if (reader >= 0) {
+      if (::pread(reader, &last, 1, info.st_size - 1) != 1) last = '\n';
+      ::close(reader);
+    }
+  }
+  if (last != '\n') (void)!::write(fd, "\n", 1);
+  (void)!::write(fd, kInterruptedLine, sizeof kInterruptedLine - 1);
+  ::close(fd);
+}
+
+// The first Ctrl-C only sets the flag: the main thread then writes the stop
+// request. The second one says in the runtime log that the run was cut off
+// and ends the program the way Ctrl-C ends any program.
+extern "C" void on_interrupt(int) {
+  const int saved_errno = errno;
+  if (g_interrupted == 0) {
+    g_interrupted = 1;
+    errno = saved_errno;
+    return;
+  }
+  write_interrupted_line();
+  (void)!::write(STDERR_FILENO, kInterruptedNote, sizeof kInterruptedNote - 1);
+  ::signal(SIGINT, SIG_DFL);
+  ::raise(SIGINT);  // delivered when the handler returns
+  errno = saved_errno;
+}
+
+void catch_interrupts(const fs::path& runtime_log) {
+  const std::string path = runtime_log.string();
+  const std::size_t length = std::min(path.size(), sizeof g_runtime_log - 1);
+  path.copy(g_runtime_log, length);
+  g_runtime_log[length] = '\0';
   g_interrupted = 0;
   struct sigaction action {};
   action.sa_handler = on_interrupt;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
 }
 
@@ -46,12 +96,18 @@ void restore_default_interrupt() {
   sigaction(SIGINT, &action, nullptr);
 }
 
-void request_stop(const fs::path& stop) {
+bool write_stop_file(const fs::path& stop, const char* text) {
   std::ofstream file(stop, std::ios::binary | std::ios::trunc);
-  if (file) file << "1\n";
+  if (file) file << text;
   if (file) file.close();
-  if (file)
-    std::fputs("stop requested; waiting for the engine to finish the current step\n", stderr);
+  return static_cast<bool>(file);
+}
+
+void request_stop(const fs::path& stop) {
+  if (write_stop_file(stop, "1\n"))
+    std::fputs("stop requested; the engine stops at its next stop check (Ctrl-C again ends it at once, "
+               "leaving incomplete reports)\n",
+               stderr);
   else
     std::fprintf(stderr, "zorva: cannot write the stop request into '%s'\n", stop.string().c_str());
   std::fflush(stderr);
@@ -100,7 +156,7 @@ int run_engine_monitored(const MonitoredFiles& files) {
   bool finished = false;
   int status = 0;
 
-  catch_first_interrupt();
+  catch_interrupts(files.runtime_log);
   // The worker (and the threads the engine starts from it) never takes the
   // signal: Ctrl-C always reaches the main thread, and no engine system call
   // is interrupted by it.
@@ -151,6 +207,18 @@ int run_engine_monitored(const MonitoredFiles& files) {
   if (!log.at_line_start()) {
     std::fputc('\n', stdout);
     std::fflush(stdout);
+  }
+  // A stop request that the run never met (it came after the last stop
+  // check) is cleared, so that it cannot be taken for this run's outcome or
+  // stop the next run.
+  if (stop_written) {
+    if (status != ZORVA_STATUS_STOPPED_BY_USER)
+      std::fprintf(stderr,
+                   "zorva: the stop request came after the last stop check of the run; the run went on to "
+                   "its end\n");
+    if (!write_stop_file(files.stop, ""))
+      std::fprintf(stderr, "zorva: cannot clear the stop request in '%s'\n", files.stop.string().c_str());
+    std::fflush(stderr);
   }
   return status;
 }

@@ -15,6 +15,7 @@
 #include "control/py_table_and_curve_file.h"
 #include "fileio/clock.h"
 #include "group/solve_group_2d.h"
+#include "group/solve_group_3d.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/case_count_done.h"
@@ -157,18 +158,18 @@ void copy_comb_controls(int i) {
     c.MAX_PILE_ITER = M.COMB_CONTROL_INT(i, 7);
 }
 
-// The results writer the two-dimensional group solution calls for a solved
-// loading.
+// The results writers the group solutions call for a solved loading.
 void write_loading_results_2d(int& /*STATUS*/) { ENVEWR2D(0, 0); }
+void write_loading_results_3d(int& /*STATUS*/) { ENVEWR(0, 0); }
 
 // The group solution of the loading (KIND 0 load case, 1 combination).
-void solve_group(Driver& d, int KIND, LoadingSeries series, int i, int& STATUS) {
+void solve_group(Driver& d, int KIND, int& STATUS) {
     STATUS = 0;
+    LoadingLoads& L = d.loads;
     if (two_d()) {
-        LoadingLoads& L = d.loads;
         SOLVE_GROUP_2D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
     } else {
-        STOP_NOT_BUILT("THE GROUP SOLUTION OF A THREE-DIMENSIONAL LOADING (SOLVE_GROUP_3D)", series, i, STATUS);
+        SOLVE_GROUP_3D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
     }
 }
 
@@ -246,7 +247,7 @@ bool run_case(Driver& d, int i, int& STATUS) {
         return false;
     }
     WRITE_LAYOUT(EQUIV_STIFFNESS_FILE, "('LOAD CASE : ',I5)", i);
-    solve_group(d, 0, series, i, STATUS);
+    solve_group(d, 0, STATUS);
     if (two_d()) UNIT_FLUSH(RUNTIME_FILE);
     UNIT_CLOSE(EQUIV_STIFFNESS_FILE);
     if (STATUS != 0) {
@@ -299,7 +300,7 @@ bool run_combination(Driver& d, int i, int& STATUS) {
 
     LOAD_FROM_BASE(d.loads);
     WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
-    solve_group(d, 1, series, i, STATUS);
+    solve_group(d, 1, STATUS);
     if (STATUS != 0) return false;
 
     progress_finished(series, i, n);
@@ -316,6 +317,7 @@ void RUN_CASES_AND_COMBINATIONS(int& PYPRINT, int& STATUS) {
     WRITE_RESULTS_OPENING();
     CASE_COUNT_DONE = 0;
     RESULTS_WRITER_2D = write_loading_results_2d;
+    RESULTS_WRITER_3D = write_loading_results_3d;
     if (!open_by_path(STIFFNESS_TRACE_FILE, STATUS)) return;
 
     for (int i = 1; i <= LOAD_CASE_TABLE.NUM_LOAD_CASES; ++i) {

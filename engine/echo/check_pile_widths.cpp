@@ -1,10 +1,15 @@
 // The widths that the soil springs and the generated axial and torsion curves
 // divide by: every section of a pile that needs them has a positive diameter.
+// Likewise the axial stiffness E A that the axial load distribution divides
+// by, for the generated load-settlement curves and the loadings that follow
+// the axial load along the piles.
 #include <string>
 
 #include "echo/echo_steps.h"
 #include "model/curve_gen_lists.h"
 #include "model/input_control_record.h"
+#include "model/load_case_table.h"
+#include "model/load_combination_table.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
 #include "model/run_error_detail.h"
@@ -23,13 +28,38 @@ int section_without_width(int t) {
     return 0;
 }
 
-bool fail(int& STATUS, int p, int s, const std::string& need) {
+// The first section of property t whose modulus or area is not positive, 0
+// when every section has an axial stiffness.
+int section_without_axial_stiffness(int t) {
+    const PileSections& S = PILE_SECTIONS;
+    if (t < 1 || t > SECTION_TYPE_SLOTS) return 0;
+    for (int s = 1; s <= S.SECT_COUNT(t) && s <= MAX_TYPE_SECTIONS; ++s) {
+        if (!(S.SECT_E_TOP(t, s) > 0.0) || !(S.SECT_E_BOT(t, s) > 0.0) || !(S.SECT_AREA_TOP(t, s) > 0.0) ||
+            !(S.SECT_AREA_BOT(t, s) > 0.0))
+            return s;
+    }
+    return 0;
+}
+
+bool fail(int& STATUS, int p, int s, const std::string& what, const std::string& need) {
     const int t = PILE_GEOM.PILE_PROPERTY(p);
     const int x = PILE_SECTIONS.SECT_XSEC(t, s);
     STATUS = ZORVA_STATUS_INPUT_VALUE;
     ADD_ERROR_DETAIL("    CROSS SECTIONS, CROSS SECTION " + std::to_string(x) + ":");
-    ADD_ERROR_DETAIL("    ITS DIAMETER IS ZERO, BUT PILE " + std::to_string(p) + " (PILE PROPERTY " +
+    ADD_ERROR_DETAIL("    " + what + " IS ZERO, BUT PILE " + std::to_string(p) + " (PILE PROPERTY " +
                      std::to_string(t) + ", SECTION " + std::to_string(s) + ") NEEDS IT FOR " + need);
+    return false;
+}
+
+constexpr const char* kDiameter = "ITS DIAMETER";
+constexpr const char* kAxial = "ITS AXIAL STIFFNESS (MODULUS TIMES AREA)";
+
+// True when some loading analysed follows the axial load along the piles.
+bool any_axial_variation() {
+    for (int i = 1; i <= LOAD_CASE_TABLE.NUM_LOAD_CASES && i <= MAX_LOAD_CASES; ++i)
+        if (LOAD_CASE_TABLE.CASE_AXIAL_VAR_FLAG(i) > 0) return true;
+    for (int i = 1; i <= LOAD_COMBINATION_TABLE.NUM_LOAD_COMBS && i <= MAX_LOAD_COMBS; ++i)
+        if (LOAD_COMBINATION_TABLE.COMB_AXIAL_VAR_FLAG(i) > 0) return true;
     return false;
 }
 
@@ -44,7 +74,7 @@ bool CHECK_PILE_WIDTHS(int& STATUS) {
         const bool user_py = INPUT_CONTROL_RECORD.PY_INPUT_FLAG == 1 && g.PILE_PY_SET(p) > 0;
         if (user_py) continue;
         const int s = section_without_width(g.PILE_PROPERTY(p));
-        if (s != 0) return fail(STATUS, p, s, "ITS P-Y CURVES");
+        if (s != 0) return fail(STATUS, p, s, kDiameter, "ITS P-Y CURVES");
     }
     // Generated curves: every entry of a generation list is generated from
     // the sections of its pile when some pile asks for a generated curve.
@@ -58,13 +88,22 @@ bool CHECK_PILE_WIDTHS(int& STATUS) {
         const int p = lists.LS_GEN_PILE(e);
         if (p < 1 || p > g.NPILE) continue;
         const int s = section_without_width(g.PILE_PROPERTY(p));
-        if (s != 0) return fail(STATUS, p, s, "ITS GENERATED LOAD-SETTLEMENT CURVE");
+        if (s != 0) return fail(STATUS, p, s, kDiameter, "ITS GENERATED LOAD-SETTLEMENT CURVE");
+        const int a = section_without_axial_stiffness(g.PILE_PROPERTY(p));
+        if (a != 0) return fail(STATUS, p, a, kAxial, "ITS GENERATED LOAD-SETTLEMENT CURVE");
     }
     for (int e = 1; tr && e <= lists.NUM_TR_GEN && e <= MAX_GEN_LIST_ENTRIES; ++e) {
         const int p = lists.TR_GEN_PILE(e);
         if (p < 1 || p > g.NPILE) continue;
         const int s = section_without_width(g.PILE_PROPERTY(p));
-        if (s != 0) return fail(STATUS, p, s, "ITS GENERATED TORQUE-ROTATION CURVE");
+        if (s != 0) return fail(STATUS, p, s, kDiameter, "ITS GENERATED TORQUE-ROTATION CURVE");
+    }
+    // The axial load distribution along every pile of a loading that asks for it.
+    if (any_axial_variation()) {
+        for (int p = 1; p <= g.NPILE; ++p) {
+            const int a = section_without_axial_stiffness(g.PILE_PROPERTY(p));
+            if (a != 0) return fail(STATUS, p, a, kAxial, "THE AXIAL LOAD ALONG THE PILE");
+        }
     }
     return true;
 }

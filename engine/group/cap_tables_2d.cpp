@@ -62,6 +62,10 @@ void WRITE_GROUP_FACTOR_TABLE_2D() {
                          "        \",/,7X,\"     GROUP NO     P-FACTOR     Y-FACTOR        \",/)");
         }
     }
+    WRITE_GROUP_FACTOR_ROWS();
+}
+
+void WRITE_GROUP_FACTOR_ROWS() {
     WRITE_LAYOUT(PLOT_DATA_FILE, "(7X,\"*REDUCTION FACTORS FOR CLOSELY-SPACED PILE*\")");
     const GroupFactorBlock& g = GROUP_FACTOR_BLOCK;
     for (int p = 1; p <= PILE_GEOM.NPILE; ++p) {

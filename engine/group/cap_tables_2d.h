@@ -9,6 +9,9 @@
 // The group reduction factors in use, per pile row, on the results, summary
 // and plot-data files (written when GROUP_FACTOR_MODE is above 0).
 void WRITE_GROUP_FACTOR_TABLE_2D();
+// The plot-data heading of the factor table and its rows on the results,
+// summary and plot-data files (both models).
+void WRITE_GROUP_FACTOR_ROWS();
 // The heading of TABLE L on the results file.
 void WRITE_CAP_TABLE_HEADING_2D();
 // The tables at the point of definition, to the results file and then the

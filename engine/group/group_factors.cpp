@@ -14,11 +14,10 @@
 
 namespace {
 
-// Individual piles one estimation can hold: four times the largest
-// three-dimensional group. A two-dimensional model whose rows stand for more
-// piles is estimated with the piles that fit, in row order; a row none of
-// whose piles fit keeps the multiplier 1.0.
-constexpr int MAX_FACTOR_PILES = 10000;
+// Individual piles one estimation holds. The input refuses a model with more;
+// should one reach here all the same, it is estimated with the piles that fit,
+// in row order, and a row none of whose piles fit keeps the multiplier 1.0.
+constexpr int MAX_FACTOR_PILES = MAX_GROUP_FACTOR_PILES;
 
 // Power laws of the reduction by one neighbour at the spacing ratio r.
 const double SIDE_COEF = sp(0.64f), SIDE_EXP = sp(0.34f);

@@ -15,6 +15,7 @@
 #include "group/matrix_inversion.h"
 #include "group/point_of_definition.h"
 #include "group/solver_messages_2d.h"
+#include "group/solver_shared.h"
 #include "model/case_count_done.h"
 #include "model/current_loading_control.h"
 #include "model/group_step_state.h"
@@ -68,52 +69,12 @@ struct Solver2D {
     FArray<double, 6> outv;  // the resultant and given displacements of the last iteration
 };
 
-// A part of the solution this build does not have: the run stops with
-// ZORVA_STATUS_NOT_BUILT, the runtime log naming the part and the loading.
-void not_built(const char* what, int kind, int& STATUS) {
-    STATUS = ZORVA_STATUS_NOT_BUILT;
-    char line[200];
-    std::snprintf(line, sizeof line, "    NOT BUILT: %s", what);
-    ADD_ERROR_DETAIL(line);
-    std::snprintf(line, sizeof line, "    NEEDED BY %s %d", kind == 0 ? "LOAD CASE" : "LOAD COMBINATION",
-                  CURRENT_LOADING_CONTROL.CURRENT_CASE_INDEX);
-    ADD_ERROR_DETAIL(line);
-}
-
 void zero(CapVector3& v) {
     for (int i = 1; i <= 3; ++i) v(i) = 0.0;
 }
 
-void open_scratch(int unit) {
-    UNIT_OPEN(unit, RUN_FILE_NAMES.PATH(UNIT_RECORD(unit)).view(), UnitMode::WRITE_NEW);
-}
-
-void clear_counters() {
-    auto& c = SOLVER_STATUS_WORDS.FAIL_COUNTERS;
-    c.FAIL_BEARING_COUNT = 0;
-    c.FAIL_PULLOUT_COUNT = 0;
-    c.FAIL_TORSION_COUNT = 0;
-}
-
 void iteration_progress(const Solver2D& s) {
-    const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    const StiffnessPoints& pts = STIFFNESS_POINTS;
-    IterationProgress m;
-    m.KIND = s.kind;
-    m.LOADING = c.CURRENT_CASE_INDEX;
-    m.LOADINGS = s.kind == 0 ? LOAD_CASE_TABLE.NUM_LOAD_CASES : LOAD_COMBINATION_TABLE.NUM_LOAD_COMBS;
-    m.THREADS_USED = c.THREADS_USED;
-    m.AVAILABLE_THREADS = c.AVAILABLE_THREADS;
-    m.DOF_FORM = (pts.NPOINTS != 1 && pts.CURRENT_POINT != pts.NPOINTS) ? 1 : 0;
-    // An estimation point by load levels or target deflection (options above
-    // 10) is reported as a POINT, a flexibility level as a DOF.
-    m.ESTIMATION_ACTIVE = (m.DOF_FORM == 1 && c.CURRENT_STIFFNESS_OPTION > 10) ? 1 : 0;
-    m.POINT = pts.CURRENT_POINT;
-    m.POINT_RUN = pts.CURRENT_ITERATION;
-    m.STEP = s.steps.STEP;
-    m.FACTOR = TCUR;
-    m.ITER = s.iter;
-    WRITE_PROGRESS_TEXT(ITERATION_PROGRESS_TEXT_2D(m));
+    WRITE_PROGRESS_TEXT(ITERATION_PROGRESS_TEXT_2D(LOADING_PROGRESS_ITEMS(s.kind, s.steps, s.iter)));
 }
 
 // The mixed system of a loading with a point of definition: DU and the
@@ -162,7 +123,7 @@ StepEnd iterate_step(Solver2D& s, int& STATUS) {
     while (true) {
         s.iter += 1;
         CLEAR_PILE_STATUS();
-        clear_counters();
+        CLEAR_FAIL_COUNTERS();
 
         iteration_progress(s);
         if (CHECK_STOP_REQUEST() == 1) {
@@ -171,7 +132,7 @@ StepEnd iterate_step(Solver2D& s, int& STATUS) {
         }
 
         // Residual-force pass: its warnings replace those of the last one.
-        open_scratch(PILE_WARNINGS_SCRATCH_FILE);
+        OPEN_PASS_SCRATCH(PILE_WARNINGS_SCRATCH_FILE);
         w.WARN_PASS = 1;
         FVEC2D(s.f, s.u, STATUS);
         UNIT_CLOSE(PILE_WARNINGS_SCRATCH_FILE);
@@ -231,18 +192,7 @@ void end_loading(Solver2D& s, int& STATUS) {
     if (WRITE_FAILURE_SUMMARY_2D(fc.FAIL_BEARING_COUNT, fc.FAIL_PULLOUT_COUNT) == 1) w.PILE_STATUS = PILE_FAILURES;
     if (w.PILE_STATUS == PILE_FAILURES) COPY_PILE_WARNINGS(fc.FAIL_BEARING_COUNT + fc.FAIL_PULLOUT_COUNT);
 
-    if (w.PILE_STATUS == PILE_NO_CLOSURE) {
-        WRITE_LOADING_STATUS_LINE(LoadingOutcome::NO_PILE_CONVERGENCE, 0.0);
-        return;
-    }
-    if (w.PILE_STATUS == CAP_SINGULAR) {
-        WRITE_LOADING_STATUS_LINE(LoadingOutcome::SINGULAR, 0.0);
-        return;
-    }
-    if (s.steps.STEP == 1 && s.steps.LAST_FAILED == 1) {
-        WRITE_LOADING_STATUS_LINE(LoadingOutcome::NO_CAP_CONVERGENCE, 0.0);
-        return;
-    }
+    if (END_LOADING_WITHOUT_TABLES(s.steps) == 1) return;
 
     // Normal end, at the converged factor: the load and the soil movement
     // take that factor for the tables and the output pass.
@@ -278,7 +228,7 @@ void end_loading(Solver2D& s, int& STATUS) {
     w.PASS_MODE = PASS_OUTPUT;
     if (s.embedded == 1) WRITE_PASSIVE_TABLE_2D();
     if (c.PRINT_OPTION > 0) WRITE_PILE_TABLE_HEADING_2D();
-    open_scratch(PILE_RESULTS_SCRATCH_FILE);
+    OPEN_PASS_SCRATCH(PILE_RESULTS_SCRATCH_FILE);
     CapVector3 f;
     FVEC2D(f, s.u, STATUS);
     UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
@@ -286,7 +236,7 @@ void end_loading(Solver2D& s, int& STATUS) {
     PRINT_EVERY_COPY.PRINT_OPTION = c.PRINT_OPTION;
     PRINT_EVERY_COPY.PRINT_EVERY = c.PRINT_EVERY;
     if (RESULTS_WRITER_2D == nullptr) {
-        not_built("THE RESULTS WRITER OF A TWO-DIMENSIONAL LOADING (ENVEWR2D)", s.kind, STATUS);
+        SOLVER_NOT_BUILT("THE RESULTS WRITER OF A TWO-DIMENSIONAL LOADING (ENVEWR2D)", s.kind, STATUS);
         return;
     }
     RESULTS_WRITER_2D(STATUS);
@@ -303,7 +253,7 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     w.PASS_MODE = PASS_ITERATION;
-    clear_counters();
+    CLEAR_FAIL_COUNTERS();
     w.WARN_PASS = 0;
     PYWORD = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
     INPUT_CONTROL_RECORD.PY_PRINT_FLAG = 0;
@@ -311,7 +261,7 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     // A part of the solution this build does not have: the estimation runs.
     if (STIFFNESS_POINTS.ESTIMATION_MODE != 0 ||
         (c.CURRENT_STIFFNESS_OPTION > 10 && STIFFNESS_POINTS.CURRENT_POINT != STIFFNESS_POINTS.NPOINTS)) {
-        not_built("THE STIFFNESS ESTIMATION RUNS OF THE TWO-DIMENSIONAL GROUP SOLUTION", KIND, STATUS);
+        SOLVER_NOT_BUILT("THE STIFFNESS ESTIMATION RUNS OF THE TWO-DIMENSIONAL GROUP SOLUTION", KIND, STATUS);
         return;
     }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
@@ -28,12 +29,35 @@ FreeRecordReader* reader() {
     return g_input.reader.get();
 }
 
+}  // namespace
+
+std::string INPUT_PRINTABLE(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += ch;
+        } else {
+            shown += "\\x";
+            shown += hex[byte >> 4];
+            shown += hex[byte & 0xF];
+        }
+    }
+    return shown;
+}
+
+namespace {
+
+std::string printable(std::string_view text) { return INPUT_PRINTABLE(text); }
+
 int line_number() { return g_input.reader ? g_input.reader->line_number() : 0; }
 
 // The detail lines common to every input error: where it happened.
 void add_position(const char* what) {
     if (g_input.in_section) {
-        ADD_ERROR_DETAIL("    SECTION: " + std::string(g_input.header.trimmed()));
+        ADD_ERROR_DETAIL("    SECTION: " + printable(g_input.header.trimmed()));
     } else {
         ADD_ERROR_DETAIL("    SECTION: TITLE LINES");
     }
@@ -56,7 +80,7 @@ bool read_failed(int& STATUS, ReadStatus st, const char* what) {
         return fail(STATUS, ZORVA_STATUS_INPUT_ENDS_EARLY, what,
                     "THE FILE ENDS WHERE " + expected + " WAS EXPECTED");
     return fail(STATUS, ZORVA_STATUS_INPUT_BAD_VALUE, what,
-                "EXPECTED " + expected + ", FOUND \"" + r->bad_text().substr(0, 60) + "\"");
+                "EXPECTED " + expected + ", FOUND \"" + printable(r->bad_text().substr(0, 60)) + "\"");
 }
 
 }  // namespace
@@ -76,7 +100,7 @@ bool INPUT_SECTION_HEADER(int& STATUS) {
     if (st != ReadStatus::OK) {
         STATUS = ZORVA_STATUS_INPUT_ENDS_EARLY;
         if (g_input.in_section) {
-            ADD_ERROR_DETAIL("    AFTER SECTION: " + std::string(g_input.header.trimmed()));
+            ADD_ERROR_DETAIL("    AFTER SECTION: " + printable(g_input.header.trimmed()));
         }
         ADD_ERROR_DETAIL("    LINE " + std::to_string(line_number() + 1) +
                          " OF THE FILE: THE FILE ENDS WHERE A SECTION HEADER LINE WAS EXPECTED");
@@ -84,7 +108,10 @@ bool INPUT_SECTION_HEADER(int& STATUS) {
     }
     g_input.header = header;
     g_input.in_section = true;
-    WRITE_LAYOUT(RUNTIME_FILE, "(5X,'READING ',A80)", header);
+    // The log shows the header line as read; one with bytes that are not
+    // printable (a binary file) is shown with those bytes escaped.
+    const std::string shown = printable(header.view());
+    WRITE_LAYOUT(RUNTIME_FILE, "(5X,'READING ',A80)", shown.substr(0, 80));
     return true;
 }
 

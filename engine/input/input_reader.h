@@ -7,8 +7,16 @@
 // it sets STATUS (42 to 46) and returns false: the caller returns at once.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "base/ftext.h"
 #include "fileio/free_input.h"
+
+// Text of the input file as a message or the runtime log shows it: a byte
+// that is not a printable ASCII character (a control character, a byte of a
+// binary file) becomes \xHH, so that no raw byte reaches a terminal.
+std::string INPUT_PRINTABLE(std::string_view text);
 
 // Starts the reading of the input data file at its beginning; the position
 // is "the title lines" until the first section header.

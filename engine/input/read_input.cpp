@@ -44,8 +44,13 @@ bool read_titles(int& STATUS) {
         if (!INPUT_TEXT_LINE(STATUS, line == 0 ? "FIRST TITLE LINE" : "SECOND TITLE LINE", text, 80)) return false;
         for (int w = 1; w <= 20; ++w) RUN_TITLE(20 * line + w) = std::string_view(text + 4 * (w - 1), 4);
     }
+    // The log shows the first title line with any byte that is not printable
+    // escaped; the reports keep the title as read.
+    std::string first;
+    for (int w = 1; w <= 20; ++w) first += RUN_TITLE(w).view();
+    const std::string shown = INPUT_PRINTABLE(first).substr(0, 80);
     FmtArg words[20];
-    for (int w = 1; w <= 20; ++w) words[w - 1] = fmt_arg(RUN_TITLE(w));
+    for (int w = 1; w <= 20; ++w) words[w - 1] = fmt_arg(std::string_view(shown).substr(4 * (w - 1), 4));
     std::string out;
     FORMAT_LAYOUT(out, "(/,12X,20A4,/,/)", words, 20);
     UNIT_WRITE_TEXT(RUNTIME_FILE, out);

@@ -1,9 +1,11 @@
 // Section 6 of the input data file: the rows of the pile group, one row per
 // pile, in the two- or three-dimensional layout chosen by the control record.
+#include <climits>
 #include <cstdio>
 
 #include "input/input_reader.h"
 #include "input/pile_section_readers.h"
+#include "model/group_factor_block.h"
 #include "model/input_control_record.h"
 #include "model/pile_group_input.h"
 #include "model/pile_property_input.h"
@@ -23,18 +25,39 @@ bool check_y_factor(int& STATUS, const char* record, double factor, const char* 
     return INPUT_CHECK_VALUE(STATUS, record, factor != 0.0, why);
 }
 
+// A row stands for its number of piles: the group factors average over them.
+bool check_row_count(int& STATUS, int row, int count) {
+    char why[96];
+    std::snprintf(why, sizeof why, "ITS NUMBER OF PILES IS %d; IT MUST BE 1 OR MORE", count);
+    return INPUT_CHECK_VALUE(STATUS, INPUT_WHAT("INTEGERS OF GROUP ROW %d", row), count >= 1, why);
+}
+
+// Estimated group factors compare every pair of the individual piles the rows
+// stand for; their number is bounded by the estimation's storage.
+bool check_factor_piles(int& STATUS, int row, long long total) {
+    const int mode = INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE;
+    if (mode != 1 && mode != 3) return true;
+    const int shown = total > INT_MAX ? INT_MAX : int(total);
+    return INPUT_CHECK_COUNT(STATUS, INPUT_WHAT("PILES OF GROUP ROWS 1 TO %d FOR ESTIMATED GROUP FACTORS", row), shown,
+                             MAX_GROUP_FACTOR_PILES);
+}
+
 void read_rows_2d(int& STATUS) {
     PileGroupInput& G = PILE_GROUP_INPUT;
     int nrows = G.NUM_GROUPS_2D;
     if (!INPUT_RECORD(STATUS, "NUMBER OF GROUP ROWS", nrows)) return;
     if (!INPUT_CHECK_COUNT(STATUS, "NUMBER OF GROUP ROWS", nrows, MAX_GROUP_ROWS)) return;
     G.NUM_GROUPS_2D = nrows;
+    long long piles = 0;
     for (int i = 1; i <= nrows; ++i) {
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("INTEGERS OF GROUP ROW %d", i), G.GROUP2D_INT(i, 1), G.GROUP2D_INT(i, 2),
                           G.GROUP2D_INT(i, 3), G.GROUP2D_INT(i, 4), G.GROUP2D_INT(i, 5), G.GROUP2D_INT(i, 6),
                           G.GROUP2D_INT(i, 7)))
             return;
         if (!check_connection(STATUS, INPUT_WHAT("HEAD CONNECTION OF GROUP ROW %d", i), G.GROUP2D_INT(i, 1))) return;
+        if (!check_row_count(STATUS, i, G.GROUP2D_INT(i, 2))) return;
+        piles += G.GROUP2D_INT(i, 2);
+        if (!check_factor_piles(STATUS, i, piles)) return;
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("SPRING, SPACING AND FACTORS OF GROUP ROW %d", i), G.GROUP2D_REAL_A(i, 1),
                           G.GROUP2D_REAL_A(i, 2), G.GROUP2D_REAL_A(i, 3), G.GROUP2D_REAL_A(i, 4),
                           G.GROUP2D_REAL_A(i, 5)))

@@ -5,6 +5,11 @@
 #include "base/farray.h"
 
 constexpr int PILE_ARRAY_SLOTS = 2501;  // 2500 piles and the embedded cap's pseudo-pile
+// Individual piles one estimation of the factors compares pair by pair: four
+// times the largest three-dimensional group. A two-dimensional model whose
+// rows stand for more piles is rejected at input when it asks for estimated
+// factors.
+constexpr int MAX_GROUP_FACTOR_PILES = 10000;
 
 struct GroupFactorBlock {
     FArray<double, PILE_ARRAY_SLOTS> GROUP_P_MULT;

@@ -169,27 +169,19 @@ TEST_F(AnalysisDriver, StopRequestBeforeTheFirstLoadingWritesNothingOfIt) {
     EXPECT_EQ(file("out").find("LOAD CASE"), std::string::npos);
 }
 
-// The three-dimensional group solution is not built yet.
-TEST_F(AnalysisDriver, AnAnalysedLoadingEndsTheRunWhileTheGroupSolutionIsNotBuilt) {
-    skipped_loadings();
-    INPUT_CONTROL_RECORD.ANALYSIS_DIM = 3;
-    LOAD_CASE_TABLE.CASE_SKIP_FLAG(2) = 2;  // any value but 1 analyses the case
-    EXPECT_EQ(run(), ZORVA_STATUS_NOT_BUILT);
-    const Lines stat = lines_of(file("stat"));
-    ASSERT_GE(stat.size(), 2u);
-    EXPECT_EQ(stat[stat.size() - 2], "LOAD CASE :     2");
-    EXPECT_EQ(stat.back(), "      ANALYSIS DUE TO TOTAL LOAD");
-    EXPECT_EQ(file("eqk"), "LOAD CASE :     2\n");
-    EXPECT_EQ(lines_of(file("str")), (Lines{"LOAD CASE :     2"}));
-    EXPECT_EQ(file("out").find("LOAD COMB."), std::string::npos);
-}
-
-// In two dimensions the loading is solved: a model without piles has no
+// The loading is solved in either dimension: a model without piles has no
 // stiffness at all, so its cap system is singular in every retry; the
-// loading ends with its one status line and the run goes on.
-TEST_F(AnalysisDriver, AnAnalysedTwoDimensionalLoadingWithoutPilesIsSingular) {
+// loading ends with its one status line and the run goes on. The trace
+// holds the tangent of the solver of the dimension (three or six columns).
+class AnalysisDriverSolved : public AnalysisDriver {
+protected:
+    void expect_singular_without_piles(int dim);
+};
+
+void AnalysisDriverSolved::expect_singular_without_piles(int dim) {
     skipped_loadings();
-    LOAD_CASE_TABLE.CASE_SKIP_FLAG(2) = 2;
+    INPUT_CONTROL_RECORD.ANALYSIS_DIM = dim;
+    LOAD_CASE_TABLE.CASE_SKIP_FLAG(2) = 2;  // any value but 1 analyses the case
     CURRENT_LOADING_CONTROL.AVAILABLE_THREADS = 1;
     LOAD_CASE_TABLE.CASE_CONTROL_INT(2, 6) = 10;     // iterations per step
     LOAD_CASE_TABLE.CASE_CONTROL_REAL(2, 1) = 1e-5;  // cap tolerance
@@ -204,6 +196,14 @@ TEST_F(AnalysisDriver, AnAnalysedTwoDimensionalLoadingWithoutPilesIsSingular) {
                            "     9 ANALYSIS NOT PERFORMED"}))
         << file("stat");
     EXPECT_EQ(file("eqk"), "LOAD CASE :     2\n");
+    const std::string zero2 = "  0.0000000000E+00", zero3 = "  0.00000E+00";
+    std::string row = "\nSS  1";
+    for (int k = 0; k < (dim == 2 ? 3 : 6); ++k) row += dim == 2 ? zero2 : zero3;
+    EXPECT_NE(file("str").find(row + "\n"), std::string::npos) << file("str");
 }
+
+TEST_F(AnalysisDriverSolved, TwoDimensionalLoadingWithoutPilesIsSingular) { expect_singular_without_piles(2); }
+
+TEST_F(AnalysisDriverSolved, ThreeDimensionalLoadingWithoutPilesIsSingular) { expect_singular_without_piles(3); }
 
 }  // namespace

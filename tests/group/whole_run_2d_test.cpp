@@ -17,6 +17,7 @@
 #include "model/input_control_record.h"
 #include "model/py_mode_words.h"
 #include "model/solver_status_words.h"
+#include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 
@@ -157,32 +158,6 @@ std::string input_with(int threads, const char* increment) {
     return t;
 }
 
-// The three values on the line after TITLE in the plot-data text.
-std::vector<double> plot_values(const std::string& pdat, const std::string& title) {
-    std::vector<double> out;
-    const size_t at = pdat.find(title);
-    if (at == std::string::npos) return out;
-    std::istringstream in(pdat.substr(pdat.find('\n', at) + 1));
-    std::string line;
-    std::getline(in, line);
-    std::istringstream vals(line);
-    double x;
-    while (vals >> x) out.push_back(x);
-    return out;
-}
-
-// The text without the lines that carry times or thread counts.
-std::string without_time_lines(const std::string& text) {
-    std::istringstream in(text);
-    std::string line, out;
-    while (std::getline(in, line)) {
-        if (line.find("Time") != std::string::npos || line.find("Processors") != std::string::npos ||
-            line.find("processing") != std::string::npos || line.find("Date:") != std::string::npos)
-            continue;
-        out += line + "\n";
-    }
-    return out;
-}
 
 class WholeRun2D : public ::testing::Test {
 protected:
@@ -214,8 +189,8 @@ TEST_F(WholeRun2D, SolvedCapBalancesTheLoad) {
     const std::vector<std::string> f = run(1, "1.0", status);
     ASSERT_EQ(status, ZORVA_STATUS_COMPLETED) << f[5];
     EXPECT_NE(f[3].find("    1 ANALYSIS COMPLETED\n"), std::string::npos) << f[3];
-    const std::vector<double> P = plot_values(f[2], "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *");
-    const std::vector<double> U = plot_values(f[2], "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+    const std::vector<double> P = LINE_VALUES_AFTER(f[2], "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *");
+    const std::vector<double> U = LINE_VALUES_AFTER(f[2], "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
     ASSERT_EQ(P.size(), 3u);
     ASSERT_EQ(U.size(), 3u);
     // The load at the origin: 800 kips down, 60 kips sideways, and their
@@ -249,15 +224,15 @@ TEST_F(WholeRun2D, PathIndependenceAndThreads) {
     ASSERT_EQ(s1, 0);
     ASSERT_EQ(s2, 0);
     ASSERT_EQ(s3, 0);
-    const std::vector<double> u1 = plot_values(one[2], "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
-    const std::vector<double> u4 = plot_values(quarter[2], "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+    const std::vector<double> u1 = LINE_VALUES_AFTER(one[2], "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+    const std::vector<double> u4 = LINE_VALUES_AFTER(quarter[2], "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
     ASSERT_EQ(u1.size(), 3u);
     ASSERT_EQ(u4.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(u4[i], u1[i], 10 * 1e-5 * std::fabs(u1[i]) + 1e-12) << i;
     for (const char* f : {"0.2500", "0.5000", "0.7500", "1.0000"})
         EXPECT_NE(quarter[5].find(std::string(", TCUR     ") + f + ", DTCUR     0.2500\n"), std::string::npos) << f;
 
-    for (size_t k = 0; k < one.size(); ++k) EXPECT_EQ(without_time_lines(one[k]), without_time_lines(four[k])) << k;
+    for (size_t k = 0; k < one.size(); ++k) EXPECT_EQ(WITHOUT_TIME_LINES(one[k]), WITHOUT_TIME_LINES(four[k])) << k;
 }
 
 // The pile-top reactions of the results file (per pile, in the global
@@ -313,7 +288,7 @@ TEST_F(WholeRun2D, MirroredRowsUnderAVerticalLoad) {
     int status = -1;
     const std::vector<std::string> f = run_input(t, status);
     ASSERT_EQ(status, 0) << f[5];
-    const std::vector<double> u = plot_values(f[2], "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+    const std::vector<double> u = LINE_VALUES_AFTER(f[2], "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
     ASSERT_EQ(u.size(), 3u);
     EXPECT_GT(u[0], 1e-3);
     EXPECT_LE(std::fabs(u[1]), 1e-9 * u[0]);

@@ -2,6 +2,7 @@
 // temporary folder: the run folder it prepares, its output and exit codes.
 #include <gtest/gtest.h>
 
+#include "host/host_files.h"
 #include "support/run_folder.h"
 
 #include <sys/wait.h>
@@ -16,28 +17,15 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using host_test::read_file;
+using host_test::shell_quote;
+using host_test::write_file;
 
 namespace {
 
 const std::vector<std::string> kRunFileExtensions = {
     ".echo", ".out", ".sum", ".plot", ".log", ".stat", ".pdat", ".prog", ".tzqw", ".fsc1", ".fsc2",
     ".psc",  ".stop", ".eqk", ".ktr", ".wsc", ".str",  ".axd",  ".crv",  ".capk", ".stab", ".mphi"};
-
-std::string shell_quote(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-void write_file(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -227,6 +215,125 @@ TEST_F(HostProgram, PathTooLongForTheFileListIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_NE(result.err.find("256"), std::string::npos) << result.err;
   EXPECT_FALSE(fs::exists(deep / "pier"));
+}
+
+// Appends a marker to every file the run folder holds (Names.dat aside), so
+// that a file surviving the next run shows itself.
+void mark_files_as_stale(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().filename() == "Names.dat") continue;
+    std::ofstream(entry.path(), std::ios::binary | std::ios::app) << "\nSTALE FILE OF AN EARLIER RUN\n";
+  }
+}
+
+std::vector<std::string> stale_files(const fs::path& folder) {
+  std::vector<std::string> stale;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file() && read_file(entry.path()).find("STALE FILE") != std::string::npos)
+      stale.push_back(entry.path().filename().string());
+  }
+  return stale;
+}
+
+TEST_F(HostProgram, NoFileOfAnEarlierRunSurvivesAFailedRun) {
+  const fs::path input = write_input("pier.inp");
+  const fs::path folder = root_ / "pier";
+  write_file(root_ / "pier.mphi", "MOMENT CURVATURE OF THIS INPUT\n");
+  expect_completed_run(run_host({"pier.inp"}), folder, input, "pier");
+  EXPECT_TRUE(fs::exists(folder / "pier.mphi"));
+  EXPECT_TRUE(fs::exists(folder / "pier.crv"));
+
+  const std::string minimal = MINIMAL_INPUT;
+  const std::string titles = "BAD CONTROL RECORD\nSECOND TITLE\n";
+  struct Case {
+    const char* what;
+    std::string input;   // empty: the good input
+    bool listing;        // a moment-curvature listing beside the input
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"input ends in the title lines", "", true, 42},
+      {"control record with dimension 5", titles + "CONTROL\n1 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n", false, 45},
+      {"results report cannot be opened", minimal, false, 41},
+      {"good run after the failures", minimal, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file(input, c.input);
+    if (c.listing)
+      write_file(root_ / "pier.mphi", "MOMENT CURVATURE OF THIS INPUT\n");
+    else
+      fs::remove(root_ / "pier.mphi");
+    // A folder standing where the results report belongs cannot be opened
+    // as a file; the host leaves it for the engine to report.
+    fs::remove_all(folder / "pier.out");
+    if (c.status == 41) {
+      write_file(folder / "pier.out" / "keep.txt", "a folder of the user\n");
+    }
+    mark_files_as_stale(folder);
+
+    const HostResult result = run_host({"pier.inp"});
+    EXPECT_EQ(result.exit_code, c.status) << result.out << result.err;
+    EXPECT_EQ(stale_files(folder), std::vector<std::string>{}) << result.out;
+    // The copy of this input's listing, or no listing at all (the engine
+    // may leave an empty file where it looked for one).
+    EXPECT_EQ(read_file(folder / "pier.mphi"), c.listing ? "MOMENT CURVATURE OF THIS INPUT\n" : "");
+    EXPECT_EQ(read_file(folder / "pier.log").find("ERROR IN ANALYSIS") != std::string::npos, c.status != 0)
+        << read_file(folder / "pier.log");
+    if (c.status == 41) {
+      EXPECT_EQ(read_file(folder / "pier.out" / "keep.txt"), "a folder of the user\n");
+      EXPECT_NE(read_file(folder / "pier.log").find("pier.out"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(HostProgram, ListingBesideTheInputInsideTheRunFolderIsReadInPlace) {
+  // Run folder = the input's folder: the listing there is the run file itself.
+  write_input("pier.inp");
+  write_file(root_ / "pier.mphi", "THE USER'S OWN LISTING\n");
+  write_file(root_ / "pier.out", "RESULTS OF AN EARLIER RUN\n");
+  const HostResult result = run_host({"pier.inp", "--out", "."});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(read_file(root_ / "pier.mphi"), "THE USER'S OWN LISTING\n");
+  EXPECT_EQ(read_file(root_ / "pier.out").find("EARLIER RUN"), std::string::npos);
+}
+
+TEST_F(HostProgram, HelpAndVersion) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"pier.inp", "--help"}, {"--out", "x", "-h"}}) {
+    const HostResult result = run_host(args);
+    EXPECT_EQ(result.exit_code, 0) << args[0];
+    EXPECT_EQ(result.out.rfind("zorva: pile-group foundation analysis", 0), 0u) << result.out;
+    EXPECT_NE(result.out.find("usage: zorva INPUT [--out DIR] [--threads N]"), std::string::npos);
+    EXPECT_NE(result.out.find("130"), std::string::npos);
+    EXPECT_EQ(result.err, "");
+  }
+  const HostResult version = run_host({"--version"});
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, "zorva 1.0.0\n");
+  EXPECT_FALSE(fs::exists(root_ / "pier"));
+  EXPECT_FALSE(fs::exists(root_ / "x"));
+}
+
+TEST_F(HostProgram, BinaryInputIsQuotedInPrintableCharacters) {
+  // Bytes of a binary file: escape sequences, a NUL, bytes above 127.
+  std::string binary = "\x7F" "ELF\x02\x01\x01\n\x1B[31mRED\x1B[0m\n";
+  const char header[] = "\x1B]0;title\x07\n";
+  const char record[] = "\x00\x01\xFE\xFF 12 \x1B[2J\n";
+  binary += std::string(header, sizeof header - 1);
+  binary += std::string(record, sizeof record - 1);
+  write_file(root_ / "blob.inp", binary);
+  const HostResult result = run_host({"blob.inp"});
+  EXPECT_EQ(result.exit_code, 43) << result.out;
+  const std::string log = read_file(root_ / "blob" / "blob.log");
+  for (const std::string* text : {&result.out, &result.err, &log}) {
+    for (const char ch : *text) {
+      const auto byte = static_cast<unsigned char>(ch);
+      EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7F)) << "byte " << int(byte) << " in:\n" << *text;
+    }
+  }
+  EXPECT_NE(log.find("READING \\x1B]0;title\\x07"), std::string::npos) << log;
+  EXPECT_NE(log.find("FOUND \"\\x00\\x01\\xFE\\xFF\""), std::string::npos) << log;
 }
 
 } // namespace

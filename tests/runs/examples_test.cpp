@@ -172,25 +172,6 @@ private:
     std::string old_clock_;
 };
 
-// The runtime log of a run through the entry that reached a part of the
-// analysis that is not built yet: the three-dimensional group solution at
-// the first load case; in two dimensions, after every load case is solved
-// and its tables written, the envelopes of the load cases. The run ends
-// there with the final message that names the part and what needed it (then
-// the run-time lines).
-void expect_stopped_at(const std::string& log, const char* part, const char* needed_by) {
-    const std::string tail = std::string("\n     LOAD CASE :     1\n") + "     CASE NAME : ";
-    const std::size_t at = log.rfind(tail);
-    ASSERT_NE(at, std::string::npos) << log;
-    // Free-form lines: one leading blank before each text.
-    const std::string message = std::string("\n     * ERROR IN ANALYSIS *\n") +
-                                "     THE ANALYSIS NEEDS A PART OF THE ENGINE\n" +
-                                "     THAT IS NOT BUILT YET\n" + "     NOT BUILT: " + part + "\n" + "     NEEDED BY " +
-                                needed_by + "\n     Execution Time    :";
-    EXPECT_NE(log.find(message, at), std::string::npos) << log;
-    EXPECT_EQ(log.find("READING", at), std::string::npos);
-}
-
 TEST_F(Examples, TwoDimensionalExampleAsReadAndConverted) {
     ASSERT_NO_FATAL_FAILURE(prepare("example2d.inp"));
     ASSERT_NO_FATAL_FAILURE(open_and_read());
@@ -468,11 +449,13 @@ TEST_F(Examples, ThreeDimensionalExampleAsReadAndConverted) {
 
     const InputPyCurves& u = INPUT_PY_CURVES;
     EXPECT_EQ(u.NUM_PY_SETS, 1);
-    EXPECT_EQ(u.PYSET_NCURVE(1, 0), 3);
+    EXPECT_EQ(u.PYSET_NCURVE(1, 0), 5);
     EXPECT_EQ(u.PYSET_NCURVE(1, 3), 5);
     EXPECT_EQ(u.PYSET_P(1, 2, 0), 1.5);
     EXPECT_EQ(u.PYSET_P(1, 3, 5), 160.0);
     EXPECT_EQ(u.PYSET_Y(1, 3, 5), 0.06);
+    EXPECT_EQ(u.PYSET_P(1, 5, 0), 30.0);
+    EXPECT_EQ(u.PYSET_P(1, 5, 5), 1600.0);
     EXPECT_EQ(PY_CURVE_TABLE.PYC_NSETS, 0);  // set by the conversion
     EXPECT_EQ(CURVE_GEN_LISTS.NUM_LS_GEN, 2);
     EXPECT_EQ(CURVE_GEN_LISTS.LS_GEN_PILE(1), 3);
@@ -536,24 +519,24 @@ TEST_F(Examples, ThreeDimensionalExampleAsReadAndConverted) {
 }
 
 TEST_F(Examples, EachExampleRunsThroughTheEntry) {
-    // The 2D example is analysed to its last table.
-    {
-        SCOPED_TRACE("example2d.inp");
-        ASSERT_NO_FATAL_FAILURE(prepare("example2d.inp"));
+    // Both examples are analysed to their last table.
+    for (const auto& e : {std::pair{"example2d.inp", &HEADERS_2D}, std::pair{"example3d.inp", &HEADERS_3D}}) {
+        SCOPED_TRACE(e.first);
+        ASSERT_NO_FATAL_FAILURE(prepare(e.first));
         EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_COMPLETED);
         const std::string log = folder.read_file("run.log");
-        EXPECT_EQ(reading_lines(log), expected_reading_lines(HEADERS_2D)) << log;
+        EXPECT_EQ(reading_lines(log), expected_reading_lines(*e.second)) << log;
         EXPECT_NE(log.find("     ANALYSIS COMPLETED\n"), std::string::npos) << log;
+        EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+        EXPECT_NE(folder.read_file("run.out").find("* TABLE M *"), std::string::npos);
     }
-    // The 3D example stops where the three-dimensional solution is missing.
-    {
-        SCOPED_TRACE("example3d.inp");
-        ASSERT_NO_FATAL_FAILURE(prepare("example3d.inp"));
-        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_NOT_BUILT);
-        const std::string log = folder.read_file("run.log");
-        EXPECT_EQ(reading_lines(log), expected_reading_lines(HEADERS_3D)) << log;
-        expect_stopped_at(log, "THE GROUP SOLUTION OF A THREE-DIMENSIONAL LOADING (SOLVE_GROUP_3D)", "LOAD CASE 1");
-    }
+    // Every loading of the 3D example is solved for its whole load.
+    const std::string stat = folder.read_file("run.stat");
+    std::size_t count = 0;
+    for (std::size_t at = stat.find("    1 ANALYSIS COMPLETED\n"); at != std::string::npos;
+         at = stat.find("    1 ANALYSIS COMPLETED\n", at + 1))
+        ++count;
+    EXPECT_EQ(count, 3u) << stat;
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "group/cap_tables_3d.h"
+
+#include "fileio/unit_numbers.h"
+#include "fileio/units.h"
+#include "group/cap_tables_2d.h"
+#include "group/group_log.h"
+#include "model/input_control_record.h"
+#include "model/unit_labels.h"
+#include "model/unit_scaling.h"
+#include "report/field_writers.h"
+
+namespace {
+
+// BLANKS blanks, then the values FIRST .. LAST of V in fields of WIDTH with 5
+// digits (forces through the output scaling when FORCES).
+void write_values(int unit, int blanks, int width, const CapVector6& V, int first, int last, bool forces) {
+    WRITE_BLANKS(unit, blanks);
+    for (int i = first; i <= last; ++i) {
+        double x = V(i);
+        WRITE_REAL_FIELD(unit, width, 5, forces ? FORCE_TO_OUTPUT(x) : x);
+    }
+    END_OUTPUT_LINE(unit);
+}
+
+// The load and displacement tables at the origin of the results and summary
+// files.
+void write_origin_tables(int unit, const CapVector6& LOAD, const CapVector6& U) {
+    const UnitLabels& L = UNIT_LABELS;
+    WRITE_LAYOUT(unit, "(/,/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
+    WRITE_LAYOUT(unit, "(/,/,11X,\"VERT. LOAD,\",A4,4X,\"HOR. LOAD Y,\",A4,3X,\"HOR. LOAD Z,\",A4)", L.UL_FORCE_OUT4,
+                 L.UL_FORCE_OUT4, L.UL_FORCE_OUT4);
+    write_values(unit, 5, 19, LOAD, 1, 3, true);
+    WRITE_LAYOUT(unit, "(/,10X,\"MOMENT X ,\",A3,A1,A2,4X,\"MOMENT Y,\",A3,A1,A2,4X,\"MOMENT Z,\",A3,A1,A2)",
+                 L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH,
+                 L.UL_LEN2);
+    write_values(unit, 5, 19, LOAD, 4, 6, true);
+    WRITE_LAYOUT(unit, "(/,/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
+    WRITE_LAYOUT(unit, "(/,/,10X,\"  VERTICAL ,\",A2,6X,\"HORIZONTAL Y,\",A2,5X,\"HORIZONTAL Z,\",A2)", L.UL_LEN2,
+                 L.UL_LEN2, L.UL_LEN2);
+    write_values(unit, 5, 19, U, 1, 3, false);
+    WRITE_LAYOUT(unit, "(/,10X,\"ANGLE ROT. X,\",A3,4X,\"ANGLE ROT. Y,\",A3,4X,\"ANGLE ROT. Z,\",A3)", L.UL_RAD,
+                 L.UL_RAD, L.UL_RAD);
+    write_values(unit, 5, 19, U, 4, 6, false);
+}
+
+void write_plot_line(const CapVector6& V) {
+    for (int i = 1; i <= 6; ++i) {
+        WRITE_REAL_FIELD(PLOT_DATA_FILE, 18, 8, V(i));
+        WRITE_BLANKS(PLOT_DATA_FILE, 5);
+    }
+    END_OUTPUT_LINE(PLOT_DATA_FILE);
+}
+
+}  // namespace
+
+void WRITE_GROUP_FACTOR_TABLE_3D() {
+    const int mode = INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE;
+    for (const int unit : {RESULTS_FILE, SUMMARY_FILE}) {
+        if (mode == 3 || mode == 4) {
+            WRITE_LAYOUT(unit,
+                         "(/,7X,\"REDUCTION FACTORS FOR CLOSELY-SPACED PILE\",1X,\"GROUPS, COMBINED Y AND Z "
+                         "DIRECTIONS\",/,7X,\"USING A PREDEFINED MOVEMENT\",7X,\"                                 \",/,"
+                         "7X,\"     GROUP NO     P-FACTOR     Y-FACTOR        \",/)");
+        } else {
+            WRITE_LAYOUT(unit,
+                         "(/,7X,\"REDUCTION FACTORS FOR CLOSELY-SPACED PILE\",1X,\"GROUPS, COMBINED Y AND Z "
+                         "DIRECTIONS\",/,7X,\"ESTIMATED USING MOVEMENT IN\",1X,\"THE DIRECTION OF PILE CAP "
+                         "DISPLACEMENTS\",/,7X,\"                                 \",/,7X,\"     GROUP NO     P-FACTOR "
+                         "    Y-FACTOR        \",/)");
+        }
+    }
+    WRITE_GROUP_FACTOR_ROWS();
+}
+
+void WRITE_CAP_TABLE_HEADING_3D() {
+    WRITE_LAYOUT(SUMMARY_TABLES_FILE, "(/,5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
+    WRITE_LAYOUT(RESULTS_FILE, "(/,/,/,5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
+}
+
+void WRITE_CAP_TABLES_3D(const CapVector6& LOAD, const CapVector6& U, const int& ITER) {
+    const UnitLabels& L = UNIT_LABELS;
+    write_origin_tables(RESULTS_FILE, LOAD, U);
+
+    WRITE_LAYOUT(RESULTS_FILE, "(/,/,10X,\"NUMBER OF GLOBAL ITERATIONS = \",I4)", ITER);
+    WRITE_GLOBAL_ITERATION_COUNT(ITER);
+
+    const int st = SUMMARY_TABLES_FILE;
+    WRITE_LAYOUT(st, "(/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
+    WRITE_LAYOUT(st,
+                 "(8X,3X,\"LOAD X,\",A3,2X,3X,\"LOAD Y,\",A3,2X,3X,\"LOAD Z,\",A3,2X,1X,\" MOM X,\",A3,A1,A2,1X,1X,"
+                 "\" MOM Y,\",A3,A1,A2,1X,1X,\" MOM Z,\",A3,A1,A2)",
+                 L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT,
+                 L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
+    write_values(st, 7, 15, LOAD, 1, 6, true);
+    WRITE_LAYOUT(st, "(/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
+    WRITE_LAYOUT(st,
+                 "(8X,4X,\"DISP X,\",A2,2X,4X,\"DISP Y,\",A2,2X,4X,\"DISP Z,\",A2,2X,3X,\" ROT X,\",A3,2X,3X,\" ROT "
+                 "Y,\",A3,2X,3X,\" ROT Z,\",A3)",
+                 L.UL_LEN2, L.UL_LEN2, L.UL_LEN2, L.UL_RAD, L.UL_RAD, L.UL_RAD);
+    write_values(st, 7, 15, U, 1, 6, false);
+
+    WRITE_LAYOUT(SUMMARY_FILE, "(/,/,/,5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
+    write_origin_tables(SUMMARY_FILE, LOAD, U);
+
+    WRITE_LAYOUT(PLOT_DATA_FILE, "(5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
+    WRITE_LAYOUT(PLOT_DATA_FILE, "(\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
+    write_plot_line(LOAD);
+    WRITE_LAYOUT(PLOT_DATA_FILE, "(\"* DISPLACEMENT OF PILE CAP AT ORIGIN *\")");
+    write_plot_line(U);
+}
+
+void WRITE_PILE_TABLE_HEADING_3D() {
+    for (const int unit : {RESULTS_FILE, SUMMARY_FILE})
+        WRITE_LAYOUT(unit, "(/,/,/,5X,\"* TABLE M *   COMPUTATION ON INDIVIDUAL PILE\")");
+    WRITE_LAYOUT(SUMMARY_TABLES_FILE, "(/,5X,\"* TABLE M *   COMPUTATION ON INDIVIDUAL PILE\")");
+}

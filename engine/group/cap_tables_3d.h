@@ -1,0 +1,20 @@
+// The cap tables of a solved three-dimensional loading: the combined
+// reduction factor table, TABLE L at the origin on the results, summary,
+// summary-tables and plot-data files, the number of iterations, and the
+// TABLE M heading.
+#pragma once
+
+#include "group/vector_routines.h"
+
+// The group reduction factors in use, per pile (written when
+// GROUP_FACTOR_MODE is above 0).
+void WRITE_GROUP_FACTOR_TABLE_3D();
+// The TABLE L heading on the summary-tables and results files.
+void WRITE_CAP_TABLE_HEADING_3D();
+// The load at the origin (LOAD, internal units) and the cap displacement U
+// on the results file, the iteration count on the results file and the
+// runtime log, the lines of the summary-tables file, TABLE L on the summary
+// file and the plot-data lines.
+void WRITE_CAP_TABLES_3D(const CapVector6& LOAD, const CapVector6& U, const int& ITER);
+// The TABLE M heading on the results, summary and summary-tables files.
+void WRITE_PILE_TABLE_HEADING_3D();

@@ -1,0 +1,53 @@
+#include "group/fvec.h"
+
+#include <atomic>
+
+#include "fileio/clock.h"
+#include "group/pile_loop.h"
+#include "model/current_loading_control.h"
+#include "model/group_factor_block.h"
+#include "model/pile_geom.h"
+#include "pile/analyze_pile_3d.h"
+#include "pile/pile_transforms.h"
+
+PileForces3DFn PILE_FORCES_3D = ANALYZE_PILE_3D;
+
+namespace {
+
+// Each pile's contribution, summed in pile order after the loop so that the
+// sum has the same bits for every thread count.
+FArray<double, 6, PILE_ARRAY_SLOTS> PILE_FORCE_SLOTS_3D;
+
+void one_pile(int p, const CapVector6& U, int& STATUS) {
+    PileTransform3D force, disp, p2c, c2p;
+    BUILD_PILE_TRANSFORMS(p, force, disp, p2c, c2p);
+    FArray<double, 6> uh, fh, fo;
+    PILE_MAT6_APPLY(disp, U, uh);
+    PILE_FORCES_3D(p, fh, uh, STATUS);
+    if (std::atomic_ref<int>(STATUS).load(std::memory_order_relaxed) == 0) {
+        PILE_MAT6_APPLY(force, fh, fo);
+        for (int i = 1; i <= 6; ++i) PILE_FORCE_SLOTS_3D(i, p) = fo(i);
+    } else {
+        for (int i = 1; i <= 6; ++i) PILE_FORCE_SLOTS_3D(i, p) = 0.0;
+    }
+}
+
+}  // namespace
+
+void FVEC(CapVector6& F, const CapVector6& U, int& STATUS) {
+    for (int i = 1; i <= 6; ++i) F(i) = 0.0;
+    const CapVector6 u = U;
+    const int npile = PILE_GEOM.NPILE;
+    CHOOSE_PILE_LOOP_THREADS(0);
+    const double t0 = WALL_CLOCK();
+
+#pragma omp parallel for schedule(static)
+    for (int p = 1; p <= npile; ++p) one_pile(p, u, STATUS);
+
+    for (int p = 1; p <= npile; ++p)
+        for (int i = 1; i <= 6; ++i) F(i) += PILE_FORCE_SLOTS_3D(i, p);
+
+    // The output pass of a three-dimensional loading counts as iteration
+    // time as well.
+    CURRENT_LOADING_CONTROL.PARALLEL_TIME += WALL_CLOCK() - t0;
+}

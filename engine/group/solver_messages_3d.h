@@ -1,0 +1,33 @@
+// The progress messages of a three-dimensional loading (every iteration,
+// every load step, the end of the loading), its failure summary with the
+// torsion failures, and the numeric trace of its iterations.
+#pragma once
+
+#include <string>
+
+#include "base/farray.h"
+#include "group/solver_messages_2d.h"
+#include "group/vector_routines.h"
+
+using CapMatrix6 = FArray<double, 6, 6>;
+
+// The iteration message: the items of IterationProgress; the form with the
+// estimation point ("DOF:") when DOF_FORM is 1. ESTIMATION_ACTIVE is not read.
+std::string ITERATION_PROGRESS_TEXT_3D(const IterationProgress& P);
+// After a load step: the step number P.STEP and the converged factor P.FACTOR.
+std::string STEP_PROGRESS_TEXT_3D(const IterationProgress& P);
+// At the end of the loading: the step number P.STEP.
+std::string LOADING_PROGRESS_TEXT_3D(const IterationProgress& P);
+
+// The summary warnings of the bearing, pull-out and torsion failures counted
+// in the last residual pass; the runtime log says "REACHED MAXIMUM" when the
+// curves hold their last value (HOLD_CURVE_MAX 1). Returns 1 when any was
+// written.
+int WRITE_FAILURE_SUMMARY_3D(const int& BEARING, const int& PULLOUT, const int& TORSION);
+
+// Trace: the six rows of the tangent ("SS  ").
+void TRACE_TANGENT_3D(const CapMatrix6& K);
+// Trace: the vectors of an iteration: the increment, the residual, the
+// step's sum, the displacement, the load and the force resultant.
+void TRACE_VECTORS_3D(const CapVector6& DU, const CapVector6& R, const CapVector6& DUSTEP, const CapVector6& U,
+                      const CapVector6& LOAD, const CapVector6& F);

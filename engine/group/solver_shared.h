@@ -1,0 +1,28 @@
+// Pieces the two group solutions share: a part of the solution that this
+// build does not have, the scratch files of the passes, the failure counters,
+// the items of the progress messages and the endings of a loading without
+// tables.
+#pragma once
+
+#include "group/load_stepping.h"
+#include "group/solver_messages_2d.h"
+
+// The run stops with ZORVA_STATUS_NOT_BUILT, the runtime log naming the part
+// WHAT and the loading (KIND 0 load case, 1 combination).
+void SOLVER_NOT_BUILT(const char* WHAT, const int& KIND, int& STATUS);
+
+// Opens the scratch file of UNIT afresh (the warnings of a residual pass, the
+// results of an output pass).
+void OPEN_PASS_SCRATCH(const int& UNIT);
+
+// The bearing, pull-out and torsion counters of the residual pass set to 0.
+void CLEAR_FAIL_COUNTERS();
+
+// The items of a progress message of the loading: its number and series,
+// the threads, the estimation point, the step S.STEP, TCUR and ITER.
+IterationProgress LOADING_PROGRESS_ITEMS(const int& KIND, const LoadStepping& S, const int& ITER);
+
+// The endings of a loading that get no tables: a lateral pile analysis that
+// did not close (status line 6), a singular cap system (7), or no converged
+// step (3). Writes the line and returns 1 for these, 0 otherwise.
+int END_LOADING_WITHOUT_TABLES(const LoadStepping& S);

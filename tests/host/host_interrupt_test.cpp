@@ -1,0 +1,201 @@
+// Ctrl-C during an analysis: the host turns it into a stop request that the
+// engine honours at its next global iteration. The host runs as a child
+// process; the test waits on the files the run writes, never on fixed sleeps.
+#include <gtest/gtest.h>
+
+#include "host/host_files.h"
+#include "support/run_folder.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+using host_test::read_file;
+using host_test::write_file;
+
+namespace {
+
+// A two-dimensional analysis far too long to finish: 40 pile rows in sand,
+// the lateral load applied in steps of 0.002 of its total.
+std::string long_input() {
+  const int rows = 40;
+  std::ostringstream in;
+  in << "LONG RUN FOR THE STOP TEST\nMANY PILE ROWS, SMALL LOAD INCREMENTS\n"
+     << "CONTROL\n1 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0\n"
+     << "PILE CAP\n200.0 30.0 4.0 0.0 0.0 0\n"
+     << "LOAD CASES\n1 0 0 0 0\n0 0 0 1 0 100 100\n1.0E-4 1.0E-5 0.002 0.001\nLATERAL LOAD IN SMALL STEPS\n"
+     << "0 0 0 0 0 0 0 0\n2 1 1.0 0 0.0 0.0 0 0 0\n0\n"
+     << "0 1 0 0 0 0 0 0 1 0 0 1 0 0 1 0 0 1 0 0 0 0 0 1 0\n"
+     << "1\n0.0 " << rows * 40000.0 << " 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n"
+     << "LOAD COMBINATIONS\n0 0 0 0 0\nDISTRIBUTED LOAD SETS\n0\nPILE GROUPS\n" << rows << "\n";
+  for (int r = 0; r < rows; ++r)
+    in << "2 1 1 0 0 0 1\n0.0 5.0 1.0 1.0 1.0\n0.0 " << -rows * 2.5 + 5.0 * r << " 0.0 0.0\n";
+  in << "PILE PROPERTIES\n1\n1 1\n100 70.0 1\n0.0 70.0 1\n"
+     << "CROSS SECTIONS\n1\n1 2 1 0\n'PIPE 16 X 0.375'\n16.0 15.25 0.0 0.0 0.0 0.0 0.0 0.0\n"
+     << "11.2E6 18.408 562.08 562.08 0.0 1.2591E10 4.5785E6 2.7612E5 29.0E6 0.0 0\n0 0 0.0 0 0\nNONE\n"
+     << "SOIL LAYERS\n1\n1 4\n0.0 100.0\n2 9\n"
+     << "60.0 0.0 34.0 60.0 0.0 0.0 0.0 0.0 0.0\n62.5 0.0 36.0 60.0 0.0 0.0 0.0 0.0 0.0\n"
+     << "LOAD-SETTLEMENT CURVES TO GENERATE\n1\n1\n"
+     << "MOMENT-CURVATURE DATA OF THE CROSS SECTIONS\n1\n1 0\n";
+  return in.str();
+}
+
+// Step and iteration of a progress message of the group solution.
+struct Position {
+  int step = 0;
+  int iteration = 0;
+};
+
+std::optional<Position> position_of(const std::string& progress) {
+  static const std::regex pattern(R"(STEP:\s*(\d+)\s+TCUR:\s*\S+\s+ITERATION:\s*(\d+))");
+  std::smatch m;
+  if (!std::regex_search(progress, m, pattern)) return std::nullopt;
+  return Position{std::stoi(m[1]), std::stoi(m[2])};
+}
+
+class HostInterrupt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("zorva_interrupt_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  void TearDown() override {
+    if (child_ > 0) {
+      ::kill(child_, SIGKILL);
+      ::waitpid(child_, nullptr, 0);
+    }
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  // Starts zorva on the input with stdout and stderr in files of the root.
+  void start_host(const fs::path& input) {
+    child_ = ::fork();
+    ASSERT_GE(child_, 0);
+    if (child_ == 0) {
+      const int out = ::open((root_ / "host.stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err = ::open((root_ / "host.stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int nul = ::open("/dev/null", O_RDONLY);
+      if (out < 0 || err < 0 || nul < 0) ::_exit(127);
+      ::dup2(nul, 0);
+      ::dup2(out, 1);
+      ::dup2(err, 2);
+      ::execl(ZORVA_HOST_PATH, ZORVA_HOST_PATH, input.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+
+  // Waits until the condition holds or the host has ended (true when it
+  // holds); gives up after the time limit.
+  template <class Condition>
+  bool wait_for(Condition condition, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      if (condition()) return true;
+      if (exited_) return false;
+      int raw = 0;
+      if (::waitpid(child_, &raw, WNOHANG) == child_) {
+        exited_ = true;
+        raw_status_ = raw;
+        child_ = -1;
+        return condition();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+
+  // Exit code of the host, waiting for it up to the time limit.
+  int exit_code(std::chrono::seconds limit) {
+    wait_for([] { return false; }, limit);
+    if (!exited_) return -1;
+    return WIFEXITED(raw_status_) ? WEXITSTATUS(raw_status_) : 128 + WTERMSIG(raw_status_);
+  }
+
+  fs::path root_;
+  pid_t child_ = -1;
+  bool exited_ = false;
+  int raw_status_ = 0;
+};
+
+TEST_F(HostInterrupt, CtrlCStopsTheAnalysisWithinOneGlobalIteration) {
+  const fs::path input = root_ / "long.inp";
+  const fs::path folder = root_ / "long";
+  write_file(input, long_input());
+  start_host(input);
+
+  // Under way: the group solution is iterating.
+  ASSERT_TRUE(wait_for([&] { return position_of(read_file(folder / "long.prog")).has_value(); },
+                       std::chrono::seconds(120)))
+      << read_file(root_ / "host.stdout") << read_file(root_ / "host.stderr");
+  ASSERT_EQ(::kill(child_, SIGINT), 0);
+
+  // Once the stop file holds the request, the engine may finish the iteration
+  // it is in and must stop at the check that starts the next one.
+  std::optional<Position> at_request;
+  if (wait_for([&] { return read_file(folder / "long.stop").find('1') != std::string::npos; },
+               std::chrono::seconds(60)))
+    at_request = position_of(read_file(folder / "long.prog"));
+  EXPECT_EQ(exit_code(std::chrono::seconds(120)), 4) << read_file(root_ / "host.stderr");
+
+  const std::string log = read_file(folder / "long.log");
+  EXPECT_NE(log.find("*** ANALYSIS STOPPED BY USER ***"), std::string::npos) << log;
+  EXPECT_NE(read_file(folder / "long.out").find("*** ANALYSIS STOPPED BY USER ***"), std::string::npos);
+  EXPECT_NE(read_file(root_ / "host.stderr").find("stop requested"), std::string::npos);
+  EXPECT_NE(read_file(root_ / "host.stdout").find("ANALYSIS STOPPED BY USER (status 4)"), std::string::npos);
+  EXPECT_EQ(read_file(folder / "long.stop").find('1'), std::string::npos) << "stop request left behind";
+  const std::optional<Position> at_stop = position_of(read_file(folder / "long.prog"));
+  ASSERT_TRUE(at_stop.has_value());
+  if (at_request) {
+    const bool same = at_stop->step == at_request->step && at_stop->iteration == at_request->iteration;
+    const bool next_iteration = at_stop->step == at_request->step && at_stop->iteration == at_request->iteration + 1;
+    const bool next_step = at_stop->step == at_request->step + 1 && at_stop->iteration == 1;
+    EXPECT_TRUE(same || next_iteration || next_step)
+        << "request at step " << at_request->step << " iteration " << at_request->iteration << ", stopped at step "
+        << at_stop->step << " iteration " << at_stop->iteration;
+  }
+
+  // The next run into the same folder runs to its end.
+  write_file(input, MINIMAL_INPUT);
+  exited_ = false;
+  start_host(input);
+  EXPECT_EQ(exit_code(std::chrono::seconds(120)), 0) << read_file(root_ / "host.stdout");
+  EXPECT_NE(read_file(folder / "long.log").find("ANALYSIS COMPLETED"), std::string::npos);
+  EXPECT_EQ(read_file(folder / "long.log").find("STOPPED"), std::string::npos);
+}
+
+TEST_F(HostInterrupt, SecondCtrlCEndsTheProgramAndSaysSoInTheRuntimeLog) {
+  const fs::path input = root_ / "long.inp";
+  const fs::path folder = root_ / "long";
+  write_file(input, long_input());
+  start_host(input);
+  ASSERT_TRUE(wait_for([&] { return position_of(read_file(folder / "long.prog")).has_value(); },
+                       std::chrono::seconds(120)));
+  ASSERT_EQ(::kill(child_, SIGINT), 0);
+  // The second one after the host has taken the first (its note on stderr).
+  ASSERT_TRUE(wait_for([&] { return read_file(root_ / "host.stderr").find("stop requested") != std::string::npos; },
+                       std::chrono::seconds(60)));
+  const pid_t host = child_;
+  if (host > 0) ::kill(host, SIGINT);
+  const int code = exit_code(std::chrono::seconds(60));
+  if (code == 4) GTEST_SKIP() << "the engine stopped before the second Ctrl-C arrived";
+  EXPECT_EQ(code, 128 + SIGINT);
+  const std::string log = read_file(folder / "long.log");
+  EXPECT_NE(log.find("\n *** RUN INTERRUPTED BY A SECOND CTRL-C: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***\n"),
+            std::string::npos)
+      << log.substr(log.size() > 400 ? log.size() - 400 : 0);
+}
+
+} // namespace
