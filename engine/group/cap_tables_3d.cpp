@@ -77,6 +77,62 @@ void WRITE_CAP_TABLE_HEADING_3D() {
     WRITE_LAYOUT(RESULTS_FILE, "(/,/,/,5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
 }
 
+void WRITE_POINT_TABLES_3D(const FArray<double, 3>& POINT, const CapVector6& LPOINT, const CapVector6& DPOINT,
+                           const FText<6>& LROW, const FText<6>& DROW) {
+    const UnitLabels& L = UNIT_LABELS;
+    auto mark = [](const FText<6>& row, int i) { return FText<1>(row.view().substr(size_t(i - 1), 1)); };
+    for (const int unit : {RESULTS_FILE, SUMMARY_FILE}) {
+        const bool marked = unit == RESULTS_FILE;
+        WRITE_LAYOUT(unit, "(/,/,5X,\"* POINT OF DEFINITION\",\" DISPLACEMENT/LOADS *\")");
+        WRITE_LAYOUT(unit, "(/,/,10X,\"  COORD. X ,\",A2,6X,\"   COORD. Y ,\",A2,5X,\"   COORD. Z ,\",A2)",
+                     L.UL_COORD2, L.UL_COORD2, L.UL_COORD2);
+        WRITE_BLANKS(unit, 5);
+        for (int i = 1; i <= 3; ++i) WRITE_REAL_FIELD(unit, 19, 5, CONV_DIV12(POINT(i)));
+        END_OUTPUT_LINE(unit);
+
+        WRITE_LAYOUT(unit, "(/,/,5X,\"* CONCENTRATED LOAD\",\" AT SPECIFIED POINT *\")");
+        if (marked)
+            WRITE_LAYOUT(unit,
+                         "(/,/,11X,\"VERT. LOAD,\",A4,A1,3X,\"HOR. LOAD Y,\",A4,A1,2X,\"HOR. LOAD Z,\",A4,A1)",
+                         L.UL_FORCE_OUT4, mark(LROW, 1), L.UL_FORCE_OUT4, mark(LROW, 2), L.UL_FORCE_OUT4,
+                         mark(LROW, 3));
+        else
+            WRITE_LAYOUT(unit, "(/,/,11X,\"VERT. LOAD,\",A4,4X,\"HOR. LOAD Y,\",A4,3X,\"HOR. LOAD Z,\",A4)",
+                         L.UL_FORCE_OUT4, L.UL_FORCE_OUT4, L.UL_FORCE_OUT4);
+        write_values(unit, 5, 19, LPOINT, 1, 3, true);
+        if (marked)
+            WRITE_LAYOUT(unit,
+                         "(/,10X,\"MOMENT X ,\",A3,A1,A2,A1,3X,\"MOMENT Y,\",A3,A1,A2,A1,3X,\"MOMENT Z,\",A3,A1,A2,"
+                         "A1)",
+                         L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, mark(LROW, 4), L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2,
+                         mark(LROW, 5), L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, mark(LROW, 6));
+        else
+            WRITE_LAYOUT(unit,
+                         "(/,10X,\"MOMENT X ,\",A3,A1,A2,4X,\"MOMENT Y,\",A3,A1,A2,4X,\"MOMENT Z,\",A3,A1,A2)",
+                         L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT,
+                         L.UL_DASH, L.UL_LEN2);
+        write_values(unit, 5, 19, LPOINT, 4, 6, true);
+
+        WRITE_LAYOUT(unit, "(/,/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT SPECIFIED POINT *\")");
+        if (marked)
+            WRITE_LAYOUT(unit,
+                         "(/,/,10X,\"  VERTICAL ,\",A2,A1,5X,\"HORIZONTAL Y,\",A2,A1,4X,\"HORIZONTAL Z,\",A2,A1)",
+                         L.UL_LEN2, mark(DROW, 1), L.UL_LEN2, mark(DROW, 2), L.UL_LEN2, mark(DROW, 3));
+        else
+            WRITE_LAYOUT(unit, "(/,/,10X,\"  VERTICAL ,\",A2,6X,\"HORIZONTAL Y,\",A2,5X,\"HORIZONTAL Z,\",A2)",
+                         L.UL_LEN2, L.UL_LEN2, L.UL_LEN2);
+        write_values(unit, 5, 19, DPOINT, 1, 3, false);
+        if (marked)
+            WRITE_LAYOUT(unit,
+                         "(/,10X,\"ANGLE ROT. X,\",A3,A1,3X,\"ANGLE ROT. Y,\",A3,A1,3X,\"ANGLE ROT. Z,\",A3,A1)",
+                         L.UL_RAD, mark(DROW, 4), L.UL_RAD, mark(DROW, 5), L.UL_RAD, mark(DROW, 6));
+        else
+            WRITE_LAYOUT(unit, "(/,10X,\"ANGLE ROT. X,\",A3,4X,\"ANGLE ROT. Y,\",A3,4X,\"ANGLE ROT. Z,\",A3)",
+                         L.UL_RAD, L.UL_RAD, L.UL_RAD);
+        write_values(unit, 5, 19, DPOINT, 4, 6, false);
+    }
+}
+
 void WRITE_CAP_TABLES_3D(const CapVector6& LOAD, const CapVector6& U, const int& ITER) {
     const UnitLabels& L = UNIT_LABELS;
     write_origin_tables(RESULTS_FILE, LOAD, U);

@@ -4,6 +4,8 @@
 // TABLE M heading.
 #pragma once
 
+#include "base/ftext.h"
+
 #include "group/vector_routines.h"
 
 // The group reduction factors in use, per pile (written when
@@ -11,6 +13,11 @@
 void WRITE_GROUP_FACTOR_TABLE_3D();
 // The TABLE L heading on the summary-tables and results files.
 void WRITE_CAP_TABLE_HEADING_3D();
+// The tables at the point of definition: to the results file with the
+// markers "*" on the given quantities (LROW loads, DROW displacements), then
+// to the summary file without them.
+void WRITE_POINT_TABLES_3D(const FArray<double, 3>& POINT, const CapVector6& LPOINT, const CapVector6& DPOINT,
+                           const FText<6>& LROW, const FText<6>& DROW);
 // The load at the origin (LOAD, internal units) and the cap displacement U
 // on the results file, the iteration count on the results file and the
 // runtime log, the lines of the summary-tables file, TABLE L on the summary

@@ -130,3 +130,27 @@ void TRACE_VECTORS_3D(const CapVector6& DU, const CapVector6& R, const CapVector
     trace6("(\"FV   \",7E13.5)", LOAD);
     trace6("(\"RV   \",7E13.5)", F);
 }
+
+namespace {
+void trace12(const char* layout, const FArray<double, 12>& v) {
+    WRITE_LAYOUT(SOLVER_TRACE_FILE, layout, v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10), v(11),
+                 v(12));
+}
+}  // namespace
+
+void TRACE_MIXED_SYSTEM_3D(const FArray<double, 12, 12>& A) {
+    for (int i = 1; i <= 12; ++i)
+        WRITE_LAYOUT(SOLVER_TRACE_FILE, "(\"SE \",I2,12E13.5)", i, A(i, 1), A(i, 2), A(i, 3), A(i, 4), A(i, 5),
+                     A(i, 6), A(i, 7), A(i, 8), A(i, 9), A(i, 10), A(i, 11), A(i, 12));
+}
+
+void TRACE_VECTORS_POINT_3D(const FArray<double, 12>& SOL, const FArray<double, 12>& B,
+                            const FArray<double, 12>& STEP_PART, const FArray<double, 12>& STATE,
+                            const FArray<double, 12>& MINUS_OUT_PLUS_B, const FArray<double, 12>& OUTV) {
+    trace12("(\"DDUV \",12E13.5)", SOL);
+    trace12("(\"DFUV \",12E13.5)", B);
+    trace12("(\"UDUV \",12E13.5)", STEP_PART);
+    trace12("(\"DUV  \",12E13.5)", STATE);
+    trace12("(\"FFUV \",12E13.5)", MINUS_OUT_PLUS_B);
+    trace12("(\"RUV  \",12E13.5)", OUTV);
+}

@@ -31,3 +31,13 @@ void TRACE_TANGENT_3D(const CapMatrix6& K);
 // step's sum, the displacement, the load and the force resultant.
 void TRACE_VECTORS_3D(const CapVector6& DU, const CapVector6& R, const CapVector6& DUSTEP, const CapVector6& U,
                       const CapVector6& LOAD, const CapVector6& F);
+
+// Trace: the twelve rows of the mixed system of a point of definition
+// ("SE ").
+void TRACE_MIXED_SYSTEM_3D(const FArray<double, 12, 12>& A);
+// Trace: the twelve-component vectors of an iteration with a point of
+// definition: the solution, its right-hand side, the step part, the current
+// state, -(OUTV + B) and OUTV.
+void TRACE_VECTORS_POINT_3D(const FArray<double, 12>& SOL, const FArray<double, 12>& B,
+                            const FArray<double, 12>& STEP_PART, const FArray<double, 12>& STATE,
+                            const FArray<double, 12>& MINUS_OUT_PLUS_B, const FArray<double, 12>& OUTV);
