@@ -19,6 +19,10 @@
 #include "group/solve_group_3d.h"
 #include "group_2d_fixture.h"
 #include "model/cap_input.h"
+#include "model/cap_pseudo_pile.h"
+#include "model/group_factor_block.h"
+#include "model/numeric_constants.h"
+#include "model/soil_profile.h"
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/load_case_table.h"
@@ -27,6 +31,7 @@
 #include "model/py_cap_resistance.h"
 #include "model/solver_status_words.h"
 #include "pile/analyze_pile_3d.h"
+#include "pile/pile_test_model.h"
 
 namespace {
 
@@ -231,6 +236,91 @@ TEST(CapPseudoPile, WeightsAndLeverArmsByHand) {
         // The weights integrate over the whole thickness.
         EXPECT_EQ(sum, k.n * k.h);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The pseudo-pile of a cap 24 thick and 60 wide in four increments, its top
+// 6 below the ground surface, in an elastic subgrade whose modulus gives the
+// cap width the secant modulus ES (slot 1: no piles).
+constexpr double ES = 50.0;
+constexpr double THICK = 24.0;
+
+void pseudo_pile_on_straight_curves() {
+    PILE_GEOM.NPILE = 0;
+    INPUT_CONTROL_RECORD.ANALYSIS_DIM = 3;
+    NUMERIC_CONSTANTS.PI = PI;
+    NUMERIC_CONSTANTS.EPS_1E14 = 1e-14;
+    NUMERIC_CONSTANTS.EPS_1E6 = 1e-6;
+    NUMERIC_CONSTANTS.EPS_1E5 = 1e-5;
+    pile_test::SOIL_LAYERS({{12, 0.0, 600.0, 0.04, 0.0, 0.0, 0.0, ES / 60.0, 0.0}});
+    INPUT_CONTROL_RECORD.CAP_EMBED_OPTION = 2;
+    EMBEDDED_CAP_INPUT.EMB_CAP_MODEL = 1;
+    EMBEDDED_CAP_INPUT.EMB_CAP_INCREMENTS = 4;
+    CAP_DIMENSIONS(2) = 60.0;
+    CAP_DIMENSIONS(3) = THICK;
+    CAP_PSEUDO_PILE.CAP_PILE_HEAD_X = 6.0;
+    CAP_PSEUDO_PILE.CAP_PILE_LENGTH = THICK;
+    CAP_PSEUDO_PILE.CAP_PILE_WIDTH = 60.0;
+    PileGeom& g = PILE_GEOM;
+    g.PILE_HEAD_X(1) = 6.0;
+    g.PILE_COORD_X(1) = 6.0;
+    g.PILE_GROUND(1) = -6.0;
+    g.PILE_BETA(1) = PI / 2.0;
+    g.PILE_ROW_COUNT(1) = 1.0;
+    GROUP_FACTOR_BLOCK.GROUP_P_MULT(1) = 1.0;
+    GROUP_FACTOR_BLOCK.GROUP_Y_MULT(1) = 1.0;
+}
+
+TEST(CapPseudoPile, TranslationOfTheCapAgainstStraightCurves) {
+    Group2D g;  // the run files
+    pseudo_pile_on_straight_curves();
+    // A rigid translation y: V = -ES y T and the moment about the cap top
+    // -ES y T^2 / 2 (the weights and lever arms integrate a constant
+    // exactly), in each plane.
+    double v1 = 0, v2 = 0, ma = 0, mb = 0;
+    int status = 0;
+    FArray<double, 6> fh, uh;
+    uh(2) = 0.1;
+    uh(3) = -0.05;
+    CAP_PSEUDO_PILE_FORCES(fh, uh, status);
+    ASSERT_EQ(status, 0);
+    CAP_PSEUDO_PILE_LLP(0.1, 0.0, -0.05, 0.0, v1, v2, ma, mb, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(v1, -ES * 0.1 * THICK, 1e-9);
+    EXPECT_NEAR(v2, ES * 0.05 * THICK, 1e-9);
+    EXPECT_NEAR(ma, -ES * 0.1 * THICK * THICK / 2.0, 1e-9);
+    EXPECT_NEAR(mb, -ES * 0.05 * THICK * THICK / 2.0, 1e-9);
+    // In cap axes the shears oppose the movement.
+    EXPECT_NEAR(fh(2), -ES * 0.1 * THICK, 1e-9);
+    EXPECT_NEAR(fh(3), ES * 0.05 * THICK, 1e-9);
+    EXPECT_NEAR(fh(1), 0.0, 1e-9);
+    EXPECT_NEAR(fh(4), 0.0, 1e-9);
+}
+
+TEST(CapPseudoPile, AnEarlierFailureIsNotWipedAndAFailureGivesNoForce) {
+    Group2D g;
+    pseudo_pile_on_straight_curves();
+    FArray<double, 6> fh, uh;
+    uh(2) = 0.1;
+    // A code stored earlier in the iteration survives a good evaluation.
+    int status = 7;
+    CAP_PSEUDO_PILE_FORCES(fh, uh, status);
+    EXPECT_EQ(status, 7);
+    EXPECT_NE(fh(2), 0.0);
+    // The cap below the deepest layer: the fatal message, status 3, no force.
+    LAYER_BOTTOM_DEPTH(1) = 20.0;
+    status = 0;
+    FArray<double, 6> r, u;
+    u(2) = 0.1;
+    CAP_SOIL_REACTION_3D(r, u, status);
+    EXPECT_EQ(status, 3);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(r(i), 0.0) << i;
+    g.close_files();
+    EXPECT_NE(g.file(RESULTS_FILE).find("BOTTOM OF THE DEEPEST LAYER."), std::string::npos);
+    EXPECT_NE(g.file(RUNTIME_FILE).find("BOTTOM OF THE DEEPEST LAYER."), std::string::npos);
 }
 
 }  // namespace
