@@ -324,3 +324,51 @@ TEST(CapPseudoPile, AnEarlierFailureIsNotWipedAndAFailureGivesNoForce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Cap3D, CapAsAnExtraPileBalancesPartOfTheLateralLoad) {
+    CapVector6 load;
+    load(1) = 5.0e4;
+    load(2) = 1.2e4;
+    load(3) = -6.0e3;
+    ASSERT_EQ(solve(load), 0);
+    const CapVector6 plain = solved_u;
+
+    // The pseudo-pile in slot 6: the top of the cap 6 below the ground, the
+    // cap 24 thick down to the pile heads at 30, in an elastic subgrade.
+    NUMERIC_CONSTANTS.PI = PI;
+    NUMERIC_CONSTANTS.EPS_1E6 = 1e-6;
+    NUMERIC_CONSTANTS.EPS_1E5 = 1e-5;
+    pile_test::SOIL_LAYERS({{12, 0.0, 600.0, 0.04, 0.0, 0.0, 0.0, 10.0, 0.0}});
+    INPUT_CONTROL_RECORD.CAP_EMBED_OPTION = 2;
+    EMBEDDED_CAP_INPUT.EMB_CAP_MODEL = 1;
+    EMBEDDED_CAP_INPUT.EMB_CAP_INCREMENTS = 6;
+    CAP_DIMENSIONS(2) = 60.0;
+    CAP_DIMENSIONS(3) = 24.0;
+    CAP_PSEUDO_PILE.CAP_PILE_HEAD_X = 6.0;
+    CAP_PSEUDO_PILE.CAP_PILE_LENGTH = 24.0;
+    CAP_PSEUDO_PILE.CAP_PILE_WIDTH = 60.0;
+    PileGeom& g6 = PILE_GEOM;
+    g6.PILE_HEAD_X(6) = 6.0;
+    g6.PILE_COORD_X(6) = 6.0;
+    g6.PILE_GROUND(6) = -6.0;
+    g6.PILE_BETA(6) = PI / 2.0;
+    g6.PILE_ROW_COUNT(6) = 1.0;
+    GROUP_FACTOR_BLOCK.GROUP_P_MULT(6) = 1.0;
+    GROUP_FACTOR_BLOCK.GROUP_Y_MULT(6) = 1.0;
+    ASSERT_EQ(solve(load), 0);
+
+    FArray<double, 6> r;
+    int status = 0;
+    CAP_SOIL_REACTION_3D(r, solved_u, status);
+    ASSERT_EQ(status, 0);
+    const CapVector6 f = resultant();
+    for (int i = 1; i <= 6; ++i) EXPECT_NEAR(f(i) + r(i), -load(i), 1e-6 * 5.0e4) << i;
+    // The soil in front of the cap carries a good part of the lateral load.
+    EXPECT_GT(-r(2), 0.2 * load(2));
+    EXPECT_LT(-r(2), load(2));
+    EXPECT_LT(std::hypot(solved_u(2), solved_u(3)), 0.8 * std::hypot(plain(2), plain(3)));
+}
+
+}  // namespace
