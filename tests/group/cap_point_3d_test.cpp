@@ -248,30 +248,36 @@ namespace {
 constexpr double ES = 50.0;
 constexpr double THICK = 24.0;
 
-void pseudo_pile_on_straight_curves() {
-    PILE_GEOM.NPILE = 0;
-    INPUT_CONTROL_RECORD.ANALYSIS_DIM = 3;
+// The embedded cap as pile Q of N increments, its top at 6 and the ground
+// at 0, in an elastic subgrade of modulus K per unit width.
+void cap_as_pile(int q, int n, double k) {
     NUMERIC_CONSTANTS.PI = PI;
     NUMERIC_CONSTANTS.EPS_1E14 = 1e-14;
     NUMERIC_CONSTANTS.EPS_1E6 = 1e-6;
     NUMERIC_CONSTANTS.EPS_1E5 = 1e-5;
-    pile_test::SOIL_LAYERS({{12, 0.0, 600.0, 0.04, 0.0, 0.0, 0.0, ES / 60.0, 0.0}});
+    pile_test::SOIL_LAYERS({{12, 0.0, 600.0, 0.04, 0.0, 0.0, 0.0, k, 0.0}});
     INPUT_CONTROL_RECORD.CAP_EMBED_OPTION = 2;
     EMBEDDED_CAP_INPUT.EMB_CAP_MODEL = 1;
-    EMBEDDED_CAP_INPUT.EMB_CAP_INCREMENTS = 4;
+    EMBEDDED_CAP_INPUT.EMB_CAP_INCREMENTS = n;
     CAP_DIMENSIONS(2) = 60.0;
     CAP_DIMENSIONS(3) = THICK;
     CAP_PSEUDO_PILE.CAP_PILE_HEAD_X = 6.0;
     CAP_PSEUDO_PILE.CAP_PILE_LENGTH = THICK;
     CAP_PSEUDO_PILE.CAP_PILE_WIDTH = 60.0;
     PileGeom& g = PILE_GEOM;
-    g.PILE_HEAD_X(1) = 6.0;
-    g.PILE_COORD_X(1) = 6.0;
-    g.PILE_GROUND(1) = -6.0;
-    g.PILE_BETA(1) = PI / 2.0;
-    g.PILE_ROW_COUNT(1) = 1.0;
-    GROUP_FACTOR_BLOCK.GROUP_P_MULT(1) = 1.0;
-    GROUP_FACTOR_BLOCK.GROUP_Y_MULT(1) = 1.0;
+    g.PILE_HEAD_X(q) = 6.0;
+    g.PILE_COORD_X(q) = 6.0;
+    g.PILE_GROUND(q) = -6.0;
+    g.PILE_BETA(q) = PI / 2.0;
+    g.PILE_ROW_COUNT(q) = 1.0;
+    GROUP_FACTOR_BLOCK.GROUP_P_MULT(q) = 1.0;
+    GROUP_FACTOR_BLOCK.GROUP_Y_MULT(q) = 1.0;
+}
+
+void pseudo_pile_on_straight_curves() {
+    PILE_GEOM.NPILE = 0;
+    INPUT_CONTROL_RECORD.ANALYSIS_DIM = 3;
+    cap_as_pile(1, 4, ES / 60.0);
 }
 
 TEST(CapPseudoPile, TranslationOfTheCapAgainstStraightCurves) {
@@ -337,26 +343,7 @@ TEST_F(Cap3D, CapAsAnExtraPileBalancesPartOfTheLateralLoad) {
 
     // The pseudo-pile in slot 6: the top of the cap 6 below the ground, the
     // cap 24 thick down to the pile heads at 30, in an elastic subgrade.
-    NUMERIC_CONSTANTS.PI = PI;
-    NUMERIC_CONSTANTS.EPS_1E6 = 1e-6;
-    NUMERIC_CONSTANTS.EPS_1E5 = 1e-5;
-    pile_test::SOIL_LAYERS({{12, 0.0, 600.0, 0.04, 0.0, 0.0, 0.0, 10.0, 0.0}});
-    INPUT_CONTROL_RECORD.CAP_EMBED_OPTION = 2;
-    EMBEDDED_CAP_INPUT.EMB_CAP_MODEL = 1;
-    EMBEDDED_CAP_INPUT.EMB_CAP_INCREMENTS = 6;
-    CAP_DIMENSIONS(2) = 60.0;
-    CAP_DIMENSIONS(3) = 24.0;
-    CAP_PSEUDO_PILE.CAP_PILE_HEAD_X = 6.0;
-    CAP_PSEUDO_PILE.CAP_PILE_LENGTH = 24.0;
-    CAP_PSEUDO_PILE.CAP_PILE_WIDTH = 60.0;
-    PileGeom& g6 = PILE_GEOM;
-    g6.PILE_HEAD_X(6) = 6.0;
-    g6.PILE_COORD_X(6) = 6.0;
-    g6.PILE_GROUND(6) = -6.0;
-    g6.PILE_BETA(6) = PI / 2.0;
-    g6.PILE_ROW_COUNT(6) = 1.0;
-    GROUP_FACTOR_BLOCK.GROUP_P_MULT(6) = 1.0;
-    GROUP_FACTOR_BLOCK.GROUP_Y_MULT(6) = 1.0;
+    cap_as_pile(6, 6, 10.0);
     ASSERT_EQ(solve(load), 0);
 
     FArray<double, 6> r;
