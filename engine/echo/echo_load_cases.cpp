@@ -214,7 +214,7 @@ void ECHO_LOAD_CASE(int i) {
     const bool two_d = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2;
     echo_case_header(i);
     if (T.CASE_NCONC(i) >= 1) echo_concentrated_loads(i, two_d);
-    if (T.CASE_SPEC_FLAG(i) >= 1) echo_specified_values(i, two_d);
+    if (CASE_HAS_POINT_OF_DEFINITION(i)) echo_specified_values(i, two_d);
     if (T.CASE_NDIST(i) >= 1) echo_distributed_loads(i, two_d);
     ECHO_CASE_STIFFNESS(i);
     SET_CASE_CONTROL_WORDS(i);

@@ -33,7 +33,7 @@ void convert_loads(int dims) {
         for (int j = 1; j <= t.CASE_NCONC(i); ++j) {
             for (int k = 7; k <= 6 + dims; ++k) conv(CONV_MUL12, t.CASE_CONC_LOAD(i, j, k));
         }
-        if (t.CASE_SPEC_FLAG(i) > 0) {
+        if (CASE_HAS_POINT_OF_DEFINITION(i)) {
             for (int k = 1; k <= dims; ++k) conv(CONV_MUL12, t.CASE_SPEC_POINT(i, k));
         }
     }

@@ -116,7 +116,7 @@ bool read_case(int& STATUS, int i) {
         return false;
     if (!read_case_loads(STATUS, i)) return false;
     // Only the value 1 announces the prescribed displacements.
-    if (T.CASE_SPEC_FLAG(i) == 1 && !read_case_spec(STATUS, i)) return false;
+    if (CASE_HAS_POINT_OF_DEFINITION(i) && !read_case_spec(STATUS, i)) return false;
     return true;
 }
 
