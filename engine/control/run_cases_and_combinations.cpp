@@ -193,20 +193,18 @@ void clear_envelopes() {
         CLEAR_ENVELOPES_3D();
 }
 
-// One load case; false when the run ends.
-bool run_case(Driver& d, int i, int& STATUS) {
-    const LoadCaseTable& T = LOAD_CASE_TABLE;
-    CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    CurrentLoadingIndexes& x = CURRENT_LOADING_INDEXES;
-    StiffnessPoints& pts = STIFFNESS_POINTS;
-    const LoadingSeries series = LoadingSeries::CASES;
-    const int n = T.NUM_LOAD_CASES;
-    c.CURRENT_CASE_INDEX = i;
+// The opening every loading shares: progress message and stop check, the
+// series banner and cleared envelopes at its first loading, the loading's
+// headers, and the note of a loading marked as not analysed.
+enum class LoadingStart { RUN_ENDS, SKIPPED, ANALYSE };
 
+LoadingStart open_loading(Driver& d, LoadingSeries series, int i, int n, int comb_index, bool skipped,
+                          int& STATUS) {
+    CURRENT_LOADING_CONTROL.CURRENT_CASE_INDEX = i;
     progress_started(series, i, n);
-    if (stop_requested(d, series, STATUS)) return false;
-    x.CURRENT_COMB_INDEX = 0;
-    c.CURRENT_STIFFNESS_OPTION = 0;
+    if (stop_requested(d, series, STATUS)) return LoadingStart::RUN_ENDS;
+    CURRENT_LOADING_INDEXES.CURRENT_COMB_INDEX = comb_index;
+    CURRENT_LOADING_CONTROL.CURRENT_STIFFNESS_OPTION = 0;
     d.flex_invert = 0;
     d.flex_diagonal = 0;
     if (i == 1) {
@@ -215,11 +213,24 @@ bool run_case(Driver& d, int i, int& STATUS) {
         clear_envelopes();
     }
     WRITE_LOADING_HEADERS(series, i);
-    if (T.CASE_SKIP_FLAG(i) == 1) {
+    if (skipped) {
         WRITE_LOADING_SKIPPED(series);
-        return true;
+        return LoadingStart::SKIPPED;
     }
     WRITE_LOADING_TABLE_HEADERS(series, i);
+    return LoadingStart::ANALYSE;
+}
+
+// One load case; false when the run ends.
+bool run_case(Driver& d, int i, int& STATUS) {
+    const LoadCaseTable& T = LOAD_CASE_TABLE;
+    CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
+    CurrentLoadingIndexes& x = CURRENT_LOADING_INDEXES;
+    StiffnessPoints& pts = STIFFNESS_POINTS;
+    const LoadingSeries series = LoadingSeries::CASES;
+    const int n = T.NUM_LOAD_CASES;
+    const LoadingStart start = open_loading(d, series, i, n, 0, T.CASE_SKIP_FLAG(i) == 1, STATUS);
+    if (start != LoadingStart::ANALYSE) return start == LoadingStart::SKIPPED;
 
     copy_case_controls(i);
     x.BENDING_RF = 1.0;
@@ -264,30 +275,12 @@ bool run_case(Driver& d, int i, int& STATUS) {
 // One load combination; false when the run ends.
 bool run_combination(Driver& d, int i, int& STATUS) {
     const LoadCombinationTable& M = LOAD_COMBINATION_TABLE;
-    CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     CurrentLoadingIndexes& x = CURRENT_LOADING_INDEXES;
     StiffnessPoints& pts = STIFFNESS_POINTS;
     const LoadingSeries series = LoadingSeries::COMBINATIONS;
     const int n = M.NUM_LOAD_COMBS;
-    c.CURRENT_CASE_INDEX = i;
-
-    progress_started(series, i, n);
-    if (stop_requested(d, series, STATUS)) return false;
-    x.CURRENT_COMB_INDEX = i;
-    c.CURRENT_STIFFNESS_OPTION = 0;
-    d.flex_invert = 0;
-    d.flex_diagonal = 0;
-    if (i == 1) {
-        WRITE_SERIES_BANNER(series);
-        CASE_COUNT_DONE = 1;
-        clear_envelopes();
-    }
-    WRITE_LOADING_HEADERS(series, i);
-    if (M.COMB_SKIP_FLAG(i) == 1) {
-        WRITE_LOADING_SKIPPED(series);
-        return true;
-    }
-    WRITE_LOADING_TABLE_HEADERS(series, i);
+    const LoadingStart start = open_loading(d, series, i, n, i, M.COMB_SKIP_FLAG(i) == 1, STATUS);
+    if (start != LoadingStart::ANALYSE) return start == LoadingStart::SKIPPED;
 
     copy_comb_controls(i);
     x.BENDING_RF = M.COMB_RF(i, 1);
