@@ -48,7 +48,7 @@ void REPORT_PILE_TOP_SUMMARY(const int& SOURCE, const int& NPILE, const int& COM
                              const int& DIM, const FArray<int, 25>& COLS);
 void REPORT_PILE_TOP_SUMMARY_2D(const int& SOURCE, const int& NPILE, const int& COMB, const int& ALLUSER,
                                 const int& DIM, const FArray<int, 25>& COLS);
-// One table of the summary: PART 1 pile top in global axes, 2 in pile axes,
+// One table of the summary. PART selects 1 the pile top in global axes, 2 in pile axes,
 // 3 along the piles; TABLE 1 displacements (minima), 2 reactions (maxima),
 // 3 the stress in pile axes (three dimensions only).
 void WRITE_PILE_TOP_SUMMARY(const int& PART, const int& TABLE, const int& SOURCE, const int& NPILE,

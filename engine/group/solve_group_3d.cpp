@@ -301,14 +301,8 @@ void end_loading(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, int& STATUS) {
     CapVector6 f;
     FVEC(f, s.u, STATUS);
     UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
-    PRINT_EVERY_COPY.PRINT_OPTION = c.PRINT_OPTION;
-    PRINT_EVERY_COPY.PRINT_EVERY = c.PRINT_EVERY;
-    if (RESULTS_WRITER_3D == nullptr) {
-        STATUS = ZORVA_STATUS_NOT_BUILT;
-        return;
-    }
-    RESULTS_WRITER_3D(STATUS);
-    if (STIFFNESS_POINTS.ESTIMATION_MODE == 0) CASE_COUNT_DONE += 1;
+    WRITE_LOADING_RESULTS(RESULTS_WRITER_3D, "THE RESULTS WRITER OF A THREE-DIMENSIONAL LOADING (ENVEWR)", s.kind,
+                          STATUS);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "group/group_log.h"
+#include "model/case_count_done.h"
 #include "model/current_loading_control.h"
 #include "model/group_step_state.h"
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
+#include "model/print_every_copy.h"
 #include "model/run_error_detail.h"
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
@@ -72,4 +74,15 @@ int END_LOADING_WITHOUT_TABLES(const LoadStepping& S) {
         return 1;
     }
     return 0;
+}
+
+void WRITE_LOADING_RESULTS(void (*WRITER)(int& STATUS), const char* WHAT, const int& KIND, int& STATUS) {
+    PRINT_EVERY_COPY.PRINT_OPTION = CURRENT_LOADING_CONTROL.PRINT_OPTION;
+    PRINT_EVERY_COPY.PRINT_EVERY = CURRENT_LOADING_CONTROL.PRINT_EVERY;
+    if (WRITER == nullptr) {
+        SOLVER_NOT_BUILT(WHAT, KIND, STATUS);
+        return;
+    }
+    WRITER(STATUS);
+    if (STIFFNESS_POINTS.ESTIMATION_MODE == 0) CASE_COUNT_DONE += 1;
 }

@@ -11,6 +11,12 @@
 // WHAT and the loading (KIND 0 load case, 1 combination).
 void SOLVER_NOT_BUILT(const char* WHAT, const int& KIND, int& STATUS);
 
+// The end of a converged loading's output pass: the print words copied for
+// the results writer, the writer called (WHAT names it when the driver has
+// installed none), and the loading counted in CASE_COUNT_DONE outside an
+// estimation run.
+void WRITE_LOADING_RESULTS(void (*WRITER)(int& STATUS), const char* WHAT, const int& KIND, int& STATUS);
+
 // Opens the scratch file of UNIT afresh (the warnings of a residual pass, the
 // results of an output pass).
 void OPEN_PASS_SCRATCH(const int& UNIT);

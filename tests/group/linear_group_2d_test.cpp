@@ -55,10 +55,10 @@ TEST(LinearGroup2D, SolvedCapMatchesHandAssembly) {
     CURRENT_LOADING_CONTROL.TOL_CAP_MOVEMENT = 1e-8;
     PILE_FORCES_2D = ANALYZE_PILE_2D;
 
-    pile_test::PileSpec spec;
-    spec.length = 600.0;
-    spec.n = 60;
-    pile_test::ONE_PILE(spec);
+    pile_test::PileModel pile;
+    pile.length = 600.0;
+    pile.n = 60;
+    pile_test::ONE_PILE(pile);
     pile_test::ELASTIC_USER_PY(ES);
     USER_LS_TABLE.USER_LS_NPTS(1) = 2;
     USER_LS_TABLE.USER_LS_DISP(1, 1) = -10.0;

@@ -24,13 +24,13 @@ constexpr const char* BELOW_SOIL =
 
 // Pile 1 as a vertical pile of the three-dimensional model, on straight user
 // curves: axial (-1, -100) .. (1, 100) and torsion (-1, -50) .. (1, 50).
-void vertical_3d_pile(const PileSpec& spec) {
+void vertical_3d_pile(const PileModel& pile) {
     RESET_RUN();
     INPUT_CONTROL_RECORD.ANALYSIS_DIM = 3;
-    ONE_PILE(spec);
+    ONE_PILE(pile);
     PileSections& S = PILE_SECTIONS;
-    S.SECT_EIY_TOP(1, 1) = S.SECT_EIY_BOT(1, 1) = spec.EI;
-    S.SECT_IY_TOP(1, 1) = S.SECT_IY_BOT(1, 1) = spec.Iz;
+    S.SECT_EIY_TOP(1, 1) = S.SECT_EIY_BOT(1, 1) = pile.EI;
+    S.SECT_IY_TOP(1, 1) = S.SECT_IY_BOT(1, 1) = pile.Iz;
     PileGeom& G = PILE_GEOM;
     G.PILE_BETA(1) = NUMERIC_CONSTANTS.PI / 2.0;
     G.PILE_ROW_COUNT(1) = 1.0;

@@ -47,7 +47,7 @@ inline void RESET_RUN() {
 // Pile 1 of property 1: head at X = HEAD, LENGTH in N increments, one
 // section with EI, diameter D, inertia IZ and area AREA at both ends (EI_BOT
 // at the bottom when given), a pinned head, multipliers 1.
-struct PileSpec {
+struct PileModel {
     double head = 0.0;
     double length = 800.0;
     int n = 100;
@@ -58,7 +58,7 @@ struct PileSpec {
     double area = 100.0;
 };
 
-inline void ONE_PILE(const PileSpec& s) {
+inline void ONE_PILE(const PileModel& s) {
     PileGeom& G = PILE_GEOM;
     G.NPILE = 1;
     G.PILE_HEAD_X(1) = s.head;
