@@ -51,7 +51,7 @@ extern "C" {
 #define ZORVA_STATUS_ENGINE_BUSY 49   /* another run is under way */
 /* The run reached a part of the analysis that this build does not have
  * yet; the runtime log names the part and the loading that needed it. */
-#define ZORVA_STATUS_NOT_BUILT 50
+#define ZORVA_STATUS_NOT_BUILT 58
 
 #if defined(__GNUC__)
 #define ZORVA_EXPORT __attribute__((visibility("default")))

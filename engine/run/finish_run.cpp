@@ -51,7 +51,7 @@ constexpr StatusMessage STATUS_MESSAGES[] = {
     {45, true, {"    AN OPTION CODE OF THE INPUT DATA FILE IS OUT OF RANGE"}},
     {46, true, {"    A VALUE OF THE INPUT DATA FILE CANNOT BE USED"}},
     {49, true, {"    ENGINE IS BUSY WITH ANOTHER RUN"}},
-    {50, true, {"    THE ANALYSIS NEEDS A PART OF THE ENGINE", "    THAT IS NOT BUILT YET"}},
+    {58, true, {"    THE ANALYSIS NEEDS A PART OF THE ENGINE", "    THAT IS NOT BUILT YET"}},
 };
 
 const StatusMessage* find_message(int code) {
