@@ -50,6 +50,16 @@ extern "C" {
 #define ZORVA_STATUS_INPUT_VALUE 46      /* a value that cannot make sense */
 #define ZORVA_STATUS_PILE_STATES_UNREADABLE 47 /* the pile states of an estimation point cannot be read back */
 #define ZORVA_STATUS_ENGINE_BUSY 49   /* another run is under way */
+/* Errors of the flexible cap's plate model; the plate echo holds the plate's
+ * own message lines. */
+#define ZORVA_STATUS_PLATE_CHECK1 50         /* the deck's control values fail the first check */
+#define ZORVA_STATUS_PLATE_CHECK2 51         /* the mesh or restraint list fails the second check */
+#define ZORVA_STATUS_PLATE_ELEMENT_AREA 52   /* an element of zero or negative area (Jacobian) */
+#define ZORVA_STATUS_PLATE_ZERO_PIVOT 53     /* a zero or not-a-number pivot in the plate solution */
+#define ZORVA_STATUS_PLATE_DECK_UNREADABLE 54 /* the deck ends early, a value of the wrong kind, a number out of range */
+#define ZORVA_STATUS_PLATE_DATA_RANGE 55     /* a material or stepping value that cannot be used */
+#define ZORVA_STATUS_PLATE_POINT_OUTSIDE 56  /* a point given by plan coordinates lies in no element */
+#define ZORVA_STATUS_PLATE_NO_MEMORY 57      /* the plate's storage cannot be obtained */
 /* The run reached a part of the analysis that this build does not have
  * yet; the runtime log names the part and the loading that needed it. */
 #define ZORVA_STATUS_NOT_BUILT 58

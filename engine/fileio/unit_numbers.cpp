@@ -32,6 +32,7 @@ constexpr UnitEntry UNIT_TABLE[] = {
     {31, 0, "FILE LIST Names.dat"},
     {32, 6, "ECHO FILE"},
     {33, 27, "MOMENT-CURVATURE LISTING FILE"},
+    {34, 0, "PLATE ECHO FILE"},
 };
 
 const UnitEntry* find(int unit) {

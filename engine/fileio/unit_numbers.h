@@ -25,6 +25,9 @@ constexpr int SUMMARY_TABLES_FILE = 30;
 constexpr int NAMES_LIST_UNIT = 31;
 constexpr int ECHO_FILE = 32;
 constexpr int MPHI_LISTING_FILE = 33;
+// The flexible cap's plate echo: deck echo, checks and the plate's error lines.
+// Its path is the plate's own (no record of "Names.dat").
+constexpr int PLATE_ECHO_FILE = 34;
 
 // Record of "Names.dat" that holds the path of a unit (0 for unit 31).
 int UNIT_RECORD(int unit);
