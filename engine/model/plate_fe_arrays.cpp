@@ -1,6 +1,7 @@
 #include "model/plate_fe_arrays.h"
 
 #include "base/storage_reset.h"
+#include "model/plate_equation_records.h"
 
 PlateFeArrays PLATE_FE_ARRAYS;
 
@@ -44,6 +45,7 @@ void RELEASE_PLATE_FE_ARRAYS() {
     a.PLATE_STRESS_RECORDS.release();
     a.NODAL_STRESS_SUM.release();
     a.NODAL_STRESS_WEIGHT.release();
+    RELEASE_PLATE_EQUATION_RECORDS();
 }
 
 namespace {

@@ -70,5 +70,5 @@ struct PlateFeArrays {
 
 extern PlateFeArrays PLATE_FE_ARRAYS;
 
-// Releases every work array.
+// Releases every work array (and the solver's eliminated equations).
 void RELEASE_PLATE_FE_ARRAYS();
