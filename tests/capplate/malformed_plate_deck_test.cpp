@@ -160,3 +160,14 @@ TEST(MalformedPlateDeck, MessageNamesTheRecordAndTheDeckLine) {
               "EXPECTED A REAL NUMBER, FOUND \"O.5\"\n"
               "(THE NODE RECORDS END WITH THE ONE OF NODE 13)\n");
 }
+
+TEST(MalformedPlateDeck, CountsTooLargeForMemoryAreRefusedBeforeAnythingIsRead) {
+    // Two thousand million eight-node elements would need their element
+    // matrices alone of some 34 TB.
+    std::string deck = GOOD_DECK;
+    deck.replace(deck.find("13 2 1 8 2"), 10, "13 2000000000 1 8 2");
+    PlateDeckFixture fx(deck);
+    EXPECT_EQ(fx.read(), ZORVA_STATUS_PLATE_NO_MEMORY);
+    EXPECT_NE(PlateDeckFixture::error_detail().find("THE PLATE'S WORK ARRAYS WOULD NEED"), std::string::npos)
+        << PlateDeckFixture::error_detail();
+}
