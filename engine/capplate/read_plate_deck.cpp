@@ -262,7 +262,7 @@ void READ_PLATE_DECK(PlateFeArrays& a, int& STATUS) {
     }
 
     SET_GAUSS_POINTS();
-    CHECK2(a, STATUS);
+    CHECK2(a.NODE_COORDS, a.RESTRAINED_NODE, a.RESTRAINT_CODE, a.ELEMENT_NODES, a.ELEMENT_PROPERTY, STATUS);
     if (STATUS != 0) return;
     // With the mesh judged sound, a point left in no element lies outside it.
     if (!check_points_located("CONCENTRATED LOADS", c.NCLOD, a.CONC_LOAD_ELEMENT, a.CONC_LOAD_POINT, STATUS) ||

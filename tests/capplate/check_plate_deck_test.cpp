@@ -227,7 +227,7 @@ TEST(CheckPlateDeck, FrontSizeFromTheWidestFront) {
             a.NODE_COORDS(1, n) = n;
         }
         int status = 0;
-        CHECK2(a, status);
+        CHECK2(a.NODE_COORDS, a.RESTRAINED_NODE, a.RESTRAINT_CODE, a.ELEMENT_NODES, a.ELEMENT_PROPERTY, status);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(ctl.FRONT_SIZE, c.front_size) << c.nodes << " x " << c.dofn;
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "capplate/form_plate_loads.h"
 #include "capplate/plate_deck_fixture.h"
@@ -72,5 +73,39 @@ TEST(PlateOnSprings, UniformLoadOnUniformSpringsSettlesByLoadOverStiffness) {
             }
             EXPECT_NEAR(sum, 0.0, 1e-6 * std::fabs(q)) << n << " " << d;
         }
+    }
+}
+
+TEST(PlateOnSprings, NodalSpringEntersTheElementPassOnceAndKeepsItsNode) {
+    // Node 3 is position 2 of element 1 and position 1 of element 2 (the
+    // second corner of the lower row); its spring enters element 1's matrix
+    // only, in every pass, and the deck's node number stands after each pass.
+    std::string deck = EIGHT_NODE_MESH_DECK(2, 1, 1.0, "0 1 0 0 0 0 0 0 0 0", "3 11. 12. 13. 14. 15. 16.\n");
+    PlateDeckFixture fx(deck);
+    ASSERT_EQ(fx.read(), 0) << PlateDeckFixture::error_detail();
+    PlateFeArrays& a = PLATE_FE_ARRAYS;
+    PlateFeControl& c = PLATE_FE_CONTROL;
+    ASSERT_EQ(a.ELEMENT_NODES(2, 1), 3);
+    ASSERT_EQ(a.ELEMENT_NODES(1, 2), 3);
+    auto diagonals = [&](int springs) {
+        c.NNSTI = springs;
+        EXPECT_EQ(element_pass_with_loads(), 0);
+        std::vector<double> d;
+        for (int e = 1; e <= 2; ++e) {
+            for (int r = 1; r <= c.NEVAB; ++r) d.push_back(a.ELEMENT_STIFFNESS(r, r, e));
+        }
+        return d;
+    };
+    const std::vector<double> bare = diagonals(0);
+    for (int pass = 1; pass <= 2; ++pass) {
+        const std::vector<double> with = diagonals(1);
+        for (int e = 1; e <= 2; ++e) {
+            for (int r = 1; r <= c.NEVAB; ++r) {
+                const std::size_t k = std::size_t((e - 1) * c.NEVAB + r - 1);
+                const bool spring = e == 1 && r >= 7 && r <= 12;
+                EXPECT_NEAR(with[k] - bare[k], spring ? 10.0 + (r - 6) : 0.0, 1e-6) << pass << " " << e << " " << r;
+            }
+        }
+        EXPECT_EQ(a.NODAL_STIFF_NODE(1), 3);
     }
 }
