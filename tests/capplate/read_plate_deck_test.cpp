@@ -11,9 +11,6 @@
 
 namespace {
 
-// Two eight-node unit squares side by side (element 1 left), one restraint
-// and one entry in every optional section.
-
 std::string repeat(const std::string& s, int n) {
     std::string out;
     for (int k = 0; k < n; ++k) out += s;
