@@ -33,6 +33,8 @@ constexpr UnitEntry UNIT_TABLE[] = {
     {32, 6, "ECHO FILE"},
     {33, 27, "MOMENT-CURVATURE LISTING FILE"},
     {34, 0, "PLATE ECHO FILE"},
+    {35, 0, "PLATE DECK FILE"},
+    {36, 0, "PLATE LOG FILE"},
 };
 
 const UnitEntry* find(int unit) {

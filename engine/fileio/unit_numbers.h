@@ -28,6 +28,10 @@ constexpr int MPHI_LISTING_FILE = 33;
 // The flexible cap's plate echo: deck echo, checks and the plate's error lines.
 // Its path is the plate's own (no record of "Names.dat").
 constexpr int PLATE_ECHO_FILE = 34;
+// The flexible cap's plate deck (read) and plate log (step, iteration and
+// check lines). Their paths are the plate's own (no record of "Names.dat").
+constexpr int PLATE_DECK_FILE = 35;
+constexpr int PLATE_LOG_FILE = 36;
 
 // Record of "Names.dat" that holds the path of a unit (0 for unit 31).
 int UNIT_RECORD(int unit);
