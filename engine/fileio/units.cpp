@@ -45,7 +45,9 @@ Unit* unit_of(int unit) {
     return &g_units[unit - FIRST_UNIT];
 }
 
-bool is_output(UnitMode m) { return m == UnitMode::WRITE_NEW || m == UnitMode::WRITE_NEW_BINARY; }
+bool is_output(UnitMode m) {
+    return m == UnitMode::WRITE_NEW || m == UnitMode::WRITE_NEW_BINARY || m == UnitMode::APPEND;
+}
 
 std::string trim_path(std::string_view p) {
     while (!p.empty() && (p.back() == ' ' || p.back() == '\0')) p.remove_suffix(1);
@@ -97,6 +99,9 @@ int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
             break;
         case UnitMode::READ_EXISTING:
             f = std::fopen(p.c_str(), "rb");
+            break;
+        case UnitMode::APPEND:
+            f = std::fopen(p.c_str(), "ab");
             break;
         case UnitMode::READ_EXISTING_OR_NEW:
             f = std::fopen(p.c_str(), "rb");
