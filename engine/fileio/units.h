@@ -42,6 +42,9 @@ void UNIT_CLOSE_ALL();
 bool UNIT_IS_OPEN(int unit);
 bool UNIT_IS_BINARY(int unit);
 void UNIT_FLUSH(int unit);
+// True when a write or a flush of the open unit failed since it was opened
+// (a full disk, a file that cannot be written).
+bool UNIT_FAILED(int unit);
 // The path the unit was opened on (empty when not open).
 std::string UNIT_PATH(int unit);
 
