@@ -142,6 +142,7 @@ void step_loads(const int& KIND, int& STATUS) {
 }  // namespace
 
 void RUN_CAP_PLATE_FE(const PlateRunFiles& FILES, const int& KIND, const int& LOADING, int& STATUS) {
+    if (STATUS != 0) return;
     OPEN_PLATE_FILES(FILES, KIND, LOADING, STATUS);
     if (STATUS == 0) read_deck(STATUS);
     if (STATUS == 0 && PLATE_FE_CONTROL.PILE_COUPLING_SWITCH > 0 && PLATE_FE_CONTROL.NCTSTI > 0)

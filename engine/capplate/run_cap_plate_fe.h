@@ -28,8 +28,10 @@ void PLATE_RUN_FILE_PATHS(PlateRunFiles& FILES, int& STATUS);
 // increment falls below DTMIN) and reports every converged step. The plate
 // echo, step data, log and trace are emptied at the first plate loading of
 // the run; every loading appends its part, opened by the loading's header
-// line. The deck's piles are not coupled here (PILE_COUPLING_SWITCH 0 runs the
-// plate on its springs and restraints). On every way out the plate files are
-// closed and the plate storage released. STATUS: 41 a plate file that cannot
-// be opened or written, 4 a stop request, 50 to 57 the plate's own failures.
+// line. The plate rests on its springs and restraints; a deck that couples
+// piles (PILE_COUPLING_SWITCH and NCTSTI positive) ends with status 58 while
+// the coupling is not built. On every way out the plate files are closed and
+// the plate storage released. Nothing is done when STATUS is not 0 on entry.
+// STATUS: 41 a plate file that cannot be opened or written, 4 a stop
+// request, 50 to 57 the plate's own failures.
 void RUN_CAP_PLATE_FE(const PlateRunFiles& FILES, const int& KIND, const int& LOADING, int& STATUS);

@@ -106,6 +106,19 @@ TEST(PlateFailures, AMissingDeckOrAReportThatCannotBeCreatedGivesStatus41) {
     expect_closed_and_released();
 }
 
+TEST(PlateFailures, AReportThatCannotBeWrittenGivesStatus41) {
+    PlateRun r;
+    r.files.TRACE = "/dev/full";
+    PlateDeckModel s = SQUARE_PLATE(1, 1.0, 1.0, false);
+    s.dt = 0.5;
+    EXPECT_EQ(r.run(s.text()), ZORVA_STATUS_RUN_FILE_OPEN);
+    EXPECT_NE(detail().find("PLATE TRACE FILE\n/dev/full\nCANNOT BE WRITTEN\n"), std::string::npos) << detail();
+    expect_closed_and_released();
+    // The first step was reported before the check ended the loading.
+    EXPECT_NE(r.steps().find("STEP       1\n"), std::string::npos);
+    EXPECT_EQ(r.steps().find("STEP       2\n"), std::string::npos);
+}
+
 TEST(PlateFailures, PlatePathsComeFromTheResultsFileAndMustNotBeRunFiles) {
     PlateRun r;
     EXPECT_EQ(r.files.BASE, r.folder.path("out/run"));
