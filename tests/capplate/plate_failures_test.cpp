@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/storage_reset.h"
+#include "capplate/plate_deck_fixture.h"
 #include "capplate/plate_test_models.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
@@ -27,16 +28,7 @@ PlateDeckModel ONE_ELEMENT(const std::vector<int>& order) {
     return s;
 }
 
-std::string detail() {
-    std::string out;
-    for (int k = 1; k <= RUN_ERROR_DETAIL.NUM_LINES; ++k) {
-        std::string_view line = RUN_ERROR_DETAIL.LINE(k).trimmed();
-        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-        out.append(line);
-        out.push_back('\n');
-    }
-    return out;
-}
+std::string detail() { return PlateDeckFixture::error_detail(); }
 
 void expect_closed_and_released() {
     for (int unit : {PLATE_DECK_FILE, PLATE_ECHO_FILE, PLATE_PLOT_FILE, PLATE_LOG_FILE, PLATE_TRACE_FILE})
