@@ -1,0 +1,13 @@
+// The stiffness tables of the foundation at the cap origin, one per load
+// level, inverted from the flexibility records of a flexibility case.
+#pragma once
+
+#include "base/farray.h"
+#include "model/load_case_table.h"
+
+// FLAG: 1 makes the routine act; DIAGONLY: 1 for the diagonal terms only;
+// ITER: the number of load levels; NDOF: 3 for the three-component form, any
+// other value the six-component form; SIX: 6, the leading dimension of the
+// matrix; LEVELS(1..ITER): the level factors.
+void ESTIMATE_CAP_STIFFNESS(const int& FLAG, const int& DIAGONLY, const int& ITER, const int& NDOF, const int& SIX,
+                            const FArray<double, MAX_STIFF_LEVELS>& LEVELS);

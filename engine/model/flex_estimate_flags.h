@@ -1,0 +1,17 @@
+// Which flexibility columns of the current load case were not estimated: a
+// cap degree of freedom without applied force, or a level run without
+// solution. The flexibility scratch file holds the unit vector for such a
+// column; this flag says so beside it, so that a computed flexibility that
+// happens to read back as exactly 1.0 is never taken for a missing one.
+#pragma once
+
+#include "base/farray.h"
+#include "model/load_case_table.h"
+
+struct FlexEstimateFlags {
+    // NOT_ESTIMATED(d, k) = 1 when the record of degree of freedom d at
+    // level k is the unit vector e(d); 0 when it holds computed values.
+    FArray<int, 6, MAX_STIFF_LEVELS> NOT_ESTIMATED;
+};
+
+extern FlexEstimateFlags FLEX_ESTIMATE_FLAGS;
