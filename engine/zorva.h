@@ -48,6 +48,7 @@ extern "C" {
 #define ZORVA_STATUS_INPUT_COUNT 44      /* a count exceeds its storage limit */
 #define ZORVA_STATUS_INPUT_OPTION 45     /* an option code outside its values */
 #define ZORVA_STATUS_INPUT_VALUE 46      /* a value that cannot make sense */
+#define ZORVA_STATUS_PILE_STATES_UNREADABLE 47 /* the pile states of an estimation point cannot be read back */
 #define ZORVA_STATUS_ENGINE_BUSY 49   /* another run is under way */
 /* The run reached a part of the analysis that this build does not have
  * yet; the runtime log names the part and the loading that needed it. */

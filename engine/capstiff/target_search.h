@@ -1,0 +1,12 @@
+// The load factor of the next run of a target-deflection search.
+#pragma once
+
+// From the history of (displacement, factor) pairs of the point's runs in
+// TARGET_DEFLECTION_STATE: no pair gives 0; one pair the secant through the
+// origin (1.0 when its displacement is about 0); more pairs interpolate (or
+// extrapolate) between the two runs that bracket TARGET_DISP, after moving
+// the last pair to its place in ascending order of factors. Two bracketing
+// runs of equal displacement give the middle of their factors. Stores the
+// factor in SEARCH_FACTOR. A count beyond the history is taken as the full
+// history.
+void NEXT_TARGET_LOAD_FACTOR();
