@@ -20,3 +20,7 @@ void PRINT_STIFFNESS_POINT(const int& NLEV, const int& DIM, const int& POINT, co
 // The target line on UNIT; nothing when LEVEL(NLEV + 1) is 0.
 void PRINT_TARGET_DEFLECTION(const int& UNIT, const int& NLEV, const int& DIM, const double& COMPUTED,
                              const double& TARGET, const LevelTable& LEVEL);
+
+// The column heading of a stiffness table: "  DOF" and the numbers 1 .. N
+// (N 3 or 6).
+void WRITE_STIFFNESS_DOF_HEADING(const int& UNIT, const int& N);

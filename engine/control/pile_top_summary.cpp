@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "control/result_tables.h"
+#include "fileio/fixed_field_read.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/run_file_names.h"
@@ -18,31 +19,10 @@
 namespace {
 
 // A real number read from columns [first, first + width) of a record, as a
-// formatted read takes it: blanks are ignored, a field of blanks is 0, the
-// exponent may stand without its letter ("1.2345+100"), and a field without
-// a decimal point has D implied decimals. A field that is no number reads 0.
+// formatted read takes it; a field that is no number reads 0.
 double read_real_field(const std::string& line, int first, int width, int D) {
-    std::string t;
-    for (int k = first; k < first + width && k < int(line.size()); ++k) {
-        const char c = line[std::size_t(k)];
-        if (c != ' ') t += c == 'D' || c == 'd' ? 'E' : c;
-    }
-    if (t.empty()) return 0.0;
-    std::size_t e = t.find_first_of("Ee");
-    if (e == std::string::npos) {
-        // A sign after the first character starts the exponent.
-        const std::size_t s = t.find_first_of("+-", 1);
-        if (s != std::string::npos) {
-            t.insert(s, 1, 'E');
-            e = s;
-        }
-    }
-    const std::string mantissa = t.substr(0, e == std::string::npos ? t.size() : e);
-    char* end = nullptr;
-    double v = std::strtod(t.c_str(), &end);
-    if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return 0.0;
-    if (mantissa.find('.') == std::string::npos) v /= std::pow(10.0, D);
-    return v;
+    double v = 0.0;
+    return READ_REAL_COLUMNS(line, first, width, D, v) ? v : 0.0;
 }
 
 int read_int_field(const std::string& line, int first, int width) {
