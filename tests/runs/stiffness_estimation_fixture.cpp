@@ -115,12 +115,15 @@ NONE
 
 }  // namespace
 
-std::string LINEAR_PILE_2D(const std::vector<EstimationCase>& cases) {
+std::string LINEAR_PILE_2D(const std::vector<EstimationCase>& cases, int increments) {
     std::ostringstream s;
     s << "ONE LONG ELASTIC PILE ON A LINEAR SUBGRADE\nSTIFFNESS OF THE FOUNDATION\n* CONTROL PARAMETERS\n"
          "1 2 0 0 0 1 0 0 0 0 0 0 0 1 0 0 1 0 0 0 0\n* PILE CAP\n4.0 4.0 3.0 0.0 0.0 0\n";
     s << cases_section(cases, "1.0E-7 1.0E-8") << LINEAR_2D_TAIL;
-    return s.str();
+    std::string text = s.str();
+    const std::string forty = "\n40 60.0 1\n";
+    text.replace(text.find(forty), forty.size(), "\n" + std::to_string(increments) + " 60.0 1\n");
+    return text;
 }
 
 std::string SAND_PILE_3D(const std::vector<EstimationCase>& cases) {

@@ -21,8 +21,9 @@ struct EstimationCase {
     int threads = 1;
 };
 
-// The two-dimensional pile (40 increments) with the load cases of CASES.
-std::string LINEAR_PILE_2D(const std::vector<EstimationCase>& cases);
+// The two-dimensional pile (40 increments unless INCREMENTS says otherwise)
+// with the load cases of CASES.
+std::string LINEAR_PILE_2D(const std::vector<EstimationCase>& cases, int increments = 40);
 
 // The three-dimensional pile (40 increments) with the load cases of CASES.
 std::string SAND_PILE_3D(const std::vector<EstimationCase>& cases);
