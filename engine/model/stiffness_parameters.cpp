@@ -13,27 +13,25 @@ StiffnessParameterFault CHECK_STIFFNESS_PARAMETERS(const FArray<double, MAX_STIF
     const int L = STIFFNESS_LEVEL_COUNT(NLEVEL);
     const int method = static_cast<int>(std::trunc(LEVEL(L + 1)));
     const int dof = static_cast<int>(std::trunc(LEVEL(L + 2)));
+    // Only the target deflection method compares a cap displacement with a
+    // target; the load levels keep whatever the other values hold.
+    if (method != STIFFNESS_BY_TARGET) return f;
     // The target degree of freedom indexes the cap displacement and picks its
-    // target among control values 3 to 8; 0 names none.
-    if (dof < 0 || dof > 6) {
+    // target among control values 3 to 8.
+    if (dof < 1 || dof > 6) {
         f.CODE = ZORVA_STATUS_INPUT_OPTION;
-        std::snprintf(f.WHY, sizeof f.WHY, "THE TARGET DEGREE OF FREEDOM (CONTROL VALUE 2) IS %d; IT MUST BE 0 TO 6",
+        std::snprintf(f.WHY, sizeof f.WHY,
+                      "THE TARGET DEGREE OF FREEDOM (CONTROL VALUE 2) OF THE TARGET DEFLECTION METHOD IS %d; IT MUST "
+                      "BE 1 TO 6",
                       dof);
         return f;
     }
     if (DIM == 2 && (dof == 4 || dof == 5)) {
         f.CODE = ZORVA_STATUS_INPUT_OPTION;
         std::snprintf(f.WHY, sizeof f.WHY,
-                      "THE TARGET DEGREE OF FREEDOM (CONTROL VALUE 2) IS %d; IN TWO DIMENSIONS IT MUST BE 0, 1, 2, 3 "
-                      "OR 6",
+                      "THE TARGET DEGREE OF FREEDOM (CONTROL VALUE 2) OF THE TARGET DEFLECTION METHOD IS %d; IN TWO "
+                      "DIMENSIONS IT MUST BE 1, 2, 3 OR 6",
                       dof);
-        return f;
-    }
-    if (method != STIFFNESS_BY_TARGET) return f;
-    if (dof == 0) {
-        f.CODE = ZORVA_STATUS_INPUT_OPTION;
-        std::snprintf(f.WHY, sizeof f.WHY,
-                      "THE TARGET DEFLECTION METHOD NEEDS A TARGET DEGREE OF FREEDOM (CONTROL VALUE 2) OF 1 TO 6");
         return f;
     }
     if (LEVEL(L + 2 + dof) == 0.0) {

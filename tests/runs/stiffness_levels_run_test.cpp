@@ -217,8 +217,9 @@ TEST(StiffnessLevelsRun, RotationTargetOfTwoDimensionsIsTheSixthValue) {
         << r.out;
 }
 
-// Control values that the estimation cannot use are refused at input, with
-// the reader's message naming the case.
+// Control values that the target deflection method cannot use are refused
+// at input, with the reader's message naming the case. (The load levels do
+// not read the target values.)
 TEST(StiffnessLevelsRun, UnusableControlValuesAreRefused) {
     struct Case {
         std::vector<double> control;
@@ -226,11 +227,11 @@ TEST(StiffnessLevelsRun, UnusableControlValuesAreRefused) {
         const char* why;
     };
     const Case cases[] = {
-        {{0, 4, 0, 0, 0, 0, 0, 0, 1.0, 1, 0, 0}, ZORVA_STATUS_INPUT_OPTION, "IN TWO DIMENSIONS IT MUST BE 0, 1, 2, 3 OR 6"},
-        {{1, 5, 0, 0, 0, 0.1, 0.1, 0, 1.0, 4, 0, 0}, ZORVA_STATUS_INPUT_OPTION, "IS 5; IN TWO DIMENSIONS"},
-        {{0, 7, 0, 0, 0, 0, 0, 0, 1.0, 1, 0, 0}, ZORVA_STATUS_INPUT_OPTION, "IS 7; IT MUST BE 0 TO 6"},
-        {{0, -1, 0, 0, 0, 0, 0, 0, 1.0, 1, 0, 0}, ZORVA_STATUS_INPUT_OPTION, "IS -1; IT MUST BE 0 TO 6"},
-        {{1, 0, 0, 0.1, 0, 0, 0, 0, 1.0, 4, 0, 0}, ZORVA_STATUS_INPUT_OPTION, "NEEDS A TARGET DEGREE OF FREEDOM"},
+        {{1, 4, 0, 0, 0, 0.1, 0, 0, 1.0, 4, 0, 0}, ZORVA_STATUS_INPUT_OPTION, "IS 4; IN TWO DIMENSIONS IT MUST BE 1, 2, 3 OR 6"},
+        {{1, 5, 0, 0, 0, 0, 0.1, 0, 1.0, 4, 0, 0}, ZORVA_STATUS_INPUT_OPTION, "IS 5; IN TWO DIMENSIONS"},
+        {{1, 7, 0, 0, 0, 0, 0, 0, 1.0, 4, 0, 0}, ZORVA_STATUS_INPUT_OPTION, "METHOD IS 7; IT MUST BE 1 TO 6"},
+        {{1, -1, 0, 0.1, 0, 0, 0, 0, 1.0, 4, 0, 0}, ZORVA_STATUS_INPUT_OPTION, "METHOD IS -1; IT MUST BE 1 TO 6"},
+        {{1, 0, 0, 0.1, 0, 0, 0, 0, 1.0, 4, 0, 0}, ZORVA_STATUS_INPUT_OPTION, "METHOD IS 0; IT MUST BE 1 TO 6"},
         {{1, 2, 0.1, 0, 0.1, 0, 0, 0, 1.0, 4, 0, 0}, ZORVA_STATUS_INPUT_VALUE,
          "THE TARGET DISPLACEMENT OF DEGREE OF FREEDOM 2 (CONTROL VALUE 4) IS 0"},
         {{1, 2, 0, 0.1, 0, 0, 0, 0, 1.0, 0, 0, 0}, ZORVA_STATUS_INPUT_VALUE,
@@ -256,7 +257,7 @@ TEST(StiffnessLevelsRun, ControlValuesLeftByAnEarlierCaseAreChecked) {
         run(LINEAR_PILE_2D({level_case({0.5, 1.0}, {0, 0, 0, 0, 0, 0, 0, 0, 1.0, 1, 0, 0}), second}));
     EXPECT_EQ(r.status, ZORVA_STATUS_INPUT_OPTION) << r.log;
     EXPECT_NE(r.log.find("CONTROL VALUES OF THE LEVELS OF LOAD CASE 2:\n"
-                         "     THE TARGET DEFLECTION METHOD NEEDS A TARGET DEGREE OF FREEDOM (CONTROL VALUE 2) OF 1 TO 6"),
+                         "     THE TARGET DEGREE OF FREEDOM (CONTROL VALUE 2) OF THE TARGET DEFLECTION METHOD IS 0; IT MUST BE 1 TO 6"),
               std::string::npos)
         << r.log;
     EXPECT_NE(r.stat.find("LOAD CASE :     1\n"), std::string::npos);
@@ -338,4 +339,15 @@ TEST(StiffnessLevelsRun, ThreeDimensionalLevels) {
     EXPECT_NEAR(load[1], 25.0, 1e-9);
     EXPECT_NEAR(load[2], 15.0, 1e-9);
     EXPECT_EQ(COUNT_OF(r.stat, "    1 ANALYSIS COMPLETED\n"), 3);
+}
+
+// The load levels do not read the target values: a target degree of freedom
+// outside the cap components (7 anywhere, 4 in two dimensions) is neither
+// refused nor followed; the points get their matrices.
+TEST(StiffnessLevelsRun, LoadLevelsIgnoreTheirTargetValues) {
+    for (const double dof : {7.0, 4.0}) {
+        const RunFiles r = run(LINEAR_PILE_2D({level_case({1.0}, {0, dof, 0, 0.1, 0, 0, 0, 0, 1.0, 1, 0, 0})}, 10));
+        ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
+        EXPECT_EQ(point_matrices(r.pdat, 3).size(), 1u) << dof;
+    }
 }
