@@ -4,7 +4,6 @@
 #include <string>
 
 #include "capstiff/beam_element_stiffness.h"
-#include "capstiff/condense_stiffness.h"
 #include "capstiff/pile_head_stiffness.h"
 #include "capstiff/pile_head_work.h"
 #include "fileio/unit_numbers.h"
@@ -30,33 +29,17 @@ int PILE_HEAD_STIFF_2D_TO(const int& PILE, const int& AXFLAG, HeadStiffness2D& K
     const int n = HEAD_CHAIN_INCREMENTS(p);
     const double h = INCREMENT_LENGTH(t);
     const double P = S.STATE_AXIAL_FORCE(p);
-    for (int j = 1; j <= 3; ++j)
-        for (int i = 1; i <= 3; ++i) KP(i, j) = 0.0;
 
     FArray<double, MAX_STATIONS> EI;
     for (int j = 1; j <= n + 1; ++j) EI(j) = SECT_EIZ_AT(p, t, HEAD_CHAIN_NODE_POSITION(p, j));
 
     APPEND_PILE_SPRING_BLOCK(p, n + 1, 2, BLOCK);
 
-    int conditions = 0;
-    FArray<double, 3, 3> K3;
-    for (int j = 1; j <= 3; ++j)
-        for (int i = 1; i <= 3; ++i) K3(i, j) = 0.0;
-    ElementMatrix2D KE;
-    for (int k = 1; k <= n; ++k) {
-        const int l = n + 2 - k;  // lower node, end 1
-        const int m = n + 1 - k;  // upper node, end 2
+    constexpr int lateral[1] = {2};
+    int conditions = CONDENSE_HEAD_CHAIN(p, n, lateral, [&](int l, int m, ElementMatrix2D& KE) {
         BUILD_BEAM_ELEMENT_STIFFNESS_2D((EI(m) + EI(l)) / 2.0, 1.0, h, P, AXFLAG, KE);
-        for (int j = 1; j <= 3; ++j)
-            for (int i = 1; i <= 3; ++i) KE(i, j) = KE(i, j) + K3(i, j);
-        if (k == 1) KE(2, 2) = KE(2, 2) + S.NODE_SPRING(p, n + 1);
-        KE(5, 5) = KE(5, 5) + S.NODE_SPRING(p, m);
-        int flag = 0;
-        CONDENSE_STIFFNESS(KE, K3, 6, 3, flag);
-        if (flag != 0) conditions |= HEAD_ZERO_PIVOT;
-    }
+    }, KP);
 
-    KP = K3;
     conditions |= APPLY_HEAD_CONNECTION(KP, 2, 3, PILE_CONNECTION.PILE_CONN_1(p), PILE_GEOM.PILE_SPRING_1(p));
     // The chain's dummy axial rigidity gives way to the secant axial stiffness.
     KP(1, 1) = S.STATE_AXIAL_SPRING(p);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "capstiff/beam_element_stiffness.h"
-#include "capstiff/condense_stiffness.h"
 #include "capstiff/pile_head_stiffness.h"
 #include "capstiff/pile_head_work.h"
 #include "fileio/unit_numbers.h"
@@ -32,29 +31,12 @@ int GET_PILE_HEAD_STIFFNESS_3D_TO(const int& PILE, const int& AXFLAG, HeadStiffn
 
     APPEND_PILE_SPRING_BLOCK(p, n + 1, 3, BLOCK);
 
-    int conditions = 0;
-    FArray<double, 6, 6> K6;
-    for (int j = 1; j <= 6; ++j)
-        for (int i = 1; i <= 6; ++i) K6(i, j) = 0.0;
-    ElementMatrix3D KE;
-    for (int k = 1; k <= n; ++k) {
-        const int l = n + 2 - k;  // lower node, end 1
-        const int m = n + 1 - k;  // upper node, end 2
+    // The same node spring in both lateral directions.
+    constexpr int lateral[2] = {2, 3};
+    int conditions = CONDENSE_HEAD_CHAIN(p, n, lateral, [&](int l, int m, ElementMatrix3D& KE) {
         BUILD_BEAM_ELEMENT_STIFFNESS((EIZ(m) + EIZ(l)) / 2.0, (EIY(m) + EIY(l)) / 2.0, 1.0, 1.0, h, P, AXFLAG, KE);
-        for (int j = 1; j <= 6; ++j)
-            for (int i = 1; i <= 6; ++i) KE(i, j) = KE(i, j) + K6(i, j);
-        if (k == 1) {
-            KE(2, 2) = KE(2, 2) + S.NODE_SPRING(p, n + 1);
-            KE(3, 3) = KE(3, 3) + S.NODE_SPRING(p, n + 1);
-        }
-        KE(8, 8) = KE(8, 8) + S.NODE_SPRING(p, m);
-        KE(9, 9) = KE(9, 9) + S.NODE_SPRING(p, m);
-        int flag = 0;
-        CONDENSE_STIFFNESS(KE, K6, 12, 6, flag);
-        if (flag != 0) conditions |= HEAD_ZERO_PIVOT;
-    }
+    }, KP);
 
-    KP = K6;
     conditions |= APPLY_HEAD_CONNECTION(KP, 2, 6, PILE_CONNECTION.PILE_CONN_1(p), PILE_GEOM.PILE_SPRING_1(p));
     conditions |= APPLY_HEAD_CONNECTION(KP, 3, 5, PILE_CONNECTION.PILE_CONN_2(p), PILE_GEOM.PILE_SPRING_2(p));
     // The chain's dummy axial and torsional rigidities give way to the secant

@@ -76,6 +76,14 @@ inline void CHAIN_STATE(int P, double ES, double KA, double KT = 0.0, double AXI
     S.STATE_AXIAL_FORCE(P) = AXIAL;
 }
 
+// A cap vector of six values.
+inline FArray<double, 6> VEC6(double a, double b, double c, double d, double e, double f) {
+    FArray<double, 6> v;
+    const double x[6] = {a, b, c, d, e, f};
+    for (int i = 1; i <= 6; ++i) v(i) = x[i - 1];
+    return v;
+}
+
 // Opens the estimation's output units on files of FOLDER named after them.
 inline void OPEN_ESTIMATION_FILES(RunFolder& folder) {
     for (int unit : {RESULTS_FILE, SUMMARY_FILE, PLOT_DATA_FILE, RUNTIME_FILE, STIFFNESS_TRACE_FILE,

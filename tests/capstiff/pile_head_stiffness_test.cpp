@@ -172,6 +172,45 @@ TEST_F(PileHeadStiffness, OneIncrementIsOneElementHeldAtItsLowerEnd) {
     EXPECT_NEAR(KP(2, 2), 1.0 / (1.0 / s2 + L * L * L / (3.0 * e)), 1e-9 * KP(2, 2));
 }
 
+TEST_F(PileHeadStiffness, NodeTakesTheRigidityOfTheStationAboveIt) {
+    // Rigidity from 1e6 at the head to 3e6 at the tip over two increments:
+    // stations 1, 2, 3 have 1e6, 2e6, 3e6. Node j takes station j - 1 (nodes
+    // 1 and 2 station 1), so the lower element has (2e6 + 1e6) / 2 and the
+    // upper one 1e6; the tip's own 3e6 is never used.
+    PileSections& T = PILE_SECTIONS;
+    UNIFORM_PROPERTY(2, 2, 2.0, 1.0e6, 1.0e6);
+    T.SECT_EIZ_BOT(2, 1) = 3.0e6;
+    CHAIN_PILE(1, 2, 2);
+    const double s[3] = {5.0e4, 7.0e4, 9.0e4};
+    for (int j = 1; j <= 3; ++j) PILE_STATE_ARRAYS.NODE_SPRING(1, j) = s[j - 1];
+    HeadStiffness2D KP;
+    PILE_HEAD_STIFF_2D(1, 0, 0, KP);
+
+    // The same chain assembled as a whole: nodes 1 (head), 2, 3 with
+    // freedoms (y, r) each, the head's freedoms kept.
+    const double EIe[2] = {1.0e6, 1.5e6};  // upper, lower element
+    double A[6][6] = {};
+    for (int e = 0; e < 2; ++e) {
+        ElementMatrix2D KE;
+        BUILD_BEAM_ELEMENT_STIFFNESS_2D(EIe[e], 1.0, 1.0, 0.0, 0, KE);
+        // End 1 is the lower node e + 1, end 2 the upper node e (0-based).
+        const int map[4] = {2 * (e + 1), 2 * (e + 1) + 1, 2 * e, 2 * e + 1};
+        const int loc[4] = {2, 3, 5, 6};
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) A[map[i]][map[j]] += KE(loc[i], loc[j]);
+    }
+    for (int j = 0; j < 3; ++j) A[2 * j][2 * j] += s[j];
+    // Gauss elimination of nodes 3 and 2 (indices 5 down to 2).
+    for (int k = 5; k >= 2; --k)
+        for (int i = 0; i < k; ++i) {
+            const double f = A[i][k] / A[k][k];
+            for (int j = 0; j < k; ++j) A[i][j] -= f * A[k][j];
+        }
+    EXPECT_NEAR(KP(2, 2), A[0][0], 1e-9 * A[0][0]);
+    EXPECT_NEAR(KP(2, 3), A[0][1], 1e-9 * A[0][0]);
+    EXPECT_NEAR(KP(3, 3), A[1][1], 1e-9 * A[0][0]);
+}
+
 TEST_F(PileHeadStiffness, NoSupportLeavesOnlyTheAxialTerm) {
     CHAIN_PILE(1, 1, 2);
     CHAIN_STATE(1, 0.0, 4.0e5);
