@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/numeric.h"
-#include "capstiff/cap_stiffness_units.h"
+#include "capstiff/cap_stiffness_from_flexibility_units.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "group/matrix_inversion.h"

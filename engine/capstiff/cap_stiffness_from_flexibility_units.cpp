@@ -1,4 +1,4 @@
-#include "capstiff/cap_stiffness_units.h"
+#include "capstiff/cap_stiffness_from_flexibility_units.h"
 
 #include <string>
 
