@@ -351,3 +351,27 @@ TEST(StiffnessLevelsRun, LoadLevelsIgnoreTheirTargetValues) {
         EXPECT_EQ(point_matrices(r.pdat, 3).size(), 1u) << dof;
     }
 }
+
+// Three dimensions by target deflection of the horizontal displacement Y: the
+// search ends within its accepted error or at its last run, and every point
+// gets its matrix.
+TEST(StiffnessLevelsRun, ThreeDimensionalTargetDeflection) {
+    EstimationCase c;
+    c.options = "0 11 0 0 0 0 0 0";
+    c.load = "500.0 50.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0";
+    c.levels = levels_with({0.5, 1.0}, {1, 2, 0, 0.004, 0, 0, 0, 0, 1.0, 6, 0, 0});
+    const RunFiles r = run(SAND_PILE_3D({c}));
+    ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
+    EXPECT_EQ(point_matrices(r.pdat, 6).size(), 2u);
+    EXPECT_EQ(COUNT_OF(r.stat, "    1 ANALYSIS COMPLETED\n"), 3);
+    EXPECT_NE(r.out.find("     - BASED ON TARGET DEFLECTION   \n"), std::string::npos);
+    // The accepted displacements meet their targets within 1 %.
+    const std::string points = from_first_point(r.pdat);
+    const std::vector<double> disp = LINE_VALUES_AFTER(points, "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+    ASSERT_EQ(disp.size(), 6u);
+    EXPECT_NEAR(disp[1], 0.002, 0.01 * 0.002);
+    const std::string second = points.substr(points.find("        1   N:    2"));
+    const std::vector<double> disp2 = LINE_VALUES_AFTER(second, "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+    ASSERT_EQ(disp2.size(), 6u);
+    EXPECT_NEAR(disp2[1], 0.004, 0.01 * 0.004);
+}
