@@ -27,7 +27,6 @@
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
 #include "model/run_error_detail.h"
-#include "model/run_file_names.h"
 #include "model/stiffness_parameters.h"
 #include "model/stiffness_points.h"
 #include "model/target_deflection_state.h"
