@@ -375,3 +375,20 @@ TEST(StiffnessLevelsRun, ThreeDimensionalTargetDeflection) {
     ASSERT_EQ(disp2.size(), 6u);
     EXPECT_NEAR(disp2[1], 0.004, 0.01 * 0.004);
 }
+
+// Points whose run does not converge (two cap iterations are not enough for
+// the axial degree of freedom) get the failure line on the plot data instead
+// of their matrix, and the case goes on to its total load.
+TEST(StiffnessLevelsRun, PointsWithoutSolutionAreMarked) {
+    EstimationCase c = level_case({0.5, 1.0}, {0, 0, 0, 0, 0, 0, 0, 0, 1.0, 1, 0, 0});
+    c.max_cap_iter = 2;
+    c.min_increment = "0.6";
+    const RunFiles r = run(LINEAR_PILE_2D({c}, 10));
+    ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
+    EXPECT_NE(r.pdat.find("\n       -1   N:    1  FACTOR :    0.5000\n       -1   N:    2  FACTOR :    1.0000\n"),
+              std::string::npos)
+        << r.pdat;
+    EXPECT_TRUE(point_matrices(r.pdat, 3).empty());
+    EXPECT_EQ(r.capk.find("POINT="), std::string::npos);
+    EXPECT_EQ(COUNT_OF(r.stat, "    3 NO CONVERGENCE ON PILE CAP\n"), 3);
+}
