@@ -21,6 +21,10 @@ struct LoadingLoads {
 // heads; copied into BASE_LOAD. In two dimensions the moment, the rotation
 // switch and the prescribed rotation go to the third place.
 void ASSEMBLE_CASE_LOADS(int CASE, LoadingLoads& L);
+// The load of the estimation points of load case CASE: the resultant (or its
+// prescribed values at a point of definition) without distributed loads on
+// the piles, whose loads are cleared; copied into BASE_LOAD likewise.
+void ASSEMBLE_CASE_LOADS_WITHOUT_PILE_LOADS(int CASE, LoadingLoads& L);
 // The same for load combination COMB.
 void ASSEMBLE_COMB_LOADS(int COMB, LoadingLoads& L);
 // The load of a run: BASE_LOAD(1..NDOF) into LOAD.

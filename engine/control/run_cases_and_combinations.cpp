@@ -4,10 +4,11 @@
 // the loadings.
 #include "control/run_cases_and_combinations.h"
 
-#include <cstring>
+#include <cstdio>
 #include <string>
 
 #include "control/analysis_not_built.h"
+#include "control/case_run.h"
 #include "control/loading_assembly.h"
 #include "control/loading_headers.h"
 #include "control/pile_loads.h"
@@ -26,24 +27,16 @@
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
 #include "model/run_error_detail.h"
-#include "model/run_file_names.h"
+#include "model/stiffness_parameters.h"
 #include "model/stiffness_points.h"
+#include "model/target_deflection_state.h"
 #include "report/progress_stop.h"
 #include "report/run_time.h"
 #include "zorva.h"
 
 namespace {
 
-// Work values of one call of the driver.
-struct Driver {
-    LoadingLoads loads;
-    FArray<double, 6> CAP_LOAD;
-    FArray<double, 6> CAP_DISP;
-    int pyword = 0;           // handed to the solver, which stores a value there
-    int flex_curve_open = 0;  // 1 while the flexibility curve scratch file is open
-    int flex_invert = 0;      // the case's two switches of the flexibility estimation
-    int flex_diagonal = 0;
-};
+using Driver = CaseRunState;
 
 bool two_d() { return INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2; }
 
@@ -71,20 +64,13 @@ void progress_finished(LoadingSeries series, int n, int N) {
     UNIT_FLUSH(RUNTIME_FILE);
 }
 
-void close_flex_curve(Driver& d) {
-    if (d.flex_curve_open == 1) {
-        UNIT_CLOSE(FLEX_CURVE_SCRATCH_FILE);
-        d.flex_curve_open = 0;
-    }
-}
-
 // The stop check: a stop file holding 1 stops the run with status 4 after
 // closing the files the driver holds open in this phase.
 bool stop_requested(Driver& d, LoadingSeries series, int& STATUS) {
     if (CHECK_STOP_REQUEST() != 1) return false;
     STATUS = ZORVA_STATUS_STOPPED_BY_USER;
     if (series == LoadingSeries::CASES) UNIT_CLOSE(STIFFNESS_TRACE_FILE);
-    close_flex_curve(d);
+    CLOSE_FLEX_CURVE(d);
     return true;
 }
 
@@ -98,21 +84,6 @@ void loading_time() {
     c.PARALLEL_TIME = 0.0;
     c.SERIAL_TIME = 0.0;
     c.PRINT_TIME = 0.0;
-}
-
-// Opens a file of the driver by its path in the file list, emptied. A file
-// that cannot be opened ends the run as a run file does at the start.
-bool open_by_path(int unit, int& STATUS) {
-    const FText<256>& path = RUN_FILE_NAMES.PATH(UNIT_RECORD(unit));
-    const int err = UNIT_OPEN(unit, path.view(), UnitMode::WRITE_NEW);
-    if (err == 0) return true;
-    STATUS = ZORVA_STATUS_RUN_FILE_OPEN;
-    ADD_ERROR_DETAIL(std::string("    ") + UNIT_ROLE(unit) + " (UNIT " + std::to_string(unit) + ", RECORD " +
-                     std::to_string(UNIT_RECORD(unit)) + " OF Names.dat):");
-    ADD_ERROR_DETAIL(std::string("    ") + (path.trimmed().empty() ? std::string("(BLANK PATH)")
-                                                                     : std::string(path.trimmed())));
-    ADD_ERROR_DETAIL(std::string("    ") + std::strerror(err));
-    return false;
 }
 
 // The control values of the loading.
@@ -162,17 +133,6 @@ void copy_comb_controls(int i) {
 void write_loading_results_2d(int& /*STATUS*/) { ENVEWR2D(0, 0); }
 void write_loading_results_3d(int& /*STATUS*/) { ENVEWR(0, 0); }
 
-// The group solution of the loading (KIND 0 load case, 1 combination).
-void solve_group(Driver& d, int KIND, int& STATUS) {
-    STATUS = 0;
-    LoadingLoads& L = d.loads;
-    if (two_d()) {
-        SOLVE_GROUP_2D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
-    } else {
-        SOLVE_GROUP_3D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
-    }
-}
-
 // The minimum and then the maximum envelope of a series (KIND 1 the load
 // cases, 2 the combinations), printed by the results writer.
 void print_envelopes(LoadingSeries series) {
@@ -221,6 +181,50 @@ LoadingStart open_loading(Driver& d, LoadingSeries series, int i, int n, int com
     return LoadingStart::ANALYSE;
 }
 
+// The points of the case: one for a case without estimation; for a case
+// with a stiffness option its levels are copied and the estimation points
+// come before the total load. False (with STATUS set) when the case's
+// control values of the levels cannot be used.
+bool set_case_points(int i, int& STATUS) {
+    const LoadCaseTable& T = LOAD_CASE_TABLE;
+    const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
+    StiffnessPoints& pts = STIFFNESS_POINTS;
+    const int option = c.CURRENT_STIFFNESS_OPTION;
+    pts.NPOINTS = 1;
+    if (option <= 0) return true;
+    for (int j = 1; j <= c.LEVEL_COUNT; ++j) pts.LEVEL(j) = T.CASE_LEVEL(i, j);
+    if (option <= 10) {
+        pts.NPOINTS = (two_d() ? 3 : 6) + 1;
+        return true;
+    }
+    pts.NPOINTS = STIFFNESS_LEVEL_COUNT(c.LEVEL_COUNT) + 1;
+    // With fewer than 12 level values the control values are those the
+    // slots after the levels still hold: checked as the input checks its own.
+    const StiffnessParameterFault f =
+        CHECK_STIFFNESS_PARAMETERS(pts.LEVEL, c.LEVEL_COUNT, INPUT_CONTROL_RECORD.ANALYSIS_DIM);
+    if (f.CODE == 0) return true;
+    STATUS = f.CODE;
+    char line[200];
+    std::snprintf(line, sizeof line, "    CONTROL VALUES OF THE LEVELS OF LOAD CASE %d:", i);
+    ADD_ERROR_DETAIL(line);
+    ADD_ERROR_DETAIL(std::string("    ") + f.WHY);
+    return false;
+}
+
+// The lines before the total-load run of a case with estimation points.
+void write_total_load_lines(int option) {
+    WRITE_LAYOUT(RUNTIME_FILE, "(/,5X,'ANALYSIS DUE TO TOTAL LOAD')");
+    UNIT_FLUSH(RUNTIME_FILE);
+    if (option <= 10) {
+        WRITE_LAYOUT(SOLVER_TRACE_FILE, "(5X,'ANALYSIS DUE TO TOTAL LOAD')");
+        UNIT_FLUSH(SOLVER_TRACE_FILE);
+    } else {
+        WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+    }
+    for (const int u : {RESULTS_FILE, SUMMARY_FILE}) WRITE_LAYOUT(u, "(/,5X,'* ANALYSIS DUE TO TOTAL LOAD *',/)");
+    if (option <= 10) WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+}
+
 // One load case; false when the run ends.
 bool run_case(Driver& d, int i, int& STATUS) {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
@@ -239,33 +243,36 @@ bool run_case(Driver& d, int i, int& STATUS) {
     d.flex_invert = T.CASE_OPTION_INT(i, 3);
     d.flex_diagonal = T.CASE_OPTION_INT(i, 4);
     c.LEVEL_COUNT = T.CASE_NLEVEL(i);
-    if (c.CURRENT_STIFFNESS_OPTION > 0) {
+    const int option = c.CURRENT_STIFFNESS_OPTION;
+    if (option > 0 && CASE_ESTIMATION_POINTS == nullptr) {
         STOP_NOT_BUILT("THE FOUNDATION STIFFNESS ESTIMATION OF A LOAD CASE", series, i, STATUS);
         UNIT_CLOSE(STIFFNESS_TRACE_FILE);
         return false;
     }
-    pts.NPOINTS = 1;
+    if (!set_case_points(i, STATUS)) {
+        UNIT_CLOSE(STIFFNESS_TRACE_FILE);
+        return false;
+    }
 
-    // The case's one point: its total load.
-    pts.CURRENT_POINT = 1;
+    // The estimation points, on the case's load without its distributed
+    // loads, before the total load.
+    if (option > 0) {
+        ASSEMBLE_CASE_LOADS_WITHOUT_PILE_LOADS(i, d.loads);
+        if (!CASE_ESTIMATION_POINTS(d, i, STATUS)) return false;
+    }
+
+    // The last point: the case's total load.
+    pts.CURRENT_POINT = pts.NPOINTS;
     pts.CURRENT_ITERATION = 1;
     pts.ESTIMATION_MODE = 0;
+    TARGET_DEFLECTION_STATE.ESTIMATION_ACTIVE = 0;
     ASSEMBLE_CASE_LOADS(i, d.loads);
     LOAD_FROM_BASE(d.loads);
-    WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
-    if (!open_by_path(EQUIV_STIFFNESS_FILE, STATUS)) {
-        UNIT_CLOSE(STIFFNESS_TRACE_FILE);
-        return false;
-    }
-    WRITE_LAYOUT(EQUIV_STIFFNESS_FILE, "('LOAD CASE : ',I5)", i);
-    solve_group(d, 0, STATUS);
-    if (two_d()) UNIT_FLUSH(RUNTIME_FILE);
-    UNIT_CLOSE(EQUIV_STIFFNESS_FILE);
-    if (STATUS != 0) {
-        close_flex_curve(d);
-        UNIT_CLOSE(STIFFNESS_TRACE_FILE);
-        return false;
-    }
+    if (pts.NPOINTS > 1)
+        write_total_load_lines(option);
+    else
+        WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+    if (!RUN_CASE_SOLUTION(d, i, STATUS)) return false;
 
     progress_finished(series, i, n);
     loading_time();
@@ -293,7 +300,7 @@ bool run_combination(Driver& d, int i, int& STATUS) {
 
     LOAD_FROM_BASE(d.loads);
     WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
-    solve_group(d, 1, STATUS);
+    SOLVE_LOADING(d, 1, STATUS);
     if (STATUS != 0) return false;
 
     progress_finished(series, i, n);
@@ -311,7 +318,7 @@ void RUN_CASES_AND_COMBINATIONS(int& PYPRINT, int& STATUS) {
     CASE_COUNT_DONE = 0;
     RESULTS_WRITER_2D = write_loading_results_2d;
     RESULTS_WRITER_3D = write_loading_results_3d;
-    if (!open_by_path(STIFFNESS_TRACE_FILE, STATUS)) return;
+    if (!OPEN_DRIVER_FILE(STIFFNESS_TRACE_FILE, STATUS)) return;
 
     for (int i = 1; i <= LOAD_CASE_TABLE.NUM_LOAD_CASES; ++i) {
         if (!run_case(d, i, STATUS)) return;

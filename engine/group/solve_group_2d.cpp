@@ -9,6 +9,7 @@
 #include "group/cap_newton_2d.h"
 #include "group/cap_passive.h"
 #include "group/cap_tables_2d.h"
+#include "group/estimation_end.h"
 #include "group/fvec2d.h"
 #include "group/group_log.h"
 #include "group/load_stepping.h"
@@ -29,6 +30,7 @@
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
 #include "model/stiffness_points.h"
+#include "model/target_deflection_state.h"
 #include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
 #include "base/numeric_helpers.h"
@@ -184,15 +186,47 @@ StepEnd iterate_step(Solver2D& s, int& STATUS) {
 }
 
 // The end of a loading whose stepping is over (no stop, no error).
-void end_loading(Solver2D& s, int& STATUS) {
+// The end of a run of a foundation stiffness estimation; true when the run
+// ends here, false when the normal end follows.
+bool end_estimation_run(Solver2D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, int& STATUS) {
+    const double factor = s.steps.CONVERGED_FACTOR;
+    if (STIFFNESS_POINTS.ESTIMATION_MODE == ESTIMATION_FLEXIBILITY) {
+        // The force and the displacement of the same converged factor; the
+        // force that divides is the one tested for zero.
+        END_FLEXIBILITY_RUN(s.load0(STIFFNESS_POINTS.CURRENT_POINT) * factor, s.u.data(), 3);
+        return true;
+    }
+    if (TARGET_DEFLECTION_STATE.ESTIMATION_ACTIVE != 1) return false;
+    const EstimationEnd e =
+        ESTIMATION_RUN_END(s.load0.data(), factor, s.u.data(), s.kcopy.data(), 3, 3, CAP_LOAD, CAP_DISP);
+    if (e == EstimationEnd::NORMAL) return false;
+    if (e == EstimationEnd::ACCEPTED) {
+        // Every pile stores its equivalent stiffnesses at the converged state.
+        SET_LOAD_FACTOR(factor);
+        SOLVER_STATUS_WORDS.PASS_MODE = PASS_STIFFNESS;
+        OPEN_PASS_SCRATCH(PILE_RESULTS_SCRATCH_FILE);
+        CapVector3 f;
+        FVEC2D(f, s.u, STATUS);
+        UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
+        if (STATUS == 0) FINISH_ESTIMATION_OUTPUT(2);
+        SOLVER_STATUS_WORDS.PASS_MODE = PASS_ITERATION;
+    }
+    return true;
+}
+
+void end_loading(Solver2D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, int& STATUS) {
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     const auto& fc = w.FAIL_COUNTERS;
 
     if (WRITE_FAILURE_SUMMARY_2D(fc.FAIL_BEARING_COUNT, fc.FAIL_PULLOUT_COUNT) == 1) w.PILE_STATUS = PILE_FAILURES;
-    if (w.PILE_STATUS == PILE_FAILURES) COPY_PILE_WARNINGS(fc.FAIL_BEARING_COUNT + fc.FAIL_PULLOUT_COUNT);
+    if (w.PILE_STATUS == PILE_FAILURES) {
+        COPY_PILE_WARNINGS(fc.FAIL_BEARING_COUNT + fc.FAIL_PULLOUT_COUNT);
+        if (TARGET_DEFLECTION_STATE.ESTIMATION_ACTIVE == 1) TARGET_DEFLECTION_STATE.SEARCH_STATUS = SEARCH_NO_CONVERGENCE;
+    }
 
-    if (END_LOADING_WITHOUT_TABLES(s.steps) == 1) return;
+    if (END_LOADING_WITHOUT_TABLES(s.steps, 3) == 1) return;
+    if (end_estimation_run(s, CAP_LOAD, CAP_DISP, STATUS)) return;
 
     // Normal end, at the converged factor: the load and the soil movement
     // take that factor for the tables and the output pass.
@@ -215,6 +249,7 @@ void end_loading(Solver2D& s, int& STATUS) {
         if (done == 1) WRITE_POINT_TABLES_2D(s.xy, lpoint, dpoint, lrow, drow);
     }
     WRITE_CAP_TABLES_2D(s.p, s.u, s.iter);
+    NOTE_COMPUTED_DISP(s.u.data(), 3);
     STORE_CAP_RESULTS(s.p, s.u);
     const double factor = s.steps.CONVERGED_FACTOR;
     if (1.0 - factor > NUMERIC_CONSTANTS.EPS_1E14) {
@@ -242,8 +277,6 @@ void end_loading(Solver2D& s, int& STATUS) {
 void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
                     const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
                     const FArray<int, 6>& DOFFLAG) {
-    (void)CAP_LOAD;
-    (void)CAP_DISP;
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     w.PASS_MODE = PASS_ITERATION;
@@ -251,13 +284,6 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     w.WARN_PASS = 0;
     PYWORD = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
     INPUT_CONTROL_RECORD.PY_PRINT_FLAG = 0;
-
-    // A part of the solution this build does not have: the estimation runs.
-    if (STIFFNESS_POINTS.ESTIMATION_MODE != 0 ||
-        (c.CURRENT_STIFFNESS_OPTION > 10 && STIFFNESS_POINTS.CURRENT_POINT != STIFFNESS_POINTS.NPOINTS)) {
-        SOLVER_NOT_BUILT("THE STIFFNESS ESTIMATION RUNS OF THE TWO-DIMENSIONAL GROUP SOLUTION", KIND, STATUS);
-        return;
-    }
 
     Solver2D s;
     s.kind = KIND;
@@ -305,5 +331,5 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
                 WRITE_STEPPING_END_WARNING(w.PILE_STATUS, c.MAX_CAP_ITER);
         }
     }
-    end_loading(s, STATUS);
+    end_loading(s, CAP_LOAD, CAP_DISP, STATUS);
 }

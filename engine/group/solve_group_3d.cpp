@@ -8,6 +8,7 @@
 #include "group/cap_passive_3d.h"
 #include "group/cap_pseudo_pile.h"
 #include "group/cap_tables_3d.h"
+#include "group/estimation_end.h"
 #include "group/fvec.h"
 #include "group/group_factor_update.h"
 #include "group/group_log.h"
@@ -30,6 +31,7 @@
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
 #include "model/stiffness_points.h"
+#include "model/target_deflection_state.h"
 #include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
 #include "zorva.h"
@@ -247,17 +249,47 @@ StepEnd iterate_step(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, int& STATU
 }
 
 // The end of a loading whose stepping is over (no stop, no error).
-void end_loading(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, int& STATUS) {
+// The end of a run of a foundation stiffness estimation; true when the run
+// ends here, false when the normal end follows.
+bool end_estimation_run(Solver3D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, int& STATUS) {
+    const double factor = s.steps.CONVERGED_FACTOR;
+    if (STIFFNESS_POINTS.ESTIMATION_MODE == ESTIMATION_FLEXIBILITY) {
+        // The force and the displacement of the same converged factor.
+        END_FLEXIBILITY_RUN(s.load0(STIFFNESS_POINTS.CURRENT_POINT) * factor, s.u.data(), 6);
+        return true;
+    }
+    if (TARGET_DEFLECTION_STATE.ESTIMATION_ACTIVE != 1) return false;
+    const EstimationEnd e =
+        ESTIMATION_RUN_END(s.load0.data(), factor, s.u.data(), s.kcopy.data(), 6, 6, CAP_LOAD, CAP_DISP);
+    if (e == EstimationEnd::NORMAL) return false;
+    if (e == EstimationEnd::ACCEPTED) {
+        // Every pile stores its equivalent stiffnesses at the converged state.
+        SET_LOAD_FACTOR(factor);
+        SOLVER_STATUS_WORDS.PASS_MODE = PASS_STIFFNESS;
+        OPEN_PASS_SCRATCH(PILE_RESULTS_SCRATCH_FILE);
+        CapVector6 f;
+        FVEC(f, s.u, STATUS);
+        UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
+        if (STATUS == 0) FINISH_ESTIMATION_OUTPUT(3);
+    }
+    return true;
+}
+
+void end_loading(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
+                 int& STATUS) {
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     const auto& fc = w.FAIL_COUNTERS;
 
     if (WRITE_FAILURE_SUMMARY_3D(fc.FAIL_BEARING_COUNT, fc.FAIL_PULLOUT_COUNT, fc.FAIL_TORSION_COUNT) == 1)
         w.PILE_STATUS = PILE_FAILURES;
-    if (w.PILE_STATUS == PILE_FAILURES)
+    if (w.PILE_STATUS == PILE_FAILURES) {
         COPY_PILE_WARNINGS(fc.FAIL_BEARING_COUNT + fc.FAIL_PULLOUT_COUNT + fc.FAIL_TORSION_COUNT);
+        if (TARGET_DEFLECTION_STATE.ESTIMATION_ACTIVE == 1) TARGET_DEFLECTION_STATE.SEARCH_STATUS = SEARCH_NO_CONVERGENCE;
+    }
 
-    if (END_LOADING_WITHOUT_TABLES(s.steps) == 1) return;
+    if (END_LOADING_WITHOUT_TABLES(s.steps, 6) == 1) return;
+    if (end_estimation_run(s, CAP_LOAD, CAP_DISP, STATUS)) return;
 
     // Normal end, at the converged factor.
     if (INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE > 0) WRITE_GROUP_FACTOR_TABLE_3D();
@@ -282,6 +314,7 @@ void end_loading(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, int& STATUS) {
         if (done == 1) WRITE_POINT_TABLES_3D(pa.POINT, lpoint, dpoint, lrow, drow);
     }
     WRITE_CAP_TABLES_3D(LOAD, s.u, s.iter);
+    NOTE_COMPUTED_DISP(s.u.data(), 6);
     UPDATE_CAP_ENVELOPE(LOAD, s.u);
     const double factor = s.steps.CONVERGED_FACTOR;
     if (1.0 - factor > NUMERIC_CONSTANTS.EPS_1E14) {
@@ -311,24 +344,16 @@ void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
                     const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
                     const FArray<int, 6>& DOFFLAG) {
     (void)PYWORD;
-    (void)CAP_LOAD;
-    (void)CAP_DISP;
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     CLEAR_FAIL_COUNTERS();
     w.WARN_PASS = 0;
     CAP_PY_ACTIVE = 0;
 
-    // Parts of the solution this build does not have: the flexible cap, the
-    // estimation runs.
+    // A part of the solution this build does not have: the flexible cap.
     const InputControlRecord& in = INPUT_CONTROL_RECORD;
     if (in.CAP_PLATE_OPTION > 0) {
         SOLVER_NOT_BUILT("THE FLEXIBLE PILE CAP", KIND, STATUS);
-        return;
-    }
-    if (STIFFNESS_POINTS.ESTIMATION_MODE != 0 ||
-        (c.CURRENT_STIFFNESS_OPTION > 10 && STIFFNESS_POINTS.CURRENT_POINT != STIFFNESS_POINTS.NPOINTS)) {
-        SOLVER_NOT_BUILT("THE STIFFNESS ESTIMATION RUNS OF THE THREE-DIMENSIONAL GROUP SOLUTION", KIND, STATUS);
         return;
     }
 
@@ -374,6 +399,6 @@ void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
         WRITE_PROGRESS_TEXT(STEP_PROGRESS_TEXT_3D(m));
     }
     WRITE_PROGRESS_TEXT(LOADING_PROGRESS_TEXT_3D(LOADING_PROGRESS_ITEMS(s.kind, s.steps, s.iter)));
-    end_loading(s, LOAD, pa, STATUS);
+    end_loading(s, LOAD, pa, CAP_LOAD, CAP_DISP, STATUS);
     w.PASS_MODE = PASS_ITERATION;
 }

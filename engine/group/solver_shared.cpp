@@ -4,6 +4,7 @@
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "group/estimation_end.h"
 #include "group/group_log.h"
 #include "model/case_count_done.h"
 #include "model/current_loading_control.h"
@@ -59,17 +60,21 @@ IterationProgress LOADING_PROGRESS_ITEMS(const int& KIND, const LoadStepping& S,
     return m;
 }
 
-int END_LOADING_WITHOUT_TABLES(const LoadStepping& S) {
+int END_LOADING_WITHOUT_TABLES(const LoadStepping& S, const int& NDOF) {
     const int status = SOLVER_STATUS_WORDS.PILE_STATUS;
     if (status == PILE_NO_CLOSURE) {
         WRITE_LOADING_STATUS_LINE(LoadingOutcome::NO_PILE_CONVERGENCE, 0.0);
+        MARK_ESTIMATION_FAILURE(NDOF);
         return 1;
     }
     if (status == CAP_SINGULAR) {
         WRITE_LOADING_STATUS_LINE(LoadingOutcome::SINGULAR, 0.0);
+        MARK_ESTIMATION_FAILURE(NDOF);
         return 1;
     }
     if (S.STEP == 1 && S.LAST_FAILED == 1) {
+        // The records of a level run come before this line.
+        MARK_ESTIMATION_FAILURE(NDOF);
         WRITE_LOADING_STATUS_LINE(LoadingOutcome::NO_CAP_CONVERGENCE, 0.0);
         return 1;
     }

@@ -30,5 +30,7 @@ IterationProgress LOADING_PROGRESS_ITEMS(const int& KIND, const LoadStepping& S,
 
 // The endings of a loading that get no tables: a lateral pile analysis that
 // did not close (status line 6), a singular cap system (7), or no converged
-// step (3). Writes the line and returns 1 for these, 0 otherwise.
-int END_LOADING_WITHOUT_TABLES(const LoadStepping& S);
+// step (3). Writes the line and returns 1 for these, 0 otherwise. A level
+// run of the cap flexibility also leaves its failure records and an
+// estimation point its failure mark (NDOF cap components).
+int END_LOADING_WITHOUT_TABLES(const LoadStepping& S, const int& NDOF);

@@ -155,6 +155,11 @@ bool INPUT_CHECK_VALUE(int& STATUS, const char* what, bool valid, const char* wh
     return fail(STATUS, ZORVA_STATUS_INPUT_VALUE, what, std::string(what) + ": " + why);
 }
 
+bool INPUT_CHECK_FAULT(int& STATUS, const char* what, int CODE, const char* why) {
+    if (CODE == 0) return true;
+    return fail(STATUS, CODE, what, std::string(what) + ": " + why);
+}
+
 const char* INPUT_WHAT(const char* fmt, int a, int b, int c) {
     static char buf[160];
     std::snprintf(buf, sizeof buf, fmt, a, b, c);

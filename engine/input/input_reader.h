@@ -53,6 +53,9 @@ bool INPUT_CHECK_RANGE(int& STATUS, const char* what, int value, int low, int li
 bool INPUT_CHECK_OPTION(int& STATUS, const char* what, int value, bool valid, const char* allowed);
 // Code 46: a value that cannot make sense; `why` says what is wrong.
 bool INPUT_CHECK_VALUE(int& STATUS, const char* what, bool valid, const char* why);
+// A check made elsewhere: CODE 0 passes, any other code (45 or 46) stops the
+// reading with that status and the message "what: why".
+bool INPUT_CHECK_FAULT(int& STATUS, const char* what, int CODE, const char* why);
 
 // Formats a record name with numbers, for `what` ("LOAD CASE %d"); the text
 // lives until the next call.

@@ -6,7 +6,9 @@
 
 #include "input/input_reader.h"
 #include "model/envelope_options.h"
+#include "model/input_control_record.h"
 #include "model/load_case_table.h"
+#include "model/stiffness_parameters.h"
 
 namespace {
 
@@ -67,6 +69,17 @@ bool read_case_loads(int& STATUS, int i) {
     T.CASE_NLEVEL(i) = nlevel;
     for (int j = 1; j <= nlevel; ++j) {
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("LEVEL VALUE %d OF LOAD CASE %d", j, i), T.CASE_LEVEL(i, j)))
+            return false;
+    }
+    // Levels followed by their own control values (12 or more values with an
+    // option above 10): the target must be one the solution can compare, and
+    // the target search must run at least once per point.
+    if (stiffness_option > 10 && nlevel >= 12) {
+        FArray<double, MAX_STIFF_LEVELS> level;
+        for (int j = 1; j <= nlevel; ++j) level(j) = T.CASE_LEVEL(i, j);
+        const StiffnessParameterFault f =
+            CHECK_STIFFNESS_PARAMETERS(level, nlevel, INPUT_CONTROL_RECORD.ANALYSIS_DIM);
+        if (!INPUT_CHECK_FAULT(STATUS, INPUT_WHAT("CONTROL VALUES OF THE LEVELS OF LOAD CASE %d", i), f.CODE, f.WHY))
             return false;
     }
     return true;

@@ -93,7 +93,7 @@ void Group2D::set_piles(const std::vector<PileRow>& rows, const PileSprings& s) 
 
 int Group2D::solve(double v, double h, double m) {
     int kind = 0, pyword = 0, status = 0;
-    CapArg6 cap_load, cap_disp, load, loadp, dispp;
+    CapArg6 load, loadp, dispp;
     FArray<double, 3> point;
     FArray<int, 6> flags;
     load(1) = v;

@@ -38,6 +38,9 @@ public:
     // Solves load case 1 with the load (vertical, horizontal, moment);
     // returns the run status.
     int solve(double v, double h, double m);
+    // The load and the cap displacement at the origin that the last solve
+    // returned for an estimation run.
+    CapArg6 cap_load, cap_disp;
     // The cap displacement and the load printed in the plot-data file
     // (after close_files()).
     std::vector<double> plot_values(const std::string& title) const;

@@ -1,0 +1,21 @@
+// The estimation points of a load case that asks for the foundation's
+// stiffness, run before the case's total-load run: the cap flexibility degree
+// of freedom by degree of freedom (stiffness options 1 to 10), or the
+// equivalent stiffness matrix at load levels or at a target deflection
+// (options above 10). The analysis driver reaches them through
+// CASE_ESTIMATION_POINTS, which the run driver sets to RUN_ESTIMATION_POINTS.
+#pragma once
+
+#include "control/case_run.h"
+
+// The points of load case CASE by its option; false when the run ends.
+bool RUN_ESTIMATION_POINTS(CaseRunState& d, int CASE, int& STATUS);
+
+// Options 1 to 10: the set-up, one point per cap degree of freedom with a run
+// per load level, and the stiffness tables inverted from the flexibilities.
+bool RUN_FLEXIBILITY_POINTS(CaseRunState& d, int CASE, int& STATUS);
+
+// Options above 10: the set-up and one point per load level, each made of
+// one run (load levels) or a search of runs (target deflection), then the
+// equivalent stiffness matrix of the point.
+bool RUN_STIFFNESS_LEVEL_POINTS(CaseRunState& d, int CASE, int& STATUS);

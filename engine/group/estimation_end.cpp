@@ -1,0 +1,107 @@
+#include "group/estimation_end.h"
+
+#include <cmath>
+
+#include "fileio/unit_numbers.h"
+#include "fileio/units.h"
+#include "group/equiv_stiffness_tables.h"
+#include "group/group_log.h"
+#include "model/current_loading_control.h"
+#include "model/print_every_copy.h"
+#include "model/solver_status_words.h"
+#include "model/stiffness_points.h"
+#include "model/target_deflection_state.h"
+#include "report/field_writers.h"
+#include "report/flex_record.h"
+
+void END_FLEXIBILITY_RUN(const double& F, const double* U, const int& NDOF) {
+    const StiffnessPoints& pts = STIFFNESS_POINTS;
+    WRITE_FLEX_LEVEL_RECORDS(pts.CURRENT_POINT, pts.CURRENT_ITERATION, NDOF, F, U);
+    WRITE_LOADING_STATUS_LINE(LoadingOutcome::COMPLETED, 1.0);
+}
+
+void WRITE_FLEXIBILITY_FAILURE(const int& NDOF) {
+    const StiffnessPoints& pts = STIFFNESS_POINTS;
+    WRITE_FLEX_FAILURE_RECORDS(pts.CURRENT_POINT, pts.CURRENT_ITERATION, NDOF);
+}
+
+void MARK_ESTIMATION_FAILURE(const int& NDOF) {
+    if (STIFFNESS_POINTS.ESTIMATION_MODE == ESTIMATION_FLEXIBILITY) WRITE_FLEXIBILITY_FAILURE(NDOF);
+    TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
+    if (t.ESTIMATION_ACTIVE == 1) t.SEARCH_STATUS = SEARCH_NO_CONVERGENCE;
+}
+
+namespace {
+
+// The comparison of the run's target displacement with its target, on the
+// runtime log; true when it is within the accepted error. LAST marks the last
+// run the point allows, which is accepted whatever its error.
+bool compare_with_target(bool last) {
+    TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
+    // The input keeps the target away from 0 in the target deflection method.
+    const double e = std::fabs((t.COMPUTED_DISP - t.TARGET_DISP) / t.TARGET_DISP);
+    if (last) {
+        WRITE_LAYOUT(RUNTIME_FILE,
+                     "(/,5X,'STIFFNESS ESTIMATION, ',' MAX. ITER. REACHED, ',' COMPUTED DEF.: ',F11.4,' TARGET DEF.: "
+                     "',F11.4,' ERROR(%): ',F11.4)",
+                     t.COMPUTED_DISP, t.TARGET_DISP, 100.0 * e);
+        return true;
+    }
+    WRITE_LAYOUT(RUNTIME_FILE,
+                 "(/,5X,'STIFFNESS ESTIMATION, ',' COMPUTED DEF.: ',F11.4,' TARGET DEF.: ',F11.4,' ERROR(%): ',F11.4)",
+                 t.COMPUTED_DISP, t.TARGET_DISP, 100.0 * e);
+    // An error that is no number is never within the tolerance.
+    return e <= t.TOLERANCE_PCT / 100.0;
+}
+
+}  // namespace
+
+EstimationEnd ESTIMATION_RUN_END(const double* LOAD0, const double& FACTOR, const double* U, const double* KCOPY,
+                                 const int& LD, const int& NDOF, FArray<double, 6>& CAP_LOAD,
+                                 FArray<double, 6>& CAP_DISP) {
+    TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
+    // The load and the displacement of the same, converged, load factor.
+    for (int i = 1; i <= NDOF; ++i) {
+        CAP_LOAD(i) = LOAD0[i - 1] * FACTOR;
+        CAP_DISP(i) = U[i - 1];
+    }
+    if (t.SEARCH_STATUS <= 0) return EstimationEnd::NORMAL;
+
+    if (t.TARGET_DOF >= 1 && t.TARGET_DOF <= NDOF) t.COMPUTED_DISP = U[t.TARGET_DOF - 1];
+    if (t.SEARCH_STATUS == SEARCH_LAST_ITERATION) {
+        compare_with_target(true);
+    } else if (t.SEARCH_STATUS == SEARCH_COMPARE) {
+        if (!compare_with_target(false)) {
+            WRITE_LOADING_STATUS_LINE(LoadingOutcome::TARGET_MISSED, 1.0);
+            return EstimationEnd::RETRY;
+        }
+        t.SEARCH_STATUS = SEARCH_DONE;
+    } else if (t.SEARCH_STATUS == SEARCH_ACCEPT) {
+        t.SEARCH_STATUS = SEARCH_DONE;
+    }
+
+    const int u = EQUIV_STIFFNESS_FILE;
+    WRITE_LAYOUT(u, "(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *')");
+    for (int i = 1; i <= NDOF; ++i) {
+        WRITE_BLANKS(u, 5);
+        for (int j = 1; j <= NDOF; ++j) WRITE_REAL_FIELD(u, 19, 5, KCOPY[(i - 1) + (j - 1) * LD]);
+        END_OUTPUT_LINE(u);
+    }
+    return EstimationEnd::ACCEPTED;
+}
+
+void FINISH_ESTIMATION_OUTPUT(const int& DIM) {
+    PRINT_EVERY_COPY.PRINT_OPTION = CURRENT_LOADING_CONTROL.PRINT_OPTION;
+    PRINT_EVERY_COPY.PRINT_EVERY = CURRENT_LOADING_CONTROL.PRINT_EVERY;
+    if (DIM == 2)
+        WRITE_EQUIV_STIFFNESS();
+    else
+        WRITE_EQUIV_STIFFNESS_3D();
+    SOLVER_STATUS_WORDS.PASS_MODE = PASS_ITERATION;
+    WRITE_LOADING_STATUS_LINE(LoadingOutcome::COMPLETED, 1.0);
+}
+
+void NOTE_COMPUTED_DISP(const double* U, const int& NDOF) {
+    TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
+    if (t.TARGET_DOF >= 1 && t.TARGET_DOF <= NDOF) t.COMPUTED_DISP = U[t.TARGET_DOF - 1];
+}

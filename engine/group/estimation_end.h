@@ -1,0 +1,49 @@
+// The end of a group solution that is a run of a foundation stiffness
+// estimation: the flexibility records of a level run of one cap degree of
+// freedom, and the target comparison and equivalent-stiffness output of a
+// point by load levels or target deflection. Shared by both solutions, which
+// pass their cap vectors as NDOF (3 or 6) values.
+#pragma once
+
+#include "base/farray.h"
+
+// A level run of the cap flexibility that has a solution: F is the force in
+// the loaded degree of freedom at the converged factor, U the converged cap
+// displacement. Writes the records of both scratch files and "    1 ANALYSIS
+// COMPLETED".
+void END_FLEXIBILITY_RUN(const double& F, const double* U, const int& NDOF);
+
+// The records of a level run without solution (written with the status lines
+// 3, 6 and 7 of a flexibility run).
+void WRITE_FLEXIBILITY_FAILURE(const int& NDOF);
+
+// A run that ends without tables: when a level run of the cap flexibility,
+// its failure records; when an estimation point runs, SEARCH_STATUS -1.
+void MARK_ESTIMATION_FAILURE(const int& NDOF);
+
+// What follows the comparison of an estimation run with its target.
+enum class EstimationEnd {
+    NORMAL,   // no comparison asked: the normal end of the loading follows
+    RETRY,    // the target was missed: "    10 ANALYSIS COMPLETED" written, return
+    ACCEPTED  // accepted: the matrix is on the equivalent-stiffness file; the
+              // output pass with PASS_MODE 2 and FINISH_ESTIMATION_OUTPUT follow
+};
+
+// Step of an estimation point (ESTIMATION_ACTIVE 1) at the end of a run with
+// a solution: CAP_LOAD and CAP_DISP take LOAD0 times the converged FACTOR and
+// U; with SEARCH_STATUS above 0 the run is compared with the target and, when
+// accepted, KCOPY (the tangent before symmetrising, NDOF by NDOF in a 6 by 6
+// or 3 by 3 array of leading dimension LD, column by column) is written to the
+// equivalent-stiffness file.
+EstimationEnd ESTIMATION_RUN_END(const double* LOAD0, const double& FACTOR, const double* U, const double* KCOPY,
+                                 const int& LD, const int& NDOF, FArray<double, 6>& CAP_LOAD,
+                                 FArray<double, 6>& CAP_DISP);
+
+// After the output pass of an accepted estimation run: the print words copied,
+// the equivalent stiffness tables of the piles (DIM 2 or 3), PASS_MODE 0 and
+// "    1 ANALYSIS COMPLETED".
+void FINISH_ESTIMATION_OUTPUT(const int& DIM);
+
+// The target displacement's component of a normal end: COMPUTED_DISP = U of
+// the target degree of freedom when one is set within the NDOF components.
+void NOTE_COMPUTED_DISP(const double* U, const int& NDOF);
