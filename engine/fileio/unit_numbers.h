@@ -32,6 +32,8 @@ constexpr int PLATE_ECHO_FILE = 34;
 // check lines). Their paths are the plate's own (no record of "Names.dat").
 constexpr int PLATE_DECK_FILE = 35;
 constexpr int PLATE_LOG_FILE = 36;
+// The flexible cap's plate trace: iterations and the pile points' values.
+constexpr int PLATE_TRACE_FILE = 37;
 
 // Record of "Names.dat" that holds the path of a unit (0 for unit 31).
 int UNIT_RECORD(int unit);

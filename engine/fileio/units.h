@@ -1,4 +1,4 @@
-// The unit table: run files addressed by their unit numbers 10 to 36.
+// The unit table: run files addressed by their unit numbers 10 to 37.
 //
 // Each unit is bound to a path when it is opened and keeps its open line: the
 // text written since the last end of line. Any later write to the unit, by a
@@ -21,7 +21,7 @@
 #include "fileio/list_output.h"
 
 constexpr int FIRST_UNIT = 10;
-constexpr int LAST_UNIT = 36;
+constexpr int LAST_UNIT = 37;
 
 enum class UnitMode {
     WRITE_NEW,            // text output; an existing file is emptied at the opening

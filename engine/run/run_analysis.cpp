@@ -1,7 +1,9 @@
 // The run driver: the fixed order of the steps of a run.
+#include "capplate/analyze_flexible_cap.h"
 #include "control/run_cases_and_combinations.h"
 #include "echo/echo_input.h"
 #include "fileio/clock.h"
+#include "group/solve_group_3d.h"
 #include "input/convert_input_units.h"
 #include "input/read_input.h"
 #include "model/current_loading_control.h"
@@ -36,6 +38,8 @@ void RUN_ANALYSIS(int& STATUS) {
                 int py_print = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
                 INPUT_CONTROL_RECORD.PY_PRINT_FLAG = 0;
                 SOLVER_STATUS_WORDS.PASS_MODE = 0;
+                // The group solution reaches the flexible cap through this.
+                FLEXIBLE_CAP_3D = ANALYZE_FLEXIBLE_CAP;
                 RUN_CASES_AND_COMBINATIONS(py_print, STATUS);
             }
         }
