@@ -25,10 +25,10 @@ void set_error(int number, int count = 1) { PLATE_FE_FLAGS.ERROR_WORD(number) +=
 // Error 13: pairs of nodes i < j at the same point. Sorted by their
 // coordinates, the nodes at one point lie together; k of them make k(k-1)/2
 // pairs.
-int coincident_node_pairs(const PlateFeArrays& a, int npoin) {
+int coincident_node_pairs(const DArray<double, 2>& NODE_COORDS, int npoin) {
     std::vector<std::pair<double, double>> xy;
     xy.reserve(std::size_t(npoin));
-    for (int n = 1; n <= npoin; ++n) xy.emplace_back(a.NODE_COORDS(1, n), a.NODE_COORDS(2, n));
+    for (int n = 1; n <= npoin; ++n) xy.emplace_back(NODE_COORDS(1, n), NODE_COORDS(2, n));
     std::sort(xy.begin(), xy.end());
     long long pairs = 0;
     for (std::size_t i = 0; i < xy.size();) {
@@ -78,7 +78,9 @@ void CHECK1(int& STATUS) {
     STATUS = ZORVA_STATUS_PLATE_CHECK1;
 }
 
-void CHECK2(const PlateFeArrays& a, int& STATUS) {
+void CHECK2(const DArray<double, 2>& NODE_COORDS, const DArray<int, 1>& RESTRAINED_NODE,
+            const DArray<int, 2>& RESTRAINT_CODE, const DArray<int, 2>& ELEMENT_NODES,
+            const DArray<int, 1>& ELEMENT_PROPERTY, int& STATUS) {
     PlateFeControl& c = PLATE_FE_CONTROL;
     const int npoin = c.NPOIN;
     const int nelem = c.NELEM;
@@ -88,15 +90,15 @@ void CHECK2(const PlateFeArrays& a, int& STATUS) {
     // less those of the nodes the element before it used for the last time.
     std::vector<int> front_change(std::size_t(nelem) + 1, 0);
 
-    set_error(13, coincident_node_pairs(a, npoin));
+    set_error(13, coincident_node_pairs(NODE_COORDS, npoin));
 
     for (int e = 1; e <= nelem; ++e) {
-        const int mat = a.ELEMENT_PROPERTY(e);
+        const int mat = ELEMENT_PROPERTY(e);
         if (mat < 1 || mat > c.NMATS) set_error(14);
     }
     for (int e = 1; e <= nelem; ++e) {
         for (int k = 1; k <= nnode; ++k) {
-            const int n = a.ELEMENT_NODES(k, e);
+            const int n = ELEMENT_NODES(k, e);
             if (n == 0) set_error(15);
             if (n < 0 || n > npoin) set_error(16);
         }
@@ -107,10 +109,10 @@ void CHECK2(const PlateFeArrays& a, int& STATUS) {
     std::vector<int> first(std::size_t(npoin) + 1, 0), last(std::size_t(npoin) + 1, 0);
     for (int e = 1; e <= nelem; ++e) {
         for (int k = 1; k <= nnode; ++k) {
-            const int n = a.ELEMENT_NODES(k, e);
+            const int n = ELEMENT_NODES(k, e);
             if (n < 1 || n > npoin) continue;
             for (int j = 1; j < k; ++j) {
-                if (a.ELEMENT_NODES(j, e) == n) {
+                if (ELEMENT_NODES(j, e) == n) {
                     set_error(17);
                     break;
                 }
@@ -122,14 +124,14 @@ void CHECK2(const PlateFeArrays& a, int& STATUS) {
     // Restraint entries of every node, for error 20.
     std::vector<int> restraints_of(std::size_t(npoin) + 1, 0);
     for (int i = 1; i <= c.NVFIX; ++i) {
-        const int n = a.RESTRAINED_NODE(i);
+        const int n = RESTRAINED_NODE(i);
         if (n >= 1 && n <= npoin) ++restraints_of[std::size_t(n)];
     }
     for (int n = 1; n <= npoin; ++n) {
         if (first[std::size_t(n)] == 0) {
             WRITE_LAYOUT(PLATE_ECHO_FILE, "(/,' CHECK WHY NODE',I4,' NEVER APPEARS')", n);
             set_error(18);
-            if (std::fabs(a.NODE_COORDS(1, n)) + std::fabs(a.NODE_COORDS(2, n)) > sp(1.0E-30f)) set_error(19);
+            if (std::fabs(NODE_COORDS(1, n)) + std::fabs(NODE_COORDS(2, n)) > sp(1.0E-30f)) set_error(19);
             set_error(20, restraints_of[std::size_t(n)]);
             continue;
         }
@@ -152,10 +154,10 @@ void CHECK2(const PlateFeArrays& a, int& STATUS) {
     // every earlier entry of the same node.
     std::map<int, int> earlier;
     for (int i = 1; i <= c.NVFIX; ++i) {
-        const int n = a.RESTRAINED_NODE(i);
+        const int n = RESTRAINED_NODE(i);
         if (n < 1 || n > npoin) set_error(22);
         bool prescribed = false;
-        for (int d = 1; d <= 6; ++d) prescribed = prescribed || a.RESTRAINT_CODE(d, i) > 0;
+        for (int d = 1; d <= 6; ++d) prescribed = prescribed || RESTRAINT_CODE(d, i) > 0;
         if (!prescribed) set_error(23);
         set_error(24, earlier[n]++);
     }

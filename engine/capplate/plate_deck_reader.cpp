@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/storage_reset.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "input/input_reader.h"
@@ -20,6 +21,16 @@ struct PlateDeckState {
 };
 
 PlateDeckState g_deck;
+
+void forget_deck() {
+    g_deck.reader.reset();
+    g_deck.section = "TITLE";
+    g_deck.record = 0;
+}
+
+// A new run starts with no deck: a reader left from an earlier run would
+// read from a unit that has been closed since.
+const bool registered = REGISTER_STORAGE_RESET(forget_deck);
 
 FreeRecordReader* reader() {
     if (!g_deck.reader) {
@@ -63,13 +74,9 @@ std::string number_text(double v) {
 
 }  // namespace
 
-void PLATE_DECK_BEGIN() {
-    g_deck.reader.reset();
-    g_deck.section = "TITLE";
-    g_deck.record = 0;
-}
+void PLATE_DECK_BEGIN() { forget_deck(); }
 
-void PLATE_DECK_END() { g_deck.reader.reset(); }
+void PLATE_DECK_END() { forget_deck(); }
 
 void PLATE_DECK_SECTION(const char* name) {
     g_deck.section = name;

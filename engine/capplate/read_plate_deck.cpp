@@ -134,35 +134,29 @@ bool read_materials(PlateFeArrays& a, int& STATUS) {
     return true;
 }
 
-// Nodal loads or stiffnesses: node and six values per entry.
-bool read_nodal_values(const char* section, const char* heading, int count, DArray<int, 1>& node,
-                       DArray<double, 2>& values, const PlateFeArrays& a, int& STATUS) {
-    if (count <= 0) return true;
-    PLATE_DECK_SECTION(section);
-    WRITE_LAYOUT(PLATE_ECHO_FILE, heading);
-    WRITE_LAYOUT(PLATE_ECHO_FILE, "('    NODE,',6X,'     VALUES')");
-    for (int i = 1; i <= count; ++i) {
-        double* v = &values(1, i);
-        if (!PLATE_DECK_RECORD(STATUS, node(i), v[0], v[1], v[2], v[3], v[4], v[5])) return false;
-        if (!PLATE_DECK_CHECK_NUMBER(STATUS, "NODE NUMBER", node(i), 1, PLATE_FE_CONTROL.NPOIN)) return false;
-        WRITE_LAYOUT(PLATE_ECHO_FILE, "(1X,I7,2X,6E13.5)", a.NODE_LABEL(node(i)), v[0], v[1], v[2], v[3], v[4], v[5]);
-    }
-    return true;
-}
+// The section of one kind of nodal or distributed entries: a node or element
+// number (1 .. `limit`) and six values per entry, echoed with the node's or
+// element's label.
+struct NumberedSection {
+    const char* section;         // name in messages
+    const char* heading;         // layout of the section heading
+    const char* column_heading;  // layout of the column heading
+    const char* number_name;     // "NODE NUMBER" or "ELEMENT NUMBER"
+    int limit;                   // NPOIN or NELEM
+    const DArray<int, 1>& labels;
+};
 
-// Distributed loads or stiffnesses: element and six values per entry.
-bool read_element_values(const char* section, const char* heading, int count, DArray<int, 1>& element,
-                         DArray<double, 2>& values, const PlateFeArrays& a, int& STATUS) {
+bool read_numbered_values(const NumberedSection& s, int count, DArray<int, 1>& number, DArray<double, 2>& values,
+                          int& STATUS) {
     if (count <= 0) return true;
-    PLATE_DECK_SECTION(section);
-    WRITE_LAYOUT(PLATE_ECHO_FILE, heading);
-    WRITE_LAYOUT(PLATE_ECHO_FILE, "('  ELEMENT',6X,'     VALUES')");
+    PLATE_DECK_SECTION(s.section);
+    WRITE_LAYOUT(PLATE_ECHO_FILE, s.heading);
+    WRITE_LAYOUT(PLATE_ECHO_FILE, s.column_heading);
     for (int i = 1; i <= count; ++i) {
         double* v = &values(1, i);
-        if (!PLATE_DECK_RECORD(STATUS, element(i), v[0], v[1], v[2], v[3], v[4], v[5])) return false;
-        if (!PLATE_DECK_CHECK_NUMBER(STATUS, "ELEMENT NUMBER", element(i), 1, PLATE_FE_CONTROL.NELEM)) return false;
-        WRITE_LAYOUT(PLATE_ECHO_FILE, "(1X,I7,2X,6E13.5)", a.ELEMENT_LABEL(element(i)), v[0], v[1], v[2], v[3], v[4],
-                     v[5]);
+        if (!PLATE_DECK_RECORD(STATUS, number(i), v[0], v[1], v[2], v[3], v[4], v[5])) return false;
+        if (!PLATE_DECK_CHECK_NUMBER(STATUS, s.number_name, number(i), 1, s.limit)) return false;
+        WRITE_LAYOUT(PLATE_ECHO_FILE, "(1X,I7,2X,6E13.5)", s.labels(number(i)), v[0], v[1], v[2], v[3], v[4], v[5]);
     }
     return true;
 }
@@ -242,14 +236,20 @@ void READ_PLATE_DECK(PlateFeArrays& a, int& STATUS) {
         !read_materials(a, STATUS)) {
         return;
     }
-    if (!read_nodal_values("NODAL LOADS", "(/,/,' NODAL LOADS')", c.NNLOD, a.NODAL_LOAD_NODE, a.NODAL_LOAD, a,
-                           STATUS) ||
-        !read_nodal_values("NODAL STIFFNESSES", "(/,/,' NODAL STIFFNESSES')", c.NNSTI, a.NODAL_STIFF_NODE,
-                           a.NODAL_STIFF, a, STATUS) ||
-        !read_element_values("DISTRIBUTED LOADS", "(/,/,' DISTRIBUTED LOADS')", c.NDLOD, a.DIST_LOAD_ELEMENT,
-                             a.DIST_LOAD, a, STATUS) ||
-        !read_element_values("DISTRIBUTED STIFFNESSES", "(/,/,' DISTRIBUTED STIFFNESSES')", c.NDSTI,
-                             a.DIST_STIFF_ELEMENT, a.DIST_STIFF, a, STATUS) ||
+    const char* const node_columns = "('    NODE,',6X,'     VALUES')";
+    const char* const element_columns = "('  ELEMENT',6X,'     VALUES')";
+    const NumberedSection nodal_loads{"NODAL LOADS", "(/,/,' NODAL LOADS')", node_columns, "NODE NUMBER", c.NPOIN,
+                                      a.NODE_LABEL};
+    const NumberedSection nodal_stiff{"NODAL STIFFNESSES", "(/,/,' NODAL STIFFNESSES')", node_columns, "NODE NUMBER",
+                                      c.NPOIN, a.NODE_LABEL};
+    const NumberedSection dist_loads{"DISTRIBUTED LOADS", "(/,/,' DISTRIBUTED LOADS')", element_columns,
+                                     "ELEMENT NUMBER", c.NELEM, a.ELEMENT_LABEL};
+    const NumberedSection dist_stiff{"DISTRIBUTED STIFFNESSES", "(/,/,' DISTRIBUTED STIFFNESSES')", element_columns,
+                                     "ELEMENT NUMBER", c.NELEM, a.ELEMENT_LABEL};
+    if (!read_numbered_values(nodal_loads, c.NNLOD, a.NODAL_LOAD_NODE, a.NODAL_LOAD, STATUS) ||
+        !read_numbered_values(nodal_stiff, c.NNSTI, a.NODAL_STIFF_NODE, a.NODAL_STIFF, STATUS) ||
+        !read_numbered_values(dist_loads, c.NDLOD, a.DIST_LOAD_ELEMENT, a.DIST_LOAD, STATUS) ||
+        !read_numbered_values(dist_stiff, c.NDSTI, a.DIST_STIFF_ELEMENT, a.DIST_STIFF, STATUS) ||
         !read_point_values("CONCENTRATED LOADS", "(/,/,' CONCENTRATED LOADS')", c.NCLOD, a.CONC_LOAD_ELEMENT,
                            a.CONC_LOAD_POINT, a.CONC_LOAD, a, STATUS) ||
         !read_point_values("CONCENTRATED STIFFNESSES", "(/,/,' CONCENTRATED STIFFNESSES')", c.NCSTI,
@@ -262,13 +262,11 @@ void READ_PLATE_DECK(PlateFeArrays& a, int& STATUS) {
     }
 
     SET_GAUSS_POINTS();
-    CHECK2(a, STATUS);
+    CHECK2(a.NODE_COORDS, a.RESTRAINED_NODE, a.RESTRAINT_CODE, a.ELEMENT_NODES, a.ELEMENT_PROPERTY, STATUS);
     if (STATUS != 0) return;
     // With the mesh judged sound, a point left in no element lies outside it.
-    if (!check_points_located("CONCENTRATED LOADS", c.NCLOD, a.CONC_LOAD_ELEMENT, a.CONC_LOAD_POINT, STATUS) ||
-        !check_points_located("CONCENTRATED STIFFNESSES", c.NCSTI, a.CONC_STIFF_ELEMENT, a.CONC_STIFF_POINT,
-                              STATUS) ||
-        !check_points_located("PILE POINTS", c.NCTSTI, a.PILE_POINT_ELEMENT, a.PILE_POINT, STATUS)) {
-        return;
+    if (check_points_located("CONCENTRATED LOADS", c.NCLOD, a.CONC_LOAD_ELEMENT, a.CONC_LOAD_POINT, STATUS) &&
+        check_points_located("CONCENTRATED STIFFNESSES", c.NCSTI, a.CONC_STIFF_ELEMENT, a.CONC_STIFF_POINT, STATUS)) {
+        check_points_located("PILE POINTS", c.NCTSTI, a.PILE_POINT_ELEMENT, a.PILE_POINT, STATUS);
     }
 }

@@ -31,6 +31,7 @@ struct FrontStorage {
     DArray<double, 1> front;      // packed upper triangle, FRONT_SIZE (FRONT_SIZE + 1)/2
     DArray<double, 1> front_rhs;  // right-hand side of each position
     DArray<double, 1> solution;   // solution value of each position (back-substitution)
+    DArray<double, 1> factor;     // elimination factor of each position
     DArray<int, 1> position_eq;   // equation held by each position, 0 = free
     DArray<int, 1> eq_position;   // position of each active equation, 0 = not active
     DArray<int, 1> eq_code;       // restraint code of each equation
@@ -38,7 +39,7 @@ struct FrontStorage {
 
     bool obtain(int front_size, int neq, int npoin) {
         const long long npacked = (long long)front_size * (front_size + 1) / 2;
-        return front.allocate(npacked) && front_rhs.allocate(front_size) && solution.allocate(front_size) &&
+        return front.allocate(npacked) && front_rhs.allocate(front_size) && solution.allocate(front_size) && factor.allocate(front_size) &&
                position_eq.allocate(front_size) && eq_position.allocate(neq) && eq_code.allocate(neq) &&
                last_element.allocate(npoin) && OBTAIN_PLATE_EQUATION_RECORDS(front_size, neq);
     }
@@ -160,16 +161,27 @@ void SOLVE_FRONTAL(const DArray<double, 2>& RESTRAINT_VALUE, DArray<double, 1>& 
                         s.front_rhs(i) = s.front_rhs(i) - rec.ROW(i, nrec) * v;
                     }
                 } else {
+                    // Factor K_ip / K_pp of every other active position (0 for
+                    // the free positions and p itself); then every column j
+                    // of the packed triangle loses factor_i K_pj in its rows
+                    // i <= j, one contiguous run per column.
+                    double* factor = s.factor.data();
+                    const double* row = &rec.ROW(1, nrec);
+                    int top = 0;  // highest active position
                     for (int i = 1; i <= nfront; ++i) {
-                        if (i == p || s.position_eq(i) == 0) continue;
-                        const double kip = rec.ROW(i, nrec);
-                        if (kip == 0.0) continue;  // nothing to reduce in this row
-                        const double f = kip / pivot;
-                        s.front_rhs(i) = s.front_rhs(i) - f * rp;
-                        for (int j = i; j <= nfront; ++j) {
-                            if (j == p || s.position_eq(j) == 0) continue;
-                            s.front(packed(i, j)) = s.front(packed(i, j)) - f * rec.ROW(j, nrec);
-                        }
+                        const bool other = i != p && s.position_eq(i) != 0;
+                        factor[i - 1] = other ? row[i - 1] / pivot : 0.0;
+                        if (s.position_eq(i) != 0) top = i;
+                        if (other && row[i - 1] != 0.0)
+                            s.front_rhs(i) = s.front_rhs(i) - factor[i - 1] * rp;
+                    }
+                    double* front = s.front.data();
+                    for (int j = 1; j <= top; ++j) {
+                        if (j == p || s.position_eq(j) == 0) continue;
+                        const double kpj = row[j - 1];
+                        if (kpj == 0.0) continue;
+                        double* column = front + (long long)j * (j - 1) / 2;  // entry (i, j) at column[i - 1]
+                        for (int i = 0; i < j; ++i) column[i] -= factor[i] * kpj;
                     }
                 }
 

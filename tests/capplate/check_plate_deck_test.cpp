@@ -23,22 +23,7 @@ const char* const DECK_HEAD =
     "13 2 1 8 2 NVFIX 0 0 0 0 0 0 0 0 0 0\n"
     "0.5 0.0 1.0 0.1 20 0.0\n";
 
-const char* const DECK_BODY =
-    "1 11 1 1 3 11 9 2 7 10 6\n"
-    "2 12 1 3 5 13 11 4 8 12 7\n"
-    "1 101 0.0 0.0\n"
-    "2 102 0.5 0.0\n"
-    "3 103 1.0 0.0\n"
-    "4 104 1.5 0.0\n"
-    "5 105 2.0 0.0\n"
-    "6 106 0.0 0.5\n"
-    "7 107 1.0 0.5\n"
-    "8 108 2.0 0.5\n"
-    "9 109 0.0 1.0\n"
-    "10 110 0.5 1.0\n"
-    "11 111 1.0 1.0\n"
-    "12 112 1.5 1.0\n"
-    "13 113 2.0 1.0\n";
+const char* const DECK_BODY = TWO_SQUARES_MESH_RECORDS;
 
 std::string deck_with(const std::string& nvfix, const std::string& restraints, const std::string& body = DECK_BODY,
                       const std::string& head = DECK_HEAD) {
@@ -227,7 +212,7 @@ TEST(CheckPlateDeck, FrontSizeFromTheWidestFront) {
             a.NODE_COORDS(1, n) = n;
         }
         int status = 0;
-        CHECK2(a, status);
+        CHECK2(a.NODE_COORDS, a.RESTRAINED_NODE, a.RESTRAINT_CODE, a.ELEMENT_NODES, a.ELEMENT_PROPERTY, status);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(ctl.FRONT_SIZE, c.front_size) << c.nodes << " x " << c.dofn;
     }

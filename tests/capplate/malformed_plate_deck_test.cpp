@@ -9,36 +9,6 @@
 
 namespace {
 
-const char* const GOOD_DECK =
-    "TWO ELEMENTS\n"
-    "13 2 1 8 2 1 1 1 1 1 1 1 1 1 1 1\n"
-    "0.5 0.0 1.0 0.1 20 0.0\n"
-    "1 11 1 1 3 11 9 2 7 10 6\n"
-    "2 12 1 3 5 13 11 4 8 12 7\n"
-    "1 101 0.0 0.0\n"
-    "2 102 0.5 0.0\n"
-    "3 103 1.0 0.0\n"
-    "4 104 1.5 0.0\n"
-    "5 105 2.0 0.0\n"
-    "6 106 0.0 0.5\n"
-    "7 107 1.0 0.5\n"
-    "8 108 2.0 0.5\n"
-    "9 109 0.0 1.0\n"
-    "10 110 0.5 1.0\n"
-    "11 111 1.0 1.0\n"
-    "12 112 1.5 1.0\n"
-    "13 113 2.0 1.0\n"
-    "1 1 1 1 1 1 1 0. 0. 0. 0. 0. 0.\n"
-    "1 3.0E7 0.2 0.5\n"
-    "3 1. 2. 3. 4. 5. 6.\n"
-    "5 10. 0. 0. 0. 0. 0.\n"
-    "2 0. 0. -1.5 0. 0. 0.\n"
-    "1 0. 0. 100. 0. 0. 0.\n"
-    "0.5 0.25 0. 0. -10. 0. 0. 0.\n"
-    "1.5 0.75 0. 0. 5.E3 0. 0. 0.\n"
-    "2 2 3 1. 2. 1.5\n"
-    "1 4 1 7. 7. 7.\n"
-    "1.0 0.5\n";
 
 struct BadDeck {
     const char* name;
@@ -118,7 +88,7 @@ const BadDeck BAD_DECKS[] = {
 };
 
 std::string bad_deck_text(const BadDeck& b) {
-    std::string deck = GOOD_DECK;
+    std::string deck = TWO_SQUARES_DECK();
     if (b.find[0] == '\0') {
         const std::string keep = b.replace;
         return keep.empty() ? std::string() : deck.substr(0, deck.find(keep) + keep.size());
@@ -132,7 +102,7 @@ std::string bad_deck_text(const BadDeck& b) {
 
 TEST(MalformedPlateDeck, EachIsRejectedWithItsStatusAndMessage) {
     {
-        PlateDeckFixture fx(GOOD_DECK);
+        PlateDeckFixture fx(TWO_SQUARES_DECK());
         ASSERT_EQ(fx.read(), 0) << PlateDeckFixture::error_detail();
     }
     for (const BadDeck& b : BAD_DECKS) {
@@ -150,7 +120,7 @@ TEST(MalformedPlateDeck, EachIsRejectedWithItsStatusAndMessage) {
 
 TEST(MalformedPlateDeck, MessageNamesTheRecordAndTheDeckLine) {
     // The letter is in the seventh node record, on line 12 of the deck.
-    std::string deck = GOOD_DECK;
+    std::string deck = TWO_SQUARES_DECK();
     deck.replace(deck.find("7 107 1.0 0.5"), 13, "7 107 1.0 O.5");
     PlateDeckFixture fx(deck);
     EXPECT_EQ(fx.read(), ZORVA_STATUS_PLATE_DECK_UNREADABLE);
@@ -159,4 +129,15 @@ TEST(MalformedPlateDeck, MessageNamesTheRecordAndTheDeckLine) {
               "RECORD 7 OF THE SECTION, LINE 12 OF THE DECK\n"
               "EXPECTED A REAL NUMBER, FOUND \"O.5\"\n"
               "(THE NODE RECORDS END WITH THE ONE OF NODE 13)\n");
+}
+
+TEST(MalformedPlateDeck, CountsTooLargeForMemoryAreRefusedBeforeAnythingIsRead) {
+    // Two thousand million eight-node elements would need their element
+    // matrices alone of some 34 TB.
+    std::string deck = TWO_SQUARES_DECK();
+    deck.replace(deck.find("13 2 1 8 2"), 10, "13 2000000000 1 8 2");
+    PlateDeckFixture fx(deck);
+    EXPECT_EQ(fx.read(), ZORVA_STATUS_PLATE_NO_MEMORY);
+    EXPECT_NE(PlateDeckFixture::error_detail().find("THE PLATE'S WORK ARRAYS WOULD NEED"), std::string::npos)
+        << PlateDeckFixture::error_detail();
 }

@@ -1,7 +1,6 @@
 #include "capplate/plate_deck_fixture.h"
 
 #include <cstdio>
-#include <string_view>
 
 #include "base/storage_reset.h"
 #include "capplate/plate_deck_reader.h"
@@ -10,7 +9,7 @@
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/plate_fe_arrays.h"
-#include "model/run_error_detail.h"
+#include "support/input_fixture.h"
 
 PlateDeckFixture::PlateDeckFixture(const std::string& deck_text) {
     RESET_ALL_STORAGE();
@@ -53,15 +52,42 @@ std::string PlateDeckFixture::runtime_log() {
     return folder.read_file("run.log");
 }
 
-std::string PlateDeckFixture::error_detail() {
-    std::string out;
-    for (int k = 1; k <= RUN_ERROR_DETAIL.NUM_LINES; ++k) {
-        std::string_view line = RUN_ERROR_DETAIL.LINE(k).trimmed();
-        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-        out.append(line);
-        out.push_back('\n');
-    }
-    return out;
+std::string PlateDeckFixture::error_detail() { return InputFixture::error_detail(); }
+
+const char* const TWO_SQUARES_MESH_RECORDS =
+    "1 11 1 1 3 11 9 2 7 10 6\n"
+    "2 12 1 3 5 13 11 4 8 12 7\n"
+    "1 101 0.0 0.0\n"
+    "2 102 0.5 0.0\n"
+    "3 103 1.0 0.0\n"
+    "4 104 1.5 0.0\n"
+    "5 105 2.0 0.0\n"
+    "6 106 0.0 0.5\n"
+    "7 107 1.0 0.5\n"
+    "8 108 2.0 0.5\n"
+    "9 109 0.0 1.0\n"
+    "10 110 0.5 1.0\n"
+    "11 111 1.0 1.0\n"
+    "12 112 1.5 1.0\n"
+    "13 113 2.0 1.0\n";
+
+std::string TWO_SQUARES_DECK() {
+    return std::string(
+               "TWO ELEMENTS\n"
+               "13 2 1 8 2 1 1 1 1 1 1 1 1 1 1 1\n"
+               "0.5 0.0 1.0 0.1 20 0.0\n") +
+           TWO_SQUARES_MESH_RECORDS +
+           "1 1 1 1 1 1 1 0. 0. 0. 0. 0. 0.\n"
+           "1 3.0E7 0.2 0.5\n"
+           "3 1. 2. 3. 4. 5. 6.\n"
+           "5 10. 0. 0. 0. 0. 0.\n"
+           "2 0. 0. -1.5 0. 0. 0.\n"
+           "1 0. 0. 100. 0. 0. 0.\n"
+           "0.5 0.25 0. 0. -10. 0. 0. 0.\n"
+           "1.5 0.75 0. 0. 5.E3 0. 0. 0.\n"
+           "2 2 3 1. 2. 1.5\n"
+           "1 4 1 7. 7. 7.\n"
+           "1.0 0.5\n";
 }
 
 std::string EIGHT_NODE_MESH_DECK(int nx, int ny, double h, const std::string& counts, const std::string& extra,

@@ -27,6 +27,18 @@ public:
     RunFolder folder;
 };
 
+// The element and node records of two eight-node unit squares side by side
+// (element 1 on the left, labels 11 and 12; nodes 1-5 along y = 0, 6-8 along
+// y = 0.5, 9-13 along y = 1, labels 100 + number).
+extern const char* const TWO_SQUARES_MESH_RECORDS;
+// A whole deck on that mesh: node 1 restrained, one material, and one entry
+// in every optional section (nodal load on node 3, nodal spring on node 5,
+// distributed load on element 2, distributed spring on element 1, a
+// concentrated load at (0.5, 0.25), a concentrated spring at (1.5, 0.75), an
+// edge load on side 2 of element 2 in DOF 3, an edge spring on side 4 of
+// element 1 in DOF 1, a pile point at (1.0, 0.5)).
+std::string TWO_SQUARES_DECK();
+
 // A deck of NX x NY eight-node square elements of side H, numbered row by
 // row from the lower left, nodes numbered row by row (corner and mid-side
 // rows alternating); E = 3.0E7, nu = 0.2, t = 0.5; node 1 restrained in all

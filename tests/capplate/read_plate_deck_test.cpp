@@ -11,39 +11,6 @@
 
 namespace {
 
-// Two eight-node unit squares side by side (element 1 left), one restraint
-// and one entry in every optional section.
-const char* const TWO_ELEMENT_DECK =
-    "TWO ELEMENTS\n"
-    "13 2 1 8 2 1 1 1 1 1 1 1 1 1 1 1\n"
-    "0.5 0.0 1.0 0.1 20 0.0\n"
-    "1 11 1 1 3 11 9 2 7 10 6\n"
-    "2 12 1 3 5 13 11 4 8 12 7\n"
-    "1 101 0.0 0.0\n"
-    "2 102 0.5 0.0\n"
-    "3 103 1.0 0.0\n"
-    "4 104 1.5 0.0\n"
-    "5 105 2.0 0.0\n"
-    "6 106 0.0 0.5\n"
-    "7 107 1.0 0.5\n"
-    "8 108 2.0 0.5\n"
-    "9 109 0.0 1.0\n"
-    "10 110 0.5 1.0\n"
-    "11 111 1.0 1.0\n"
-    "12 112 1.5 1.0\n"
-    "13 113 2.0 1.0\n"
-    "1 1 1 1 1 1 1 0. 0. 0. 0. 0. 0.\n"
-    "1 3.0E7 0.2 0.5\n"
-    "3 1. 2. 3. 4. 5. 6.\n"
-    "5 10. 0. 0. 0. 0. 0.\n"
-    "2 0. 0. -1.5 0. 0. 0.\n"
-    "1 0. 0. 100. 0. 0. 0.\n"
-    "0.5 0.25 0. 0. -10. 0. 0. 0.\n"
-    "1.5 0.75 0. 0. 5.E3 0. 0. 0.\n"
-    "2 2 3 1. 2. 1.5\n"
-    "1 4 1 7. 7. 7.\n"
-    "1.0 0.5\n";
-
 std::string repeat(const std::string& s, int n) {
     std::string out;
     for (int k = 0; k < n; ++k) out += s;
@@ -59,7 +26,7 @@ std::string node_line(const char* label, const char* x, const char* y) {
 }  // namespace
 
 TEST(ReadPlateDeck, SmallDeckIsEchoedAsLaidOut) {
-    PlateDeckFixture fx(TWO_ELEMENT_DECK);
+    PlateDeckFixture fx(TWO_SQUARES_DECK());
     ASSERT_EQ(fx.read(), 0) << PlateDeckFixture::error_detail();
 
     std::string want = "TWO ELEMENTS" + std::string(60, ' ') + "\n";
