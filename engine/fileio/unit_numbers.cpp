@@ -35,7 +35,8 @@ constexpr UnitEntry UNIT_TABLE[] = {
     {34, 0, "PLATE ECHO FILE"},
     {35, 0, "PLATE DECK FILE"},
     {36, 0, "PLATE LOG FILE"},
-    {37, 0, "PLATE TRACE FILE"},
+    {37, 0, "PLATE STEP DATA FILE"},
+    {38, 0, "PLATE TRACE FILE"},
 };
 
 const UnitEntry* find(int unit) {

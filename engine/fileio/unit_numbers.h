@@ -32,8 +32,10 @@ constexpr int PLATE_ECHO_FILE = 34;
 // check lines). Their paths are the plate's own (no record of "Names.dat").
 constexpr int PLATE_DECK_FILE = 35;
 constexpr int PLATE_LOG_FILE = 36;
-// The flexible cap's plate trace: iterations and the pile points' values.
-constexpr int PLATE_TRACE_FILE = 37;
+// The flexible cap's plate step data (displacements and nodal stresses of
+// every converged step) and plate trace. Their paths are the plate's own.
+constexpr int PLATE_PLOT_FILE = 37;
+constexpr int PLATE_TRACE_FILE = 38;
 
 // Record of "Names.dat" that holds the path of a unit (0 for unit 31).
 int UNIT_RECORD(int unit);

@@ -34,6 +34,7 @@ struct Unit {
     std::string open_line;  // text of the current record not yet ended
     UnitMode mode = UnitMode::WRITE_NEW;
     bool buffered = false;
+    bool failed = false;  // a write or flush failed since the opening
     std::recursive_mutex lock;
     FileLineSource source;
 };
@@ -45,7 +46,9 @@ Unit* unit_of(int unit) {
     return &g_units[unit - FIRST_UNIT];
 }
 
-bool is_output(UnitMode m) { return m == UnitMode::WRITE_NEW || m == UnitMode::WRITE_NEW_BINARY; }
+bool is_output(UnitMode m) {
+    return m == UnitMode::WRITE_NEW || m == UnitMode::WRITE_NEW_BINARY || m == UnitMode::APPEND;
+}
 
 std::string trim_path(std::string_view p) {
     while (!p.empty() && (p.back() == ' ' || p.back() == '\0')) p.remove_suffix(1);
@@ -59,9 +62,10 @@ bool put_text(Unit& u, std::string_view text) {
     const std::size_t last = u.open_line.rfind('\n');
     if (last == std::string::npos) return true;
     const std::size_t n = last + 1;
-    const bool ok = std::fwrite(u.open_line.data(), 1, n, u.f) == n;
+    bool ok = std::fwrite(u.open_line.data(), 1, n, u.f) == n;
     u.open_line.erase(0, n);
-    if (!u.buffered) std::fflush(u.f);
+    if (!u.buffered && std::fflush(u.f) != 0) ok = false;
+    if (!ok) u.failed = true;
     return ok;
 }
 
@@ -98,6 +102,9 @@ int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
         case UnitMode::READ_EXISTING:
             f = std::fopen(p.c_str(), "rb");
             break;
+        case UnitMode::APPEND:
+            f = std::fopen(p.c_str(), "ab");
+            break;
         case UnitMode::READ_EXISTING_OR_NEW:
             f = std::fopen(p.c_str(), "rb");
             if (!f && errno == ENOENT) {
@@ -116,6 +123,7 @@ int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
     u->mode = mode;
     u->buffered = buffered;
     u->open_line.clear();
+    u->failed = false;
     u->source.f = f;
     return 0;
 }
@@ -149,7 +157,14 @@ void UNIT_FLUSH(int unit) {
     Unit* u = unit_of(unit);
     if (!u) return;
     std::lock_guard<std::recursive_mutex> g(u->lock);
-    if (u->f) std::fflush(u->f);
+    if (u->f && std::fflush(u->f) != 0) u->failed = true;
+}
+
+bool UNIT_FAILED(int unit) {
+    Unit* u = unit_of(unit);
+    if (!u) return false;
+    std::lock_guard<std::recursive_mutex> g(u->lock);
+    return u->f && u->failed;
 }
 
 std::string UNIT_PATH(int unit) {
@@ -163,7 +178,7 @@ bool UNIT_WRITE_TEXT(int unit, std::string_view text) {
     Unit* u = unit_of(unit);
     if (!u) return false;
     std::lock_guard<std::recursive_mutex> g(u->lock);
-    if (!u->f || u->mode != UnitMode::WRITE_NEW) return false;
+    if (!u->f || (u->mode != UnitMode::WRITE_NEW && u->mode != UnitMode::APPEND)) return false;
     return put_text(*u, text);
 }
 

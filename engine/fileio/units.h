@@ -1,4 +1,4 @@
-// The unit table: run files addressed by their unit numbers 10 to 37.
+// The unit table: run files addressed by their unit numbers 10 to 38.
 //
 // Each unit is bound to a path when it is opened and keeps its open line: the
 // text written since the last end of line. Any later write to the unit, by a
@@ -21,13 +21,14 @@
 #include "fileio/list_output.h"
 
 constexpr int FIRST_UNIT = 10;
-constexpr int LAST_UNIT = 37;
+constexpr int LAST_UNIT = 38;
 
 enum class UnitMode {
     WRITE_NEW,            // text output; an existing file is emptied at the opening
     WRITE_NEW_BINARY,     // unformatted output; emptied at the opening
     READ_EXISTING,        // text input; the file must exist
-    READ_EXISTING_OR_NEW  // text input; a missing file is created empty
+    READ_EXISTING_OR_NEW, // text input; a missing file is created empty
+    APPEND                // text output after the file's content; a missing file is created
 };
 
 // Opens the unit on the path (trailing blanks removed). Returns 0 or the
@@ -41,6 +42,9 @@ void UNIT_CLOSE_ALL();
 bool UNIT_IS_OPEN(int unit);
 bool UNIT_IS_BINARY(int unit);
 void UNIT_FLUSH(int unit);
+// True when a write or a flush of the open unit failed since it was opened
+// (a full disk, a file that cannot be written).
+bool UNIT_FAILED(int unit);
 // The path the unit was opened on (empty when not open).
 std::string UNIT_PATH(int unit);
 

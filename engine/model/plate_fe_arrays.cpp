@@ -16,6 +16,7 @@ void RELEASE_PLATE_FE_ARRAYS() {
     a.RESTRAINED_NODE.release();
     a.RESTRAINT_CODE.release();
     a.RESTRAINT_VALUE.release();
+    a.PRESCRIBED_CORRECTION.release();
     a.NODAL_LOAD_NODE.release();
     a.NODAL_LOAD.release();
     a.NODAL_STIFF_NODE.release();

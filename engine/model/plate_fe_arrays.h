@@ -19,6 +19,9 @@ struct PlateFeArrays {
     DArray<int, 1> RESTRAINED_NODE;     // (NVFIX)
     DArray<int, 2> RESTRAINT_CODE;      // (6, NVFIX)
     DArray<double, 2> RESTRAINT_VALUE;  // (6, NVFIX)
+    // The values handed to the solver in an iteration: at a DOF of code 1 the
+    // correction that brings it to its prescribed value at the load factor.
+    DArray<double, 2> PRESCRIBED_CORRECTION;  // (6, NVFIX)
 
     // Nodal and distributed loads and springs: the node or element and six values.
     DArray<int, 1> NODAL_LOAD_NODE;       // (NNLOD)

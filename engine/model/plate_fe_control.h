@@ -55,6 +55,10 @@ struct PlateFeControl {
     int PLATE_STEP = 0;            // step number, from 1
     int PLATE_ITER = 0;            // iteration number, from 0 in every step
     double PLATE_TOLERANCE = 0.0;  // convergence tolerance
+
+    // 1 once the plate reports of the run have been started (emptied) by its
+    // first plate loading; later loadings append to them.
+    int PLATE_REPORTS_STARTED = 0;
 };
 
 extern PlateFeControl PLATE_FE_CONTROL;
