@@ -3,19 +3,18 @@
 // the plate; the loading ends with its status line like a rigid-cap loading.
 #include "capplate/analyze_flexible_cap.h"
 
-#include "capplate/plate_file_paths.h"
 #include "capplate/write_cap_plate_decks.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "group/group_log.h"
-#include "group/solver_shared.h"
 #include "model/current_loading_control.h"
+#include "model/current_loading_indexes.h"
 #include "model/input_control_record.h"
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
 
-CapPlateAnalysisFn CAP_PLATE_ANALYSIS = nullptr;
+CapPlateAnalysisFn CAP_PLATE_ANALYSIS = RUN_CAP_PLATE_FE;
 
 void WRITE_PLATE_LOADING_STATUS(const PlateLoadingOutcome& OUTCOME) {
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
@@ -34,8 +33,10 @@ void WRITE_PLATE_LOADING_STATUS(const PlateLoadingOutcome& OUTCOME) {
 }
 
 void ANALYZE_FLEXIBLE_CAP(const int& KIND, FArray<double, 6>& LOAD, int& STATUS) {
-    const std::string deck = PLATE_FILE_PATH(".pdk");
-    WRITE_CAP_PLATE_DECKS(LOAD, deck, PLATE_FILE_PATH(".pkw"), STATUS);
+    PlateRunFiles files;
+    PLATE_RUN_FILE_PATHS(files, STATUS);
+    if (STATUS != 0) return;
+    WRITE_CAP_PLATE_DECKS(LOAD, files.DECK, files.KEYWORD_DECK, STATUS);
     if (STATUS != 0) return;
     if (INPUT_CONTROL_RECORD.CAP_PLATE_OPTION == 2) {
         WRITE_LAYOUT(LOADING_STATUS_FILE, "('     9 ANALYSIS NOT PERFORMED')");
@@ -49,12 +50,10 @@ void ANALYZE_FLEXIBLE_CAP(const int& KIND, FArray<double, 6>& LOAD, int& STATUS)
         WRITE_LAYOUT(unit, "(/,/,/,5X,'* TABLE I *   COMPUTATION ON INDIVIDUAL PILE')");
     }
 
-    if (CAP_PLATE_ANALYSIS == nullptr) {
-        SOLVER_NOT_BUILT("THE PLATE ANALYSIS OF THE FLEXIBLE PILE CAP", KIND, STATUS);
-        return;
-    }
+    const int loading =
+        KIND == 0 ? CURRENT_LOADING_CONTROL.CURRENT_CASE_INDEX : CURRENT_LOADING_INDEXES.CURRENT_COMB_INDEX;
     PlateLoadingOutcome outcome;
-    CAP_PLATE_ANALYSIS(deck, outcome, STATUS);
+    CAP_PLATE_ANALYSIS(files, KIND, loading, outcome, STATUS);
     SOLVER_STATUS_WORDS.PASS_MODE = PASS_ITERATION;
     if (STATUS != 0) return;
     WRITE_PLATE_LOADING_STATUS(outcome);

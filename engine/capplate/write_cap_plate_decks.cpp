@@ -7,15 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/numeric.h"
-#include "capplate/plate_file_paths.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cap_input.h"
 #include "model/current_loading_control.h"
 #include "model/pile_connection.h"
 #include "model/pile_geom.h"
+#include "model/run_error_detail.h"
+#include "zorva.h"
 
 namespace {
 
@@ -116,6 +118,17 @@ void write_piles(int unit, bool numeric) {
     }
 }
 
+// Opens a deck for writing; a failure sets status 41 naming the deck.
+bool open_deck(const std::string& path, const char* role, int& STATUS) {
+    const int err = UNIT_OPEN(PLATE_DECK_FILE, path, UnitMode::WRITE_NEW);
+    if (err == 0) return true;
+    STATUS = ZORVA_STATUS_RUN_FILE_OPEN;
+    ADD_ERROR_DETAIL(std::string("    ") + role);
+    ADD_ERROR_DETAIL("    " + (path.empty() ? std::string("(BLANK PATH)") : path));
+    ADD_ERROR_DETAIL(std::string("    ") + std::strerror(err));
+    return false;
+}
+
 void write_numeric(const Deck& d) {
     const int u = PLATE_DECK_FILE;
     WRITE_FREE(u, TITLE);
@@ -207,10 +220,10 @@ void WRITE_CAP_PLATE_DECKS(const FArray<double, 6>& LOAD, const std::string& NUM
         CAP_PLATE_COUPLE(LOAD(4), d.mesh.L, d.mesh.W, d.T, d.mesh.X0, d.mesh.Y0, d.couple);
     }
 
-    if (!OPEN_PLATE_OUTPUT(PLATE_DECK_FILE, NUMERIC_PATH, "PLATE DECK FILE", STATUS)) return;
+    if (!open_deck(NUMERIC_PATH, "PLATE DECK FILE", STATUS)) return;
     write_numeric(d);
     UNIT_CLOSE(PLATE_DECK_FILE);
-    if (!OPEN_PLATE_OUTPUT(PLATE_DECK_FILE, KEYWORD_PATH, "PLATE KEYWORD DECK FILE", STATUS)) return;
+    if (!open_deck(KEYWORD_PATH, "PLATE KEYWORD DECK FILE", STATUS)) return;
     write_keyword(PLATE_DECK_FILE, d);
     UNIT_CLOSE(PLATE_DECK_FILE);
 }

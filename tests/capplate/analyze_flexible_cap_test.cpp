@@ -26,9 +26,14 @@ int g_status = 0;
 int g_calls = 0;
 std::string g_deck;
 
-void STUB_DRIVER(const std::string& DECK_PATH, PlateLoadingOutcome& OUTCOME, int& STATUS) {
+int g_kind = -1, g_loading = -1;
+
+void STUB_DRIVER(const PlateRunFiles& FILES, const int& KIND, const int& LOADING, PlateLoadingOutcome& OUTCOME,
+                 int& STATUS) {
     g_calls += 1;
-    g_deck = DECK_PATH;
+    g_deck = FILES.DECK;
+    g_kind = KIND;
+    g_loading = LOADING;
     OUTCOME = g_outcome;
     STATUS = g_status;
 }
@@ -53,6 +58,7 @@ protected:
         CURRENT_LOADING_CONTROL.MAX_CAP_ITER = 100;
         CURRENT_LOADING_CONTROL.LOAD_INCREMENT = 0.25;
         CURRENT_LOADING_CONTROL.MIN_LOAD_INCREMENT = 0.1;
+        CURRENT_LOADING_CONTROL.CURRENT_CASE_INDEX = 3;
         for (int r = 5; r <= NAMES_RECORD_COUNT; ++r) RUN_FILE_NAMES.PATH(r) = folder.path("run" + std::to_string(r));
         RUN_FILE_NAMES.PATH(7) = folder.path("job.res");
         for (int unit : {RESULTS_FILE, SUMMARY_FILE, LOADING_STATUS_FILE, RUNTIME_FILE, PLOT_OUTPUT_FILE})
@@ -65,7 +71,7 @@ protected:
         load(1) = 100.0;
     }
     void TearDown() override {
-        CAP_PLATE_ANALYSIS = nullptr;
+        CAP_PLATE_ANALYSIS = RUN_CAP_PLATE_FE;
         UNIT_CLOSE_ALL();
         RESET_ALL_STORAGE();
     }
@@ -86,6 +92,8 @@ TEST_F(FlexibleCapEntry, AnalysingOptionWritesDecksHeadingsAndStatusLine) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(g_calls, 1);
     EXPECT_EQ(g_deck, folder.path("job.pdk"));
+    EXPECT_EQ(g_kind, 0);
+    EXPECT_EQ(g_loading, 3);
     EXPECT_TRUE(folder.exists("job.pdk"));
     EXPECT_TRUE(folder.exists("job.pkw"));
     EXPECT_EQ(file(LOADING_STATUS_FILE), "    1 ANALYSIS COMPLETED\n");
@@ -171,12 +179,6 @@ TEST_F(FlexibleCapEntry, PlateErrorsAndUnsafePathsEndTheLoading) {
     EXPECT_EQ(g_calls, 0);
     EXPECT_EQ(folder.read_file("job.pdk"), "THE INPUT DATA\n");
 
-    // No plate driver in the build: the not-built status after the decks.
-    RUN_FILE_NAMES.PATH(5) = folder.path("run5");
-    CAP_PLATE_ANALYSIS = nullptr;
-    status = 0;
-    ANALYZE_FLEXIBLE_CAP(0, load, status);
-    EXPECT_EQ(status, ZORVA_STATUS_NOT_BUILT);
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 // model ignores the option; the input checks of a flexible cap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/run_folder.h"
 #include "zorva.h"
@@ -31,7 +36,61 @@ int count_of(const std::string& text, const std::string& what) {
     return n;
 }
 
+// The first six numbers after each occurrence of MARK (words that are not
+// numbers, such as column labels, are skipped).
+std::vector<std::vector<double>> six_after(const std::string& text, const std::string& mark) {
+    std::vector<std::vector<double>> out;
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+        std::istringstream in(text.substr(at + mark.size()));
+        std::vector<double> v;
+        std::string word;
+        while (v.size() < 6 && in >> word) {
+            char* end = nullptr;
+            const double x = std::strtod(word.c_str(), &end);
+            if (end != word.c_str() && *end == '\0') v.push_back(x);
+        }
+        out.push_back(v);
+    }
+    return out;
+}
+
 }  // namespace
+
+// The example's group under a plate 1e4 times stiffer than concrete moves as
+// its rigid cap: the plate at the cap origin equals the rigid cap's
+// displacement in every loading (1 % of the largest translation and of the
+// largest rotation), and every loading completes.
+TEST(FlexibleCapRun, StiffPlateMovesAsTheRigidCap) {
+    std::string rigid_out;
+    {
+        RunFolder folder;
+        folder.write_file("run.inp", READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/examples/example3d.inp"));
+        folder.write_names(folder.default_names());
+        ASSERT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_COMPLETED);
+        rigid_out = folder.read_file("run.out");
+    }
+    RunFolder folder;
+    folder.write_file("run.inp", flexible_example(1, "0.0 0.0 6 4 3.0E11 0.2"));
+    folder.write_names(folder.default_names());
+    ASSERT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_COMPLETED) << folder.read_file("run.log");
+    EXPECT_EQ(count_of(folder.read_file("run.stat"), "    1 ANALYSIS COMPLETED\n"), 3);
+
+    const auto rigid = six_after(rigid_out, "* DISPLACEMENT OF GROUPED PILE FOUNDATION AT ORIGIN *");
+    const auto plate = six_after(folder.read_file("run.plog"), " PLATE AT CAP ORIGIN, CAP AXES\n");
+    ASSERT_EQ(rigid.size(), 3u);
+    ASSERT_EQ(plate.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        ASSERT_EQ(rigid[k].size(), 6u);
+        ASSERT_EQ(plate[k].size(), 6u);
+        const double t = std::max({std::fabs(rigid[k][0]), std::fabs(rigid[k][1]), std::fabs(rigid[k][2])});
+        const double r = std::max({std::fabs(rigid[k][3]), std::fabs(rigid[k][4]), std::fabs(rigid[k][5])});
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NEAR(plate[k][i], rigid[k][i], 0.01 * (i < 3 ? t : r)) << "loading " << k + 1 << " value " << i + 1;
+    }
+    // Every plate file beside the run's files.
+    for (const char* name : {"run.pdk", "run.pkw", "run.pech", "run.pstp", "run.plog", "run.ptrc"})
+        EXPECT_TRUE(folder.exists(name)) << name;
+}
 
 TEST(FlexibleCapRun, OptionTwoWritesTheDecksAndLeavesTheRunFilesToTheRun) {
     RunFolder folder;
