@@ -92,6 +92,28 @@ TEST(FlexibleCapRun, StiffPlateMovesAsTheRigidCap) {
         EXPECT_TRUE(folder.exists(name)) << name;
 }
 
+// The plate runs on the calling thread and the piles' analyses give the same
+// bits on any thread count: every plate file is the same with 1 and 4.
+TEST(FlexibleCapRun, PlateFilesDoNotDependOnTheThreadCount) {
+    std::vector<std::string> files[2];
+    const char* names[] = {"run.pdk", "run.pkw", "run.pech", "run.pstp", "run.plog", "run.ptrc", "run.stat"};
+    for (int k = 0; k < 2; ++k) {
+        setenv("ZORVA_NUM_PROCS", k == 0 ? "1" : "4", 1);
+        RunFolder folder;
+        std::string text = flexible_example(1, "0.0 0.0 3 2 3.0E8 0.2");
+        // Both load cases ask for the threads available.
+        folder.write_file("run.inp", text);
+        folder.write_names(folder.default_names());
+        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_COMPLETED);
+        for (const char* n : names) files[k].push_back(folder.read_file(n));
+    }
+    unsetenv("ZORVA_NUM_PROCS");
+    for (std::size_t i = 0; i < files[0].size(); ++i) {
+        EXPECT_FALSE(files[0][i].empty()) << names[i];
+        EXPECT_EQ(files[0][i], files[1][i]) << names[i];
+    }
+}
+
 TEST(FlexibleCapRun, OptionTwoWritesTheDecksAndLeavesTheRunFilesToTheRun) {
     RunFolder folder;
     const std::string input = flexible_example(2);
