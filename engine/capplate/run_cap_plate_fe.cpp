@@ -158,6 +158,7 @@ void step_loads(const int& KIND, PlateLoadingOutcome& OUTCOME, int& STATUS) {
 void RUN_CAP_PLATE_FE(const PlateRunFiles& FILES, const int& KIND, const int& LOADING, PlateLoadingOutcome& OUTCOME,
                       int& STATUS) {
     OUTCOME = PlateLoadingOutcome{};
+    if (STATUS != 0) return;
     OPEN_PLATE_FILES(FILES, KIND, LOADING, STATUS);
     if (STATUS == 0) read_deck(STATUS);
     if (STATUS == 0) step_loads(KIND, OUTCOME, STATUS);

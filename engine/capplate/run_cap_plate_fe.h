@@ -44,7 +44,8 @@ void PLATE_RUN_FILE_PATHS(PlateRunFiles& FILES, int& STATUS);
 // converge, and after the stepping, when a step converged, every pile is
 // analysed at the plate's displacement at the last converged factor
 // (APPLY_CAP_DISPL_TO_PILES). On every way out the plate files are closed and
-// the plate storage released. OUTCOME tells how the stepping ended. STATUS:
+// the plate storage released. Nothing is done when STATUS is not 0 on entry.
+// OUTCOME tells how the stepping ended. STATUS:
 // 41 a plate file that cannot be opened or written, 4 a stop request, 50 to
 // 57 the plate's own failures, or the code a pile analysis stored.
 void RUN_CAP_PLATE_FE(const PlateRunFiles& FILES, const int& KIND, const int& LOADING, PlateLoadingOutcome& OUTCOME,

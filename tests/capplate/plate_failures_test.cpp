@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/storage_reset.h"
+#include "capplate/plate_deck_fixture.h"
 #include "capplate/plate_test_models.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
@@ -27,16 +28,7 @@ PlateDeckModel ONE_ELEMENT(const std::vector<int>& order) {
     return s;
 }
 
-std::string detail() {
-    std::string out;
-    for (int k = 1; k <= RUN_ERROR_DETAIL.NUM_LINES; ++k) {
-        std::string_view line = RUN_ERROR_DETAIL.LINE(k).trimmed();
-        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-        out.append(line);
-        out.push_back('\n');
-    }
-    return out;
-}
+std::string detail() { return PlateDeckFixture::error_detail(); }
 
 void expect_closed_and_released() {
     for (int unit : {PLATE_DECK_FILE, PLATE_ECHO_FILE, PLATE_PLOT_FILE, PLATE_LOG_FILE, PLATE_TRACE_FILE})
@@ -104,6 +96,19 @@ TEST(PlateFailures, AMissingDeckOrAReportThatCannotBeCreatedGivesStatus41) {
     EXPECT_EQ(r.run(ONE_ELEMENT({1, 2, 3, 4, 5, 6, 7, 8}).text()), ZORVA_STATUS_RUN_FILE_OPEN);
     EXPECT_NE(detail().find("PLATE STEP DATA FILE\n" + r.files.PLOT + "\n"), std::string::npos) << detail();
     expect_closed_and_released();
+}
+
+TEST(PlateFailures, AReportThatCannotBeWrittenGivesStatus41) {
+    PlateRun r;
+    r.files.TRACE = "/dev/full";
+    PlateDeckModel s = SQUARE_PLATE(1, 1.0, 1.0, false);
+    s.dt = 0.5;
+    EXPECT_EQ(r.run(s.text()), ZORVA_STATUS_RUN_FILE_OPEN);
+    EXPECT_NE(detail().find("PLATE TRACE FILE\n/dev/full\nCANNOT BE WRITTEN\n"), std::string::npos) << detail();
+    expect_closed_and_released();
+    // The first step was reported before the check ended the loading.
+    EXPECT_NE(r.steps().find("STEP       1\n"), std::string::npos);
+    EXPECT_EQ(r.steps().find("STEP       2\n"), std::string::npos);
 }
 
 TEST(PlateFailures, PlatePathsComeFromTheResultsFileAndMustNotBeRunFiles) {

@@ -5,11 +5,27 @@
 #include <sstream>
 
 #include "base/storage_reset.h"
+#include "capplate/plate_iteration.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/plate_fe_arrays.h"
 #include "model/run_file_names.h"
 
+LastIteration LAST_ITERATION;
+
 namespace {
+void recording_iteration(PlateIterationNorms& N, int& STATUS) {
+    PLATE_NEWTON_ITERATION(N, STATUS);
+    const PlateFeArrays& a = PLATE_FE_ARRAYS;
+    const std::size_t n = a.ASDIS.size();
+    LAST_ITERATION.state.assign(n, 0.0);
+    LAST_ITERATION.reactions.assign(n, 0.0);
+    for (std::size_t i = 1; i <= n; ++i) {
+        LAST_ITERATION.state[i - 1] = a.ASDIS(int(i)) + a.TSDIS(int(i));
+        LAST_ITERATION.reactions[i - 1] = a.NODAL_RHS(int(i));
+    }
+}
+
 std::string numbers(const double* v, int n) {
     std::string s;
     char buf[40];
@@ -91,6 +107,14 @@ int PlateRun::run_again(const std::string& deck_text, int kind, int loading) {
     std::fclose(f);
     int status = 0;
     RUN_CAP_PLATE_FE(files, kind, loading, status);
+    return status;
+}
+
+int PlateRun::run_recorded(const std::string& deck_text) {
+    LAST_ITERATION = LastIteration{};
+    PLATE_ITERATION = recording_iteration;
+    const int status = run(deck_text);
+    PLATE_ITERATION = PLATE_NEWTON_ITERATION;
     return status;
 }
 

@@ -61,6 +61,10 @@ public:
     int run(const std::string& deck_text, int kind = 0, int loading = 1);
     int run_again(const std::string& deck_text, int kind, int loading);
 
+    // The same with the iteration recorded: LAST_ITERATION holds ASDIS +
+    // TSDIS and NODAL_RHS after the run's last iteration.
+    int run_recorded(const std::string& deck_text);
+
     std::string echo() const;
     std::string steps() const;
     std::string plate_log() const;
@@ -70,6 +74,12 @@ public:
     RunFolder folder;
     PlateRunFiles files;
 };
+
+struct LastIteration {
+    std::vector<double> state;      // ASDIS + TSDIS
+    std::vector<double> reactions;  // NODAL_RHS
+};
+extern LastIteration LAST_ITERATION;
 
 // The node lines of step STEP of the step-data text: per node its label and
 // fourteen values.

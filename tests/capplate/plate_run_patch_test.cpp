@@ -12,29 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "capplate/plate_iteration.h"
 #include "capplate/plate_test_models.h"
 #include "model/plate_fe_arrays.h"
 #include "model/plate_fe_control.h"
 
 namespace {
-
-// ASDIS + TSDIS after the last iteration of the run.
-std::vector<double> g_state;
-
-void state_iteration(PlateIterationNorms& N, int& STATUS) {
-    PLATE_NEWTON_ITERATION(N, STATUS);
-    const PlateFeArrays& a = PLATE_FE_ARRAYS;
-    g_state.assign(a.ASDIS.size(), 0.0);
-    for (std::size_t i = 1; i <= a.ASDIS.size(); ++i) g_state[i - 1] = a.ASDIS(int(i)) + a.TSDIS(int(i));
-}
-
-int run_recorded(PlateRun& r, const PlateDeckModel& s) {
-    PLATE_ITERATION = state_iteration;
-    const int status = r.run(s.text());
-    PLATE_ITERATION = PLATE_NEWTON_ITERATION;
-    return status;
-}
 
 // The Gauss point lines of the last step's stresses: the eight values.
 std::vector<std::array<double, 8>> GAUSS_VALUES(const std::string& echo) {
@@ -104,14 +86,14 @@ TEST(PlateRunPatch, ConstantMembraneStrainFromPrescribedBoundaryDisplacements) {
             s.fixes.push_back({int(n + 1), {0, 0, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}});
     }
     PlateRun r;
-    ASSERT_EQ(run_recorded(r, s), 0) << r.runtime_log();
+    ASSERT_EQ(r.run_recorded(s.text()), 0) << r.runtime_log();
     ASSERT_EQ(PLATE_FE_CONTROL.PLATE_STEP, 3);  // two steps converged
 
     // The linear field everywhere: exactly at the boundary; inside to the
     // accuracy of the single-precision Gauss constants (about 1e-8 relative).
     for (std::size_t n = 0; n < s.nodes.size(); ++n) {
         const double x = s.nodes[n][0], y = s.nodes[n][1];
-        const double ux = g_state[6 * n], uy = g_state[6 * n + 1];
+        const double ux = LAST_ITERATION.state[6 * n], uy = LAST_ITERATION.state[6 * n + 1];
         if (p.boundary[n]) {
             EXPECT_NEAR(ux, a * x + b * y, 1e-18) << n + 1;
             EXPECT_NEAR(uy, c * x + d * y, 1e-18) << n + 1;
@@ -169,7 +151,7 @@ TEST(PlateRunPatch, ConstantMomentsFromEdgeLoadsOnSkewedParallelograms) {
         add_edge(2 * j + 2, 2, 1.0 / len, -0.3 / len);  // right column, side 2
     }
     PlateRun r;
-    ASSERT_EQ(run_recorded(r, s), 0) << r.runtime_log();
+    ASSERT_EQ(r.run_recorded(s.text()), 0) << r.runtime_log();
     const auto gauss = GAUSS_VALUES(r.echo());
     ASSERT_EQ(gauss.size(), 4u * 4);
     for (const auto& v : gauss) {

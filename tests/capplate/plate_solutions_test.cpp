@@ -7,22 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "capplate/plate_iteration.h"
 #include "capplate/plate_test_models.h"
 #include "model/plate_fe_arrays.h"
 #include "model/plate_fe_control.h"
 
 namespace {
-
-// The reactions left by the last iteration of the run.
-std::vector<double> g_reactions;
-
-void reaction_iteration(PlateIterationNorms& N, int& STATUS) {
-    PLATE_NEWTON_ITERATION(N, STATUS);
-    const PlateFeArrays& a = PLATE_FE_ARRAYS;
-    g_reactions.assign(a.NODAL_RHS.size(), 0.0);
-    for (std::size_t i = 1; i <= a.NODAL_RHS.size(); ++i) g_reactions[i - 1] = a.NODAL_RHS(int(i));
-}
 
 // A Gauss point line of the echo: point, x, y and the eight values.
 struct GaussLine {
@@ -60,9 +49,7 @@ PlateResult SOLVE_SQUARE(int n, bool clamped) {
     EightNodeMesh mesh(n, n, 1.0, 1.0);
     const PlateDeckModel s = SQUARE_PLATE(n, 1.0, 1.0, clamped, &mesh);
     PlateRun r;
-    PLATE_ITERATION = reaction_iteration;
-    const int status = r.run(s.text());
-    PLATE_ITERATION = PLATE_NEWTON_ITERATION;
+    const int status = r.run_recorded(s.text());
     EXPECT_EQ(status, 0) << r.runtime_log();
     PlateResult out{};
     const int centre = mesh.corner(n, n / 2);
@@ -86,7 +73,7 @@ PlateResult SOLVE_SQUARE(int n, bool clamped) {
             out.min_y = g.y;
         }
     }
-    for (std::size_t i = 2; i < g_reactions.size(); i += 6) out.uz_reactions += g_reactions[i];
+    for (std::size_t i = 2; i < LAST_ITERATION.reactions.size(); i += 6) out.uz_reactions += LAST_ITERATION.reactions[i];
     return out;
 }
 

@@ -48,6 +48,28 @@ TEST(Units, ReadModes) {
     EXPECT_NE(UNIT_OPEN(16, "no_such_dir/x", UnitMode::WRITE_NEW), 0);
 }
 
+TEST(Units, AppendingAndWriteFailures) {
+    RunFolder folder;
+    ASSERT_EQ(UNIT_OPEN(37, "steps.txt", UnitMode::APPEND), 0);  // a missing file is created
+    WRITE_LAYOUT(37, "('first')");
+    UNIT_CLOSE(37);
+    ASSERT_EQ(UNIT_OPEN(37, "steps.txt", UnitMode::APPEND), 0);
+    WRITE_LAYOUT(37, "('open',$)");
+    UNIT_CLOSE(37);  // the open line is ended at the closing
+    EXPECT_EQ(folder.read_file("steps.txt"), "first\nopen\n");
+    EXPECT_FALSE(UNIT_FAILED(37));
+
+    // A device that takes no data: the failure sticks until the unit is
+    // opened again.
+    ASSERT_EQ(UNIT_OPEN(38, "/dev/full", UnitMode::WRITE_NEW), 0);
+    EXPECT_FALSE(UNIT_FAILED(38));
+    EXPECT_FALSE(WRITE_LAYOUT(38, "('lost')"));
+    EXPECT_TRUE(UNIT_FAILED(38));
+    ASSERT_EQ(UNIT_OPEN(38, "kept.txt", UnitMode::WRITE_NEW), 0);
+    EXPECT_FALSE(UNIT_FAILED(38));
+    UNIT_CLOSE(38);
+}
+
 TEST(Units, BinaryRecords) {
     RunFolder folder;
     ASSERT_EQ(UNIT_OPEN(28, "curves.bin", UnitMode::WRITE_NEW_BINARY), 0);
