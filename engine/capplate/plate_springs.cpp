@@ -1,6 +1,7 @@
 // The springs of the plate deck, added element by element: each spring is
 // lumped on the diagonal of the element matrix at the nodes it acts on, and
 // its force k u at the current displacement is taken from the element vector.
+// The coupled piles of the element follow the springs.
 #include "capplate/plate_springs.h"
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "base/numeric.h"
 #include "capplate/jacob2.h"
 #include "capplate/plate_element_side.h"
+#include "capplate/plate_piles.h"
 #include "capplate/shape_functions.h"
 #include "model/plate_fe_arrays.h"
 #include "model/plate_fe_control.h"
@@ -128,13 +130,17 @@ void ADD_PLATE_SPRINGS_AND_PILES(const int& IELEM, PlateElementMatrix& ESTIF, co
                                  const DArray<int, 2>& ELEMENT_NODES, int& STATUS) {
     // A pass starts with every nodal spring unmarked, even after a pass that
     // ended early.
-    if (IELEM == 1) RESTORE_NODAL_SPRING_NODES();
+    if (IELEM == 1) {
+        RESTORE_NODAL_SPRING_NODES();
+        if (PLATE_PILES_COUPLED() == 1) BEGIN_PLATE_PILE_PASS();
+    }
     ElementSprings s{IELEM, PLATE_FE_CONTROL.NNODE, ESTIF, ASDIS, TSDIS, ELEMENT_VECTORS, ELEMENT_NODES};
     nodal_springs(s);
     distributed_springs(s, STATUS);
     if (STATUS != 0) return;
     concentrated_springs(s);
     edge_springs(s);
+    ADD_PLATE_PILES(IELEM, ESTIF, ASDIS, TSDIS, ELEMENT_VECTORS, ELEMENT_NODES, STATUS);
 }
 
 void RESTORE_NODAL_SPRING_NODES() {

@@ -5,8 +5,10 @@
 #include "capplate/run_cap_plate_fe.h"
 
 #include "base/numeric.h"
+#include "capplate/apply_cap_displ.h"
 #include "capplate/plate_deck_reader.h"
 #include "capplate/plate_iteration.h"
+#include "capplate/plate_piles.h"
 #include "capplate/plate_run_files.h"
 #include "capplate/plate_step_reports.h"
 #include "capplate/plate_vectors.h"
@@ -19,6 +21,7 @@
 #include "model/plate_fe_arrays.h"
 #include "model/plate_fe_control.h"
 #include "model/run_error_detail.h"
+#include "model/solver_status_words.h"
 #include "report/progress_stop.h"
 #include "zorva.h"
 
@@ -73,8 +76,17 @@ void progress_and_stop(const int& KIND, int& STATUS) {
     if (CHECK_STOP_REQUEST() == 1) STATUS = ZORVA_STATUS_STOPPED_BY_USER;
 }
 
+// Both convergence tests of an iteration after the first of its step.
+bool step_converged(const PlateIterationNorms& N, double ERR1, double ERR2) {
+    const PlateFeControl& c = PLATE_FE_CONTROL;
+    const bool translations =
+        ERR1 <= c.PLATE_TOLERANCE || N.D <= NORM_FLOOR || N.U <= NORM_FLOOR || N.RHS <= NORM_FLOOR;
+    const bool rotations = ERR2 <= c.PLATE_TOLERANCE || N.R <= NORM_FLOOR || N.RU <= NORM_FLOOR || N.RRHS <= NORM_FLOOR;
+    return translations && rotations;
+}
+
 // The load stepping; returns when the stepping ends or at the first failure.
-void step_loads(const int& KIND, int& STATUS) {
+void step_loads(const int& KIND, PlateLoadingOutcome& OUTCOME, int& STATUS) {
     PlateFeArrays& a = PLATE_FE_ARRAYS;
     PlateFeControl& c = PLATE_FE_CONTROL;
     const int neq = 6 * c.NPOIN;
@@ -102,13 +114,13 @@ void step_loads(const int& KIND, int& STATUS) {
             const double ERR2 = N.RU != 0.0 ? N.R / N.RU : N.R;
             iteration_lines(N, ERR1, ERR2);
 
+            // A pile that did not close fails the iteration, and the step.
+            const int pile_failure = PLATE_PILES_COUPLED() == 1 ? PASS_FAILURE_CODE() : 0;
             // Every step makes at least two iterations.
-            if (c.PLATE_ITER == 1) continue;
-            const bool translations =
-                ERR1 <= c.PLATE_TOLERANCE || N.D <= NORM_FLOOR || N.U <= NORM_FLOOR || N.RHS <= NORM_FLOOR;
-            const bool rotations =
-                ERR2 <= c.PLATE_TOLERANCE || N.R <= NORM_FLOOR || N.RU <= NORM_FLOOR || N.RRHS <= NORM_FLOOR;
-            if (translations && rotations) {
+            if (pile_failure == 0 && c.PLATE_ITER == 1) continue;
+            if (pile_failure == 0 && step_converged(N, ERR1, ERR2)) {
+                OUTCOME.CONVERGED_STEPS += 1;
+                OUTCOME.FACTOR = c.PLATE_TCUR;
                 ADD_VECTOR(a.ASDIS, a.TSDIS, neq);
                 WRITE_PLATE_DISPL_REACT(a.ASDIS, a.NODAL_RHS, a.RESTRAINED_NODE, a.RESTRAINT_CODE);
                 WRITE_PLATE_STRESSES(a.NODE_COORDS, a.ASDIS, a.ELEMENT_NODES, a.NODE_LABEL, a.ELEMENT_LABEL,
@@ -122,12 +134,14 @@ void step_loads(const int& KIND, int& STATUS) {
                 c.PLATE_STEP += 1;
                 break;
             }
-            if (c.PLATE_ITER <= c.MAXITER) continue;
+            if (pile_failure == 0 && c.PLATE_ITER <= c.MAXITER) continue;
 
             // Not converged: the step is retried with half the increment,
             // which later steps keep.
+            OUTCOME.PILE_FAILURE = pile_failure;
             c.PLATE_DT = c.PLATE_DT / 2.0;
             if (c.PLATE_DT < c.DTMIN) {
+                OUTCOME.BELOW_MIN_INCREMENT = 1;
                 for (int unit : {RUNTIME_FILE, PLATE_LOG_FILE})
                     WRITE_LAYOUT(unit, "('error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED')");
                 UNIT_FLUSH(RUNTIME_FILE);
@@ -141,15 +155,25 @@ void step_loads(const int& KIND, int& STATUS) {
 
 }  // namespace
 
-void RUN_CAP_PLATE_FE(const PlateRunFiles& FILES, const int& KIND, const int& LOADING, int& STATUS) {
+void RUN_CAP_PLATE_FE(const PlateRunFiles& FILES, const int& KIND, const int& LOADING, PlateLoadingOutcome& OUTCOME,
+                      int& STATUS) {
+    OUTCOME = PlateLoadingOutcome{};
     if (STATUS != 0) return;
     OPEN_PLATE_FILES(FILES, KIND, LOADING, STATUS);
     if (STATUS == 0) read_deck(STATUS);
-    if (STATUS == 0 && PLATE_FE_CONTROL.PILE_COUPLING_SWITCH > 0 && PLATE_FE_CONTROL.NCTSTI > 0)
-        SOLVER_NOT_BUILT("PILE COUPLING OF THE FLEXIBLE CAP", KIND, STATUS);
-    if (STATUS == 0) step_loads(KIND, STATUS);
+    if (STATUS == 0) step_loads(KIND, OUTCOME, STATUS);
+    // The piles at the plate's last converged displacement.
+    if (STATUS == 0 && OUTCOME.CONVERGED_STEPS > 0) {
+        const PlateFeArrays& a = PLATE_FE_ARRAYS;
+        APPLY_CAP_DISPL_TO_PILES(a.ASDIS, a.ELEMENT_NODES, a.NODE_COORDS, OUTCOME.FACTOR, STATUS);
+    }
     WRITE_LAYOUT(PLATE_PLOT_FILE, "('END_STEP_DATA')");
     CHECK_PLATE_FILES_WRITTEN(STATUS);
     RELEASE_PLATE_FE_ARRAYS();
     CLOSE_PLATE_FILES();
+}
+
+void RUN_CAP_PLATE_FE(const PlateRunFiles& FILES, const int& KIND, const int& LOADING, int& STATUS) {
+    PlateLoadingOutcome outcome;
+    RUN_CAP_PLATE_FE(FILES, KIND, LOADING, outcome, STATUS);
 }

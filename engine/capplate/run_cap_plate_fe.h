@@ -17,6 +17,16 @@ struct PlateRunFiles {
     std::string TRACE;         // <base>.ptrc: plate trace
 };
 
+// How the plate analysis of a loading ended.
+struct PlateLoadingOutcome {
+    int CONVERGED_STEPS = 0;      // load steps that converged
+    double FACTOR = 0.0;          // load factor of the last converged step
+    int BELOW_MIN_INCREMENT = 0;  // 1 when the stepping ended with the increment below its minimum
+    // The pile condition of the last failed iteration: PILE_NO_CLOSURE or
+    // PY_TOO_SHORT, 0 when it failed by not converging.
+    int PILE_FAILURE = 0;
+};
+
 // Fills FILES from the results file's path held in RUN_FILE_NAMES. A plate
 // path equal to a path of "Names.dat" (or a results path that leaves no base
 // name) sets status 41 with detail lines naming the plate file and the path.
@@ -28,10 +38,17 @@ void PLATE_RUN_FILE_PATHS(PlateRunFiles& FILES, int& STATUS);
 // increment falls below DTMIN) and reports every converged step. The plate
 // echo, step data, log and trace are emptied at the first plate loading of
 // the run; every loading appends its part, opened by the loading's header
-// line. The plate rests on its springs and restraints; a deck that couples
-// piles (PILE_COUPLING_SWITCH and NCTSTI positive) ends with status 58 while
-// the coupling is not built. On every way out the plate files are closed and
+// line. With PILE_COUPLING_SWITCH and NCTSTI positive the deck's pile points
+// carry the piles of the group model: an iteration in which a pile does not
+// close (or runs beyond its p-y curves) fails like one that does not
+// converge, and after the stepping, when a step converged, every pile is
+// analysed at the plate's displacement at the last converged factor
+// (APPLY_CAP_DISPL_TO_PILES). On every way out the plate files are closed and
 // the plate storage released. Nothing is done when STATUS is not 0 on entry.
-// STATUS: 41 a plate file that cannot be opened or written, 4 a stop
-// request, 50 to 57 the plate's own failures.
+// OUTCOME tells how the stepping ended. STATUS:
+// 41 a plate file that cannot be opened or written, 4 a stop request, 50 to
+// 57 the plate's own failures, or the code a pile analysis stored.
+void RUN_CAP_PLATE_FE(const PlateRunFiles& FILES, const int& KIND, const int& LOADING, PlateLoadingOutcome& OUTCOME,
+                      int& STATUS);
+// The same without the outcome.
 void RUN_CAP_PLATE_FE(const PlateRunFiles& FILES, const int& KIND, const int& LOADING, int& STATUS);

@@ -37,6 +37,7 @@
 #include "zorva.h"
 
 ResultsWriter3DFn RESULTS_WRITER_3D = nullptr;
+FlexibleCap3DFn FLEXIBLE_CAP_3D = nullptr;
 
 namespace {
 
@@ -350,10 +351,14 @@ void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     w.WARN_PASS = 0;
     CAP_PY_ACTIVE = 0;
 
-    // A part of the solution this build does not have: the flexible cap.
+    // A flexible cap analyses the whole loading as a plate on the piles.
     const InputControlRecord& in = INPUT_CONTROL_RECORD;
     if (in.CAP_PLATE_OPTION > 0) {
-        SOLVER_NOT_BUILT("THE FLEXIBLE PILE CAP", KIND, STATUS);
+        if (FLEXIBLE_CAP_3D == nullptr)
+            SOLVER_NOT_BUILT("THE FLEXIBLE PILE CAP", KIND, STATUS);
+        else
+            FLEXIBLE_CAP_3D(KIND, LOAD, STATUS);
+        w.PASS_MODE = PASS_ITERATION;
         return;
     }
 

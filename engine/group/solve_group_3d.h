@@ -28,3 +28,11 @@ void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
 // stops with ZORVA_STATUS_NOT_BUILT after the output pass.
 using ResultsWriter3DFn = void (*)(int& STATUS);
 extern ResultsWriter3DFn RESULTS_WRITER_3D;
+
+// The flexible cap: when the control record's CAP_PLATE_OPTION is positive
+// the whole loading (KIND 0 a load case, 1 a combination; LOAD the cap load)
+// goes to this routine, installed by the run driver from the plate layer
+// (ANALYZE_FLEXIBLE_CAP), and its status is the loading's. Without one the
+// run stops with ZORVA_STATUS_NOT_BUILT.
+using FlexibleCap3DFn = void (*)(const int& KIND, CapArg6& LOAD, int& STATUS);
+extern FlexibleCap3DFn FLEXIBLE_CAP_3D;

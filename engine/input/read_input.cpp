@@ -105,6 +105,27 @@ bool open_curve_file(int& STATUS) {
     return false;
 }
 
+// The flexible cap of a three-dimensional model is meshed over the cap's
+// plan and made of one material: a mesh without elements, a cap without
+// extent or a material that has no stiffness cannot be analysed.
+bool check_plate_record(int& STATUS) {
+    const CapPlateInput& p = CAP_PLATE_INPUT;
+    return INPUT_CHECK_VALUE(STATUS, "ELEMENT DIVISIONS ALONG THE CAP LENGTH (PLATE RECORD)", p.CAP_PLATE_NX >= 1,
+                             "IT MUST BE AT LEAST 1") &&
+           INPUT_CHECK_VALUE(STATUS, "ELEMENT DIVISIONS ALONG THE CAP WIDTH (PLATE RECORD)", p.CAP_PLATE_NY >= 1,
+                             "IT MUST BE AT LEAST 1") &&
+           INPUT_CHECK_VALUE(STATUS, "YOUNG'S MODULUS OF THE PLATE (PLATE RECORD)", p.CAP_PLATE_E > 0.0,
+                             "IT MUST BE ABOVE 0") &&
+           INPUT_CHECK_VALUE(STATUS, "POISSON'S RATIO OF THE PLATE (PLATE RECORD)",
+                             p.CAP_PLATE_NU > -1.0 && p.CAP_PLATE_NU < 0.5, "IT MUST BE ABOVE -1 AND BELOW 0.5") &&
+           INPUT_CHECK_VALUE(STATUS, "CAP LENGTH (CAP RECORD) OF A FLEXIBLE CAP", CAP_DIMENSIONS(1) > 0.0,
+                             "IT MUST BE ABOVE 0") &&
+           INPUT_CHECK_VALUE(STATUS, "CAP WIDTH (CAP RECORD) OF A FLEXIBLE CAP", CAP_DIMENSIONS(2) > 0.0,
+                             "IT MUST BE ABOVE 0") &&
+           INPUT_CHECK_VALUE(STATUS, "CAP THICKNESS (CAP RECORD) OF A FLEXIBLE CAP", CAP_DIMENSIONS(3) > 0.0,
+                             "IT MUST BE ABOVE 0");
+}
+
 // Section 2: the cap record, its nested list (read and not used), the
 // embedded-cap record and the plate record.
 bool read_cap_section(int& STATUS) {
@@ -138,6 +159,7 @@ bool read_cap_section(int& STATUS) {
         if (!INPUT_RECORD(STATUS, "PLATE RECORD", p.CAP_PLATE_X0, p.CAP_PLATE_Y0, p.CAP_PLATE_NX, p.CAP_PLATE_NY,
                           p.CAP_PLATE_E, p.CAP_PLATE_NU))
             return false;
+        if (INPUT_CONTROL_RECORD.ANALYSIS_DIM == 3 && !check_plate_record(STATUS)) return false;
     }
     return true;
 }

@@ -104,6 +104,19 @@ bool read_case_spec(int& STATUS, int i) {
                         T.CASE_SPEC_POINT(i, 1), T.CASE_SPEC_POINT(i, 2), T.CASE_SPEC_POINT(i, 3));
 }
 
+// A flexible cap takes only the load at the origin and writes none of the
+// records of the stiffness estimation.
+bool check_flexible_cap_case(int& STATUS, int i) {
+    const InputControlRecord& c = INPUT_CONTROL_RECORD;
+    if (c.ANALYSIS_DIM != 3 || c.CAP_PLATE_OPTION <= 0) return true;
+    const LoadCaseTable& T = LOAD_CASE_TABLE;
+    return INPUT_CHECK_OPTION(STATUS, INPUT_WHAT("FOUNDATION STIFFNESS OPTION OF LOAD CASE %d", i),
+                              T.CASE_OPTION_INT(i, 2), T.CASE_OPTION_INT(i, 2) <= 0,
+                              "0 OR LESS WITH A FLEXIBLE CAP") &&
+           INPUT_CHECK_OPTION(STATUS, INPUT_WHAT("POINT-OF-DEFINITION FLAG OF LOAD CASE %d", i), T.CASE_SPEC_FLAG(i),
+                              !CASE_HAS_POINT_OF_DEFINITION(i), "OTHER THAN 1 WITH A FLEXIBLE CAP");
+}
+
 bool read_case(int& STATUS, int i) {
     LoadCaseTable& T = LOAD_CASE_TABLE;
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("CONTROL INTEGERS OF LOAD CASE %d", i), T.CASE_CONTROL_INT(i, 1),
@@ -118,6 +131,7 @@ bool read_case(int& STATUS, int i) {
                       T.CASE_OPTION_INT(i, 2), T.CASE_OPTION_INT(i, 3), T.CASE_OPTION_INT(i, 4),
                       T.CASE_OPTION_INT(i, 5), T.CASE_OPTION_INT(i, 6), T.CASE_OPTION_INT(i, 7), T.CASE_SPEC_FLAG(i)))
         return false;
+    if (!check_flexible_cap_case(STATUS, i)) return false;
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("PRINT RECORD OF LOAD CASE %d", i), T.CASE_PRINT_OPTION(i),
                       T.CASE_PRINT_STEP(i), T.CASE_SCALE(i), T.CASE_ALT_TOL_FLAG(i), T.CASE_ALT_TOL_DISP(i),
                       T.CASE_ALT_TOL_ROT(i), T.CASE_AXIAL_VAR_FLAG(i), T.CASE_SKIP_FLAG(i), T.CASE_EI_PREV_FLAG(i)))

@@ -28,5 +28,8 @@ struct CapPlateInput {
     int CAP_PLATE_NY = 0;
     double CAP_PLATE_E = 0.0;   // Young's modulus of the plate
     double CAP_PLATE_NU = 0.0;  // Poisson's ratio of the plate
+    // The cap width as input (converted), kept for the generated plate mesh
+    // before the analysis replaces CAP_DIMENSIONS(2) by its own width.
+    double CAP_PLATE_WIDTH = 0.0;
 };
 extern CapPlateInput CAP_PLATE_INPUT;
