@@ -112,6 +112,7 @@ void ANALYZE_PILE_LATERAL_2D(const int& PILE, const double& YT, const double& TH
     const bool ei_previous = C.EI_PREVIOUS_FLAG == 1;
     for (int iter = 1;; ) {
         if (mphi && ei_previous) UPDATE_EI_FROM_MPHI_1(p, Q, P.EI, P.y);
+        ++W.ITERATIONS;
         SOLVE_LATERAL_PLANE(P, n, h, head);
         if (mphi && !ei_previous) UPDATE_EI_FROM_MPHI_1(p, Q, P.EI, P.y);
         if (iter != 1 && LATERAL_PLANE_CLOSED(P, n, C.TOL_PILE_DEFLECTION)) break;

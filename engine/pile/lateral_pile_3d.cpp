@@ -119,6 +119,7 @@ void LATERAL_PILE_3D(const int& PILE, const double& Y1, const double& THETA1, co
             if (mphi1) UPDATE_EI_FROM_MPHI_1(p, Q, P1.EI, P1.y);
             if (mphi2) UPDATE_EI_FROM_MPHI_2(p, Q, P2.EI, P2.y);
         }
+        ++W.ITERATIONS;
         SOLVE_LATERAL_PLANE(P1, n, h, head1);
         SOLVE_LATERAL_PLANE(P2, n, h, head2);
         if (!ei_previous) {
