@@ -136,8 +136,12 @@ TEST(ThreadInvariance, EveryFileIsTheSameForOneTwoFourAndEightThreads) {
         const Files many = run(threads);
         ASSERT_EQ(many.status, ZORVA_STATUS_COMPLETED);
         ASSERT_EQ(many.names, one.names);
-        for (size_t k = 0; k < one.names.size(); ++k)
+        // The input differs in the thread count it asks for; every file the
+        // run writes is the same.
+        for (size_t k = 0; k < one.names.size(); ++k) {
+            if (one.names[k] == "run.inp") continue;
             EXPECT_TRUE(many.texts[k] == one.texts[k]) << one.names[k] << " differs";
+        }
     }
     unsetenv("ZORVA_NUM_PROCS");
 }
