@@ -14,7 +14,9 @@
 //   - the 2500-pile loading's time scaled to the largest model the program
 //     accepts (100 load cases and 100 combinations).
 //
-// zorva_scale [--quick] [--keep DIR]: --quick runs the small models only.
+// zorva_scale [--quick] [--keep DIR] [--side N]: --quick runs the small models
+// only; --side N runs the 3D grid of N x N piles alone (its load case), to
+// time one loading of a size.
 #include <omp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -272,10 +274,12 @@ void print_run(const char* name, const GridModel& m, const RunResult& r) {
 
 int main(int argc, char** argv) {
     bool quick = false;
+    int only_side = 0;
     std::string keep;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) quick = true;
         if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) keep = argv[++i];
+        if (std::strcmp(argv[i], "--side") == 0 && i + 1 < argc) only_side = std::atoi(argv[++i]);
     }
     const int cores = omp_get_num_procs();
     std::printf("ZORVA at full scale: %d cores (omp_get_num_procs)\n", cores);
@@ -285,6 +289,14 @@ int main(int argc, char** argv) {
 
     // The 3D grids at the machine's core count.
     const int threads = std::min(cores, 8);
+    if (only_side > 0) {
+        GridModel m;
+        m.side = only_side;
+        m.threads = threads;
+        m.combinations = 0;
+        print_run("3D grid", m, run_model(m, keep));
+        return 0;
+    }
     std::vector<int> sides = quick ? std::vector<int>{10} : std::vector<int>{10, 20, 40, 50};
     double loading_2500 = 0.0;
     for (int side : sides) {
