@@ -90,5 +90,5 @@ tsan:
 	@test -n "$(ARCHER)" || { echo "make tsan needs libomp-14-dev (libarcher.so)"; exit 1; }
 	CC=clang CXX=clang++ cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVA_TSAN=ON -DZORVA_BOUNDS_CHECK=ON
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target zorva_tests
-	OMP_TOOL_LIBRARIES=$(ARCHER) ARCHER_OPTIONS=verbose=1 TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1" \
+	OMP_TOOL_LIBRARIES=$(ARCHER) ARCHER_OPTIONS=verbose=1 TSAN_OPTIONS="ignore_noninstrumented_modules=1 halt_on_error=1 exitcode=66 second_deadlock_stack=1" \
 	  $(TSAN_DIR)/zorva_tests --gtest_filter='$(TSAN_TESTS)'
