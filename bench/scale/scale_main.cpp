@@ -285,6 +285,12 @@ int main(int argc, char** argv) {
     std::printf("ZORVA at full scale: %d cores (omp_get_num_procs)\n", cores);
     std::printf("Each model runs in a child process; times are wall times of this machine, the kernel ratio\n"
                 "and the parallel efficiency are measured in the same run and hold on a loaded machine too.\n");
+    const char* policy = std::getenv("OMP_WAIT_POLICY");
+    std::printf("OMP_WAIT_POLICY=%s (on a machine shared with other work, spinning workers lose their cores;
+"
+                "OMP_WAIT_POLICY=passive then gives the fairer figures)
+",
+                policy ? policy : "(not set: the runtime's default)");
     setvbuf(stdout, nullptr, _IOLBF, 0);
 
     // The 3D grids at the machine's core count.
