@@ -286,10 +286,8 @@ int main(int argc, char** argv) {
     std::printf("Each model runs in a child process; times are wall times of this machine, the kernel ratio\n"
                 "and the parallel efficiency are measured in the same run and hold on a loaded machine too.\n");
     const char* policy = std::getenv("OMP_WAIT_POLICY");
-    std::printf("OMP_WAIT_POLICY=%s (on a machine shared with other work, spinning workers lose their cores;
-"
-                "OMP_WAIT_POLICY=passive then gives the fairer figures)
-",
+    std::printf("OMP_WAIT_POLICY=%s (on a machine shared with other work, spinning workers lose their cores;\n"
+                "OMP_WAIT_POLICY=passive then gives the fairer figures)\n",
                 policy ? policy : "(not set: the runtime's default)");
     setvbuf(stdout, nullptr, _IOLBF, 0);
 
