@@ -41,14 +41,18 @@ BENCH_DIR := build/bench
 .PHONY: bench
 bench:
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZORVA_TESTS=OFF -DZORVA_BENCH=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target zorva_bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target zorva_bench zorva_scale
 	$(BENCH_DIR)/zorva_bench
+	$(BENCH_DIR)/zorva_scale
 
-# Coverage-guided fuzzing of the front half of a run (not part of make test):
+# Coverage-guided fuzzing of whole runs, analyses included (not part of make test):
 # builds tests/fuzz/ with clang, libFuzzer, ASan and UBSan in build/fuzz, then
 # fuzzes for FUZZ_SECONDS (default 10 minutes) with FUZZ_JOBS worker processes
 # (fork mode: a crash is kept and fuzzing goes on). The corpus grows in
 # build/fuzz/corpus; crash-, timeout- and oom- files land in build/fuzz/findings/.
+# The seeds include small analysed 2D and 3D models that reach every analysis
+# warning (tests/fuzz/seeds/analysis_*, tests/runs/hostile/); each runs in
+# well under a second in this build, so 10 s per input is a hang.
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 1
@@ -67,9 +71,24 @@ fuzz: fuzz-check
 	  -DZORVA_SANITIZE=ON -DZORVA_BOUNDS_CHECK=ON -DZORVA_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target zorva_fuzz
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings $(FUZZ_DIR)/seeds
-	cp examples/*.inp tests/fuzz/seeds/*.inp $(wildcard tests/runs/malformed/*.inp) $(FUZZ_DIR)/seeds/
+	cp examples/*.inp tests/fuzz/seeds/*.inp $(wildcard tests/runs/malformed/*.inp tests/runs/hostile/*.inp) $(FUZZ_DIR)/seeds/
 	cd $(FUZZ_DIR) && ./zorva_fuzz $(CURDIR)/$(FUZZ_DIR)/corpus $(CURDIR)/$(FUZZ_DIR)/seeds \
 	  -dict=$(CURDIR)/tests/fuzz/input.dict -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
 	  -max_len=65536 -print_final_stats=1 -artifact_prefix=$(CURDIR)/$(FUZZ_DIR)/findings/ \
 	  -fork=$(FUZZ_JOBS) -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1
 	@echo "findings (crash-, timeout-, oom-, leak- files) in $(FUZZ_DIR)/findings:"; ls $(FUZZ_DIR)/findings
+
+# The parallel tests under ThreadSanitizer (not part of make test): clang and
+# its OpenMP runtime (libomp), with the runtime's ARCHER tool loaded so that
+# the sanitizer sees the runtime's barriers and joins. Any report fails the
+# target. Needs the Debian packages clang and libomp-14-dev.
+TSAN_DIR := build/tsan
+TSAN_TESTS ?= ThreadInvariance.*:PileLoopThreads.*:WholeRun3D.*:WholeRun2D.*:GroupTangent.*:*Thread*:*thread*
+ARCHER := $(firstword $(wildcard /usr/lib/llvm-*/lib/libarcher.so))
+.PHONY: tsan
+tsan:
+	@test -n "$(ARCHER)" || { echo "make tsan needs libomp-14-dev (libarcher.so)"; exit 1; }
+	CC=clang CXX=clang++ cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVA_TSAN=ON -DZORVA_BOUNDS_CHECK=ON
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target zorva_tests
+	OMP_TOOL_LIBRARIES=$(ARCHER) ARCHER_OPTIONS=verbose=1 TSAN_OPTIONS="ignore_noninstrumented_modules=1 halt_on_error=1 exitcode=66 second_deadlock_stack=1" \
+	  $(TSAN_DIR)/zorva_tests --gtest_filter='$(TSAN_TESTS)'

@@ -29,6 +29,16 @@ namespace farray_detail {
 }
 }  // namespace farray_detail
 
+// Index arithmetic and its checks carry no coverage hooks in the fuzzing
+// build: every array access would otherwise call the fuzzer's comparison
+// tracing a few times, which made an analysis 10 to 50 times slower there
+// without telling the fuzzer anything about the program's own branches.
+#if defined(__clang__)
+#define FARRAY_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define FARRAY_NO_COVERAGE
+#endif
+
 template <class T, class... E>
 class FArrayX {
 public:
@@ -36,12 +46,12 @@ public:
     static constexpr std::size_t count = (std::size_t(1) * ... * std::size_t(E::n));
 
     template <class... I>
-    T& operator()(I... idx) {
+    FARRAY_NO_COVERAGE T& operator()(I... idx) {
         static_assert(sizeof...(I) == rank, "wrong number of indices");
         return data_[offset(int(idx)...)];
     }
     template <class... I>
-    const T& operator()(I... idx) const {
+    FARRAY_NO_COVERAGE const T& operator()(I... idx) const {
         static_assert(sizeof...(I) == rank, "wrong number of indices");
         return data_[offset(int(idx)...)];
     }
@@ -62,7 +72,7 @@ private:
     std::array<T, count> data_{};
 
     template <class... I>
-    static std::size_t offset(I... idx) {
+    FARRAY_NO_COVERAGE static std::size_t offset(I... idx) {
         constexpr int los[] = {E::lo...};
         constexpr int his[] = {E::hi...};
         const int ix[] = {idx...};

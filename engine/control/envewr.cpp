@@ -9,6 +9,7 @@
 #include "fileio/clock.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/increment_length_shared.h"
 #include "model/current_loading_control.h"
 #include "model/current_loading_indexes.h"
 #include "model/pile_geom.h"
@@ -36,7 +37,7 @@ void copy_pile_values(int p, int ENV, PileOutputCopy& C) {
     const int t = PILE_GEOM.PILE_PROPERTY(p);
     C.P = p;
     C.R = PILE_SECTIONS.SECT_TYPE_INCREMENTS(t) + 4;
-    C.H = INCREMENT_LENGTH(t);
+    C.H = INCREMENT_LENGTH_SHARED(t);
     for (int r = 0; r <= 25; ++r) C.TOP(r + 1) = T(p, r);
     const int last = C.R < PROFILE_ROWS ? C.R : PROFILE_ROWS;
     for (int q = 1; q <= PROFILE_QUANTITIES; ++q) {

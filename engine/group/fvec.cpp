@@ -38,10 +38,10 @@ void FVEC(CapVector6& F, const CapVector6& U, int& STATUS) {
     for (int i = 1; i <= 6; ++i) F(i) = 0.0;
     const CapVector6 u = U;
     const int npile = PILE_GEOM.NPILE;
-    CHOOSE_PILE_LOOP_THREADS(0);
+    const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
     const double t0 = WALL_CLOCK();
 
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for num_threads(nthreads) schedule(static)
     for (int p = 1; p <= npile; ++p) one_pile(p, u, STATUS);
 
     for (int p = 1; p <= npile; ++p)

@@ -81,10 +81,10 @@ void FVEC2D(CapVector3& F, const CapVector3& U, int& STATUS) {
     for (int i = 1; i <= 3; ++i) F(i) = 0.0;
     const CapVector3 u = U;
     const int npile = PILE_GEOM.NPILE;
-    CHOOSE_PILE_LOOP_THREADS(0);
+    const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
     const double t0 = WALL_CLOCK();
 
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for num_threads(nthreads) schedule(static)
     for (int p = 1; p <= npile; ++p) one_pile(p, u, STATUS);
 
     for (int p = 1; p <= npile; ++p)

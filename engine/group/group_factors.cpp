@@ -103,6 +103,50 @@ void expand_rows(std::vector<FactorPile>& piles) {
 
 double first_section_diameter(int row) { return PILE_SECTIONS.SECT_DIAM_TOP(PILE_GEOM.PILE_PROPERTY(row), 1); }
 
+bool same_piles(const std::vector<FactorPile>& a, const std::vector<FactorPile>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (a[k].y != b[k].y || a[k].z != b[k].z || a[k].row != b[k].row) return false;
+    return true;
+}
+
+// The multipliers depend on the pile positions and diameters and on the
+// sense of the movement only, and a solution asks for them again at every
+// iteration and at every perturbed displacement of its tangent, with at most
+// four different senses. The work is quadratic in the piles (six million
+// pairs for 2500 piles), so each result is kept with the inputs it was
+// computed from, and given back while those inputs are the same.
+struct EstimateMemo {
+    std::vector<FactorPile> piles;  // the expanded piles the results hold for
+    std::vector<double> diameters;  // first-section diameter of each row
+    int npile = -1;
+    bool average = false;
+    bool have[2][2] = {{false, false}, {false, false}};  // [along_y][dir > 0]
+    std::vector<double> pmult[2][2];                     // (row - 1)
+};
+
+EstimateMemo& estimate_memo() {
+    thread_local EstimateMemo memo;
+    return memo;
+}
+
+// True when the memo holds results for these inputs; otherwise it is made to
+// hold these inputs with no results.
+bool memo_matches(EstimateMemo& m, const std::vector<FactorPile>& piles, int npile, bool average) {
+    bool same = m.npile == npile && m.average == average && same_piles(m.piles, piles);
+    if (same) {
+        for (int i = 1; i <= npile && same; ++i) same = m.diameters[std::size_t(i - 1)] == first_section_diameter(i);
+    }
+    if (same) return true;
+    m.piles = piles;
+    m.npile = npile;
+    m.average = average;
+    m.diameters.resize(std::size_t(npile));
+    for (int i = 1; i <= npile; ++i) m.diameters[std::size_t(i - 1)] = first_section_diameter(i);
+    for (auto& h : m.have) h[0] = h[1] = false;
+    return false;
+}
+
 // Estimates the multipliers of every row for a movement along Y (along_y) or
 // along Z in the sense dir.
 void estimate(double dir, bool along_y, FArray<double, PILE_ARRAY_SLOTS>& pmult,
@@ -118,6 +162,17 @@ void estimate(double dir, bool along_y, FArray<double, PILE_ARRAY_SLOTS>& pmult,
     for (int i = 1; i <= npile; ++i) {
         pmult(i) = 1.0;
         ymult(i) = 1.0;
+    }
+    // The solver asks with the sense of the movement, +1 or -1; any other
+    // direction is estimated afresh.
+    EstimateMemo& memo = estimate_memo();
+    const bool memo_used = dir == 1.0 || dir == -1.0;
+    const bool known = memo_used && memo_matches(memo, piles, npile, average);
+    const int ay = along_y ? 1 : 0, sd = dir > 0.0 ? 1 : 0;
+    std::vector<double>& kept = memo.pmult[ay][sd];
+    if (known && memo.have[ay][sd]) {
+        for (int i = 1; i <= npile; ++i) pmult(i) = kept[std::size_t(i - 1)];
+        return;
     }
     const int count = int(piles.size());
     double sum = 0.0;  // products of the piles of the current row so far
@@ -143,6 +198,10 @@ void estimate(double dir, bool along_y, FArray<double, PILE_ARRAY_SLOTS>& pmult,
             in_row = 0;
         }
     }
+    if (!memo_used) return;
+    kept.resize(std::size_t(npile));
+    for (int i = 1; i <= npile; ++i) kept[std::size_t(i - 1)] = pmult(i);
+    memo.have[ay][sd] = true;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 // Chooses the loop's thread count from the loading's REQUESTED_THREADS, the
 // processors and NPILE (at most 2 when RESTRICT_TWO is 1), raises
-// THREADS_USED and THREADS_USED_MAX to it and sets the runtime's count for the
-// following parallel regions. Returns the count.
+// THREADS_USED and THREADS_USED_MAX to it and returns it (at least 1). The
+// caller hands the count to its parallel loop (num_threads), so the loop runs
+// with the count of this loading whatever the runtime's default and whatever
+// the counts of earlier loadings.
 int CHOOSE_PILE_LOOP_THREADS(const int& RESTRICT_TWO);

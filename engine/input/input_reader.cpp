@@ -1,6 +1,7 @@
 #include "input/input_reader.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -130,6 +131,21 @@ bool INPUT_RECORD_ITEMS(int& STATUS, const char* what, const FreeItem* items, in
     ++g_input.record;
     const ReadStatus st = r ? r->read_record(items, nitems) : ReadStatus::END_OF_FILE;
     if (st != ReadStatus::OK) return read_failed(STATUS, st, what);
+    // Every real of the record must be one the analysis can carry through:
+    // a magnitude beyond INPUT_REAL_LARGEST overflows in the products of the
+    // curves and the stiffness terms, one below INPUT_REAL_SMALLEST (but not
+    // zero) overflows once it divides.
+    for (int k = 0; k < nitems; ++k) {
+        if (items[k].kind != FreeItem::REAL) continue;
+        const double v = *static_cast<const double*>(items[k].p);
+        const double a = std::fabs(v);
+        if (a <= INPUT_REAL_LARGEST && (a == 0.0 || a >= INPUT_REAL_SMALLEST)) continue;
+        char why[160];
+        std::snprintf(why, sizeof why, "VALUE %d OF THE RECORD IS %.6E; %s", k + 1, v,
+                      a > INPUT_REAL_LARGEST ? "NO VALUE MAY EXCEED 1.0E+15 IN MAGNITUDE"
+                                             : "A VALUE OTHER THAN ZERO MUST BE AT LEAST 1.0E-30 IN MAGNITUDE");
+        return fail(STATUS, ZORVA_STATUS_INPUT_VALUE, what, std::string(what) + ": " + why);
+    }
     return true;
 }
 

@@ -34,7 +34,14 @@ bool INPUT_TEXT_LINE(int& STATUS, const char* what, FText<N>& text) {
     return INPUT_TEXT_LINE(STATUS, what, text.data(), N);
 }
 
-// Reads one free-format record into the items. `what` names the record in
+// The magnitudes a real of the input may have (zero aside): the analysis
+// multiplies and divides input values by each other, and every value inside
+// this window keeps its products, quotients and powers finite.
+constexpr double INPUT_REAL_LARGEST = 1.0e15;
+constexpr double INPUT_REAL_SMALLEST = 1.0e-30;
+
+// Reads one free-format record into the items; a real outside the window
+// above stops the run with code 46. `what` names the record in
 // messages ("CONTROL RECORD", "CONCENTRATED LOAD 3 OF LOAD CASE 2").
 bool INPUT_RECORD_ITEMS(int& STATUS, const char* what, const FreeItem* items, int nitems);
 template <class... A>

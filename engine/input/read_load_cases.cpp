@@ -117,14 +117,37 @@ bool check_flexible_cap_case(int& STATUS, int i) {
                               !CASE_HAS_POINT_OF_DEFINITION(i), "OTHER THAN 1 WITH A FLEXIBLE CAP");
 }
 
+}  // namespace
+
+bool CHECK_ITERATION_LIMITS(int& STATUS, const char* what, int max_cap_iter, int max_pile_iter) {
+    char why[120];
+    const bool cap_ok = max_cap_iter <= MAX_LOADING_ITERATIONS;
+    std::snprintf(why, sizeof why, "THE ITERATION LIMIT OF THE %s IS %d; IT MAY NOT EXCEED %d", cap_ok ? "PILES" : "CAP",
+                  cap_ok ? max_pile_iter : max_cap_iter, MAX_LOADING_ITERATIONS);
+    return INPUT_CHECK_VALUE(STATUS, what, cap_ok && max_pile_iter <= MAX_LOADING_ITERATIONS, why);
+}
+
+bool CHECK_FIRST_LOAD_INCREMENT(int& STATUS, const char* what, double increment) {
+    char why[120];
+    std::snprintf(why, sizeof why, "THE INITIAL LOAD INCREMENT IS %.6E; ABOVE 0 IT MUST BE AT LEAST 1.0E-03", increment);
+    return INPUT_CHECK_VALUE(STATUS, what, !(increment > 0.0 && increment < MIN_FIRST_LOAD_INCREMENT), why);
+}
+
+namespace {
+
 bool read_case(int& STATUS, int i) {
     LoadCaseTable& T = LOAD_CASE_TABLE;
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("CONTROL INTEGERS OF LOAD CASE %d", i), T.CASE_CONTROL_INT(i, 1),
                       T.CASE_CONTROL_INT(i, 2), T.CASE_CONTROL_INT(i, 3), T.CASE_CONTROL_INT(i, 4),
                       T.CASE_CONTROL_INT(i, 5), T.CASE_CONTROL_INT(i, 6), T.CASE_CONTROL_INT(i, 7)))
         return false;
+    if (!CHECK_ITERATION_LIMITS(STATUS, INPUT_WHAT("CONTROL INTEGERS OF LOAD CASE %d", i), T.CASE_CONTROL_INT(i, 6),
+                                T.CASE_CONTROL_INT(i, 7)))
+        return false;
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD CASE %d", i), T.CASE_CONTROL_REAL(i, 1),
                       T.CASE_CONTROL_REAL(i, 2), T.CASE_CONTROL_REAL(i, 3), T.CASE_CONTROL_REAL(i, 4)))
+        return false;
+    if (!CHECK_FIRST_LOAD_INCREMENT(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD CASE %d", i), T.CASE_CONTROL_REAL(i, 3)))
         return false;
     if (!INPUT_TEXT_LINE(STATUS, INPUT_WHAT("NAME OF LOAD CASE %d", i), T.CASE_NAME(i))) return false;
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("OPTIONS OF LOAD CASE %d", i), T.CASE_OPTION_INT(i, 1),

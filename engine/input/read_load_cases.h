@@ -16,3 +16,14 @@ bool READ_OUTPUT_COLUMNS(int& STATUS, const char* what, Column column) {
     for (int k = 1; k <= MAX_OUTPUT_COLUMNS; ++k) items[k - 1] = free_item(column(k));
     return INPUT_RECORD_ITEMS(STATUS, what, items, MAX_OUTPUT_COLUMNS);
 }
+
+// The iteration limits of a loading (items 6 and 7 of its control integers)
+// may not exceed MAX_LOADING_ITERATIONS, and its initial load increment
+// (item 3 of its control reals), when above 0, may not be below
+// MIN_FIRST_LOAD_INCREMENT: the work of a loading grows with the limits and
+// with the number of load steps, and beyond these a loading that does not
+// converge would run for days (an increment of 1.0E-30 is 1.0E+30 steps).
+constexpr int MAX_LOADING_ITERATIONS = 1000;
+constexpr double MIN_FIRST_LOAD_INCREMENT = 1.0e-3;
+bool CHECK_ITERATION_LIMITS(int& STATUS, const char* what, int max_cap_iter, int max_pile_iter);
+bool CHECK_FIRST_LOAD_INCREMENT(int& STATUS, const char* what, double increment);

@@ -29,8 +29,14 @@ bool read_combination(int& STATUS, int i) {
                       T.COMB_CONTROL_INT(i, 2), T.COMB_CONTROL_INT(i, 3), T.COMB_CONTROL_INT(i, 4),
                       T.COMB_CONTROL_INT(i, 5), T.COMB_CONTROL_INT(i, 6), T.COMB_CONTROL_INT(i, 7)))
         return false;
+    if (!CHECK_ITERATION_LIMITS(STATUS, INPUT_WHAT("CONTROL INTEGERS OF LOAD COMBINATION %d", i),
+                                T.COMB_CONTROL_INT(i, 6), T.COMB_CONTROL_INT(i, 7)))
+        return false;
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD COMBINATION %d", i), T.COMB_CONTROL_REAL(i, 1),
                       T.COMB_CONTROL_REAL(i, 2), T.COMB_CONTROL_REAL(i, 3), T.COMB_CONTROL_REAL(i, 4)))
+        return false;
+    if (!CHECK_FIRST_LOAD_INCREMENT(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD COMBINATION %d", i),
+                                    T.COMB_CONTROL_REAL(i, 3)))
         return false;
     if (!INPUT_TEXT_LINE(STATUS, INPUT_WHAT("NAME OF LOAD COMBINATION %d", i), T.COMB_NAME(i))) return false;
     int first_count = T.COMB_NCASES(i);

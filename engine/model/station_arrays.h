@@ -11,16 +11,27 @@ constexpr int MAX_STATIONS = 107;
 constexpr int MAX_STATION_LAYERS = 40;
 constexpr int MAX_SECTION_TYPES = 102;
 
+// A per-pile table indexed (p, i) like the other pile arrays, stored with
+// the entries of one pile side by side: a pile analysis walks the stations of
+// its own pile, and pile-first storage would put consecutive stations
+// STATION_PILE_SLOTS values apart (a new cache line for each).
+template <class T, int N>
+struct PerPileTable {
+    FArray<T, N, STATION_PILE_SLOTS> by_pile;  // (i, p)
+    T& operator()(int p, int i) { return by_pile(i, p); }
+    const T& operator()(int p, int i) const { return by_pile(i, p); }
+};
+
 // (p, i): vertical coordinate of station i of pile p, increasing downward.
-extern FArray<double, STATION_PILE_SLOTS, MAX_STATIONS> STATION_DEPTH;
+extern PerPileTable<double, MAX_STATIONS> STATION_DEPTH;
 // (p, i): distance of station i of pile p from the pile head along its axis.
-extern FArray<double, STATION_PILE_SLOTS, MAX_STATIONS> STATION_AXIAL_POS;
+extern PerPileTable<double, MAX_STATIONS> STATION_AXIAL_POS;
 
 // First and last station of pile p inside soil layer L; both 0 when the layer
 // holds no station of the pile.
 struct LayerStations {
-    FArray<int, STATION_PILE_SLOTS, MAX_STATION_LAYERS> FIRST_STATION;
-    FArray<int, STATION_PILE_SLOTS, MAX_STATION_LAYERS> LAST_STATION;
+    PerPileTable<int, MAX_STATION_LAYERS> FIRST_STATION;
+    PerPileTable<int, MAX_STATION_LAYERS> LAST_STATION;
 };
 extern LayerStations LAYER_STATIONS;
 

@@ -7,6 +7,7 @@
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/increment_length_shared.h"
 #include "model/current_loading_control.h"
 #include "model/dist_load_table.h"
 #include "model/pile_has_dist_load.h"
@@ -58,7 +59,7 @@ void ANALYZE_PILE_LATERAL_2D(const int& PILE, const double& YT, const double& TH
     const PileGeom& G = PILE_GEOM;
     const int t = G.PILE_PROPERTY(p);
     const int n = PILE_SECTIONS.SECT_TYPE_INCREMENTS(t);
-    const double h = INCREMENT_LENGTH(t);
+    const double h = INCREMENT_LENGTH_SHARED(t);
     const CurrentLoadingControl& C = CURRENT_LOADING_CONTROL;
 
     LateralPileWork& W = LATERAL_PILE_WORK;
@@ -112,6 +113,7 @@ void ANALYZE_PILE_LATERAL_2D(const int& PILE, const double& YT, const double& TH
     const bool ei_previous = C.EI_PREVIOUS_FLAG == 1;
     for (int iter = 1;; ) {
         if (mphi && ei_previous) UPDATE_EI_FROM_MPHI_1(p, Q, P.EI, P.y);
+        ++W.ITERATIONS;
         SOLVE_LATERAL_PLANE(P, n, h, head);
         if (mphi && !ei_previous) UPDATE_EI_FROM_MPHI_1(p, Q, P.EI, P.y);
         if (iter != 1 && LATERAL_PLANE_CLOSED(P, n, C.TOL_PILE_DEFLECTION)) break;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "model/increment_length_shared.h"
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/pile_connection.h"
@@ -43,7 +44,7 @@ void LATERAL_PILE_3D(const int& PILE, const double& Y1, const double& THETA1, co
     const PileGeom& G = PILE_GEOM;
     const int t = G.PILE_PROPERTY(p);
     const int n = PILE_SECTIONS.SECT_TYPE_INCREMENTS(t);
-    const double h = INCREMENT_LENGTH(t);
+    const double h = INCREMENT_LENGTH_SHARED(t);
     const CurrentLoadingControl& C = CURRENT_LOADING_CONTROL;
 
     LateralPileWork& W = LATERAL_PILE_WORK;
@@ -119,6 +120,7 @@ void LATERAL_PILE_3D(const int& PILE, const double& Y1, const double& THETA1, co
             if (mphi1) UPDATE_EI_FROM_MPHI_1(p, Q, P1.EI, P1.y);
             if (mphi2) UPDATE_EI_FROM_MPHI_2(p, Q, P2.EI, P2.y);
         }
+        ++W.ITERATIONS;
         SOLVE_LATERAL_PLANE(P1, n, h, head1);
         SOLVE_LATERAL_PLANE(P2, n, h, head2);
         if (!ei_previous) {

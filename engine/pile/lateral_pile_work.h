@@ -19,6 +19,9 @@ struct LateralPileWork {
     PyStationVector MOVE2;
     PyStationVector LOAD1;   // applied distributed load, directions 1 and 2
     PyStationVector LOAD2;
+    // Iterations (spring updates and solves) of every lateral analysis this
+    // thread has made: read by the benchmark to give the time of one.
+    long long ITERATIONS = 0;
 };
 
 // The calling thread's working storage.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "model/increment_length_shared.h"
 #include "model/mphi_tables.h"
 #include "model/pile_geom.h"
 #include "model/pile_section_lookups.h"
@@ -39,7 +40,7 @@ namespace {
 void update_ei(int p, int plane, double Q, PlaneArray& EI, const PlaneArray& Y) {
     const int t = PILE_GEOM.PILE_PROPERTY(p);
     const int n = PILE_SECTIONS.SECT_TYPE_INCREMENTS(t);
-    const double h = INCREMENT_LENGTH(t);
+    const double h = INCREMENT_LENGTH_SHARED(t);
     const double h2 = h * h;
     const MphiTables& T = MPHI_TABLES;
     for (int s = 1; s <= n + 1; ++s) {

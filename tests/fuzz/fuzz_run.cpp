@@ -1,4 +1,4 @@
-// Coverage-guided fuzz target for the front half of a run: the fuzzer's bytes
+// Coverage-guided fuzz target for whole runs: the fuzzer's bytes
 // become the input data file of a run folder with a fixed "Names.dat", and
 // IZORVA runs on it through the library. Built only with -DZORVA_FUZZ=ON
 // (clang, libFuzzer, ASan and UBSan); `make fuzz` builds and runs it.
@@ -77,6 +77,17 @@ bool has_non_finite_text(std::string_view s) {
 }
 
 }  // namespace
+
+// One thread for every loading, and an OpenMP runtime that sleeps rather
+// than spins between the loops: the input's thread count changes nothing of
+// what an analysis computes (the thread tests and make tsan cover the
+// threads), and spinning workers only take time from the one fuzzing
+// process.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setenv("ZORVA_NUM_PROCS", "1", 1);
+    setenv("OMP_WAIT_POLICY", "passive", 1);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     make_folder();

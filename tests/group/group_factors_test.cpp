@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "base/storage_reset.h"
 #include "group/group_factors.h"
@@ -170,6 +171,46 @@ TEST_F(GroupFactors, ThreeByThreeGroupInThreeDimensions) {
     expect_near(pmult(5), forward[3]);
     expect_near(pmult(1), forward[4]);
     expect_near(pmult(2), forward[5]);
+}
+
+// A solution asks for the factors again and again with the same piles: the
+// repeated answer has the same bits as the first, and any change of the
+// piles (a position, a diameter, one pile more) gives the factors of the new
+// layout, the same as a first estimation of that layout.
+TEST_F(GroupFactors, RepeatedEstimationsFollowEveryChangeOfThePiles) {
+    auto estimate = [](double dir) {
+        CALC_GROUP_FACTORS(dir);
+        std::vector<double> v;
+        for (int p = 1; p <= PILE_GEOM.NPILE; ++p) v.push_back(pmult(p));
+        return v;
+    };
+    auto fresh = [&](double dir) {
+        // An estimation with a direction the solver never uses is never kept:
+        // it gives the factors computed afresh (only the sign counts).
+        return estimate(dir * 0.5);
+    };
+    for (double y : {48.0, 24.0, 0.0})
+        for (double z : {0.0, 24.0, -24.0}) pile_3d(y, z);
+    const std::vector<double> first = estimate(1.0);
+    EXPECT_EQ(estimate(-1.0), fresh(-1.0));
+    EXPECT_EQ(estimate(1.0), first);
+    EXPECT_EQ(first, fresh(1.0));
+
+    PILE_GEOM.PILE_HEAD_Z(5) = 12.0;
+    const std::vector<double> moved = estimate(1.0);
+    EXPECT_NE(moved, first);
+    EXPECT_EQ(moved, fresh(1.0));
+
+    PILE_SECTIONS.SECT_DIAM_TOP(1, 1) = 1.5 * DIAMETER;
+    const std::vector<double> wider = estimate(1.0);
+    EXPECT_NE(wider, moved);
+    EXPECT_EQ(wider, fresh(1.0));
+
+    pile_3d(-24.0, 0.0);
+    const std::vector<double> more = estimate(1.0);
+    EXPECT_EQ(more.size(), 10u);
+    EXPECT_EQ(more, fresh(1.0));
+    EXPECT_LT(more[6], wider[6]);  // the pile behind pile 7 reduces it
 }
 
 // The same group as three two-dimensional rows of 3 piles at 2 diameters:

@@ -235,6 +235,10 @@ TEST(ReadLoadSections, EmptySectionsReadOnlyTheirFirstRecord) {
 // records that the tables below alter are fields.
 struct Doc {
     std::string cases_first = "1 0 0 0 0";
+    std::string case_ints = "0 0 0 0 0 0 0";
+    std::string case_reals = "0 0 0 0";
+    std::string comb_ints = "0 0 0 0 0 0 0";
+    std::string comb_reals = "0 0 0 0";
     std::string option = "1 0 0 0 0 0 0 0";
     std::string nconc = "1";
     std::string conc = "1 2 3 4 5 6 7 8 9";
@@ -251,9 +255,10 @@ struct Doc {
     std::string tail = "0 1.0\n";
 
     std::string text() const {
-        return "LOAD CASES\n" + cases_first + "\n0 0 0 0 0 0 0\n0 0 0 0\nCASE\n" + option +
+        return "LOAD CASES\n" + cases_first + "\n" + case_ints + "\n" + case_reals + "\nCASE\n" + option +
                "\n0 1 1.0 0 0 0 0 0 0\n0\n25*0\n" + nconc + "\n" + conc + "\n" + ndist + "\n" + dist + "\n" +
-               nlevel + "\n" + levels + "LOAD COMBINATIONS\n" + combs_first + "\n0 0 0 0 0 0 0\n0 0 0 0\nCOMB\n" +
+               nlevel + "\n" + levels + "LOAD COMBINATIONS\n" + combs_first + "\n" + comb_ints + "\n" + comb_reals +
+               "\nCOMB\n" +
                rf + "\n0 0 0 0 0 0 0 0\n0\n25*0\n" + count2 + "\n" + comb_case + "\nDISTRIBUTED LOAD SETS\n" +
                sets_first + "\n" + npts + "\n" + tail;
     }
@@ -350,6 +355,30 @@ TEST(ReadLoadSections, MalformedInput) {
          "CASE 1 OF LOAD COMBINATION 1: THE LOAD CASE NUMBER IS 2; IT MUST BE FROM 1 TO 1"},
         {"combination names case 0", [](Doc& d) { d.comb_case = "0 1.0"; }, ZORVA_STATUS_INPUT_VALUE,
          "THE LOAD CASE NUMBER IS 0"},
+        // Values the analysis cannot carry through, and loadings that would
+        // not end: every real within 1.0E-30 to 1.0E+15 in magnitude (or 0),
+        // iteration limits up to 1000, a first load increment of 1.0E-3 or more.
+        {"load beyond 1.0E+15", [](Doc& d) { d.conc = "1 2 3 4 5 -1.0000001E15 7 8 9"; },
+         ZORVA_STATUS_INPUT_VALUE,
+         "CONCENTRATED LOAD 1 OF LOAD CASE 1: VALUE 6 OF THE RECORD IS -1.000000E+15; NO VALUE MAY EXCEED 1.0E+15 IN "
+         "MAGNITUDE"},
+        {"tolerance below 1.0E-30", [](Doc& d) { d.case_reals = "0 9.9E-31 0 0"; }, ZORVA_STATUS_INPUT_VALUE,
+         "VALUE 2 OF THE RECORD IS 9.900000E-31; A VALUE OTHER THAN ZERO MUST BE AT LEAST 1.0E-30 IN MAGNITUDE"},
+        {"factor of a combination beyond 1.0E+15", [](Doc& d) { d.comb_case = "1 1.0E300"; },
+         ZORVA_STATUS_INPUT_VALUE, "VALUE 2 OF THE RECORD IS 1.000000E+300"},
+        {"cap iteration limit above 1000", [](Doc& d) { d.case_ints = "0 0 0 0 0 1001 100"; },
+         ZORVA_STATUS_INPUT_VALUE,
+         "CONTROL INTEGERS OF LOAD CASE 1: THE ITERATION LIMIT OF THE CAP IS 1001; IT MAY NOT EXCEED 1000"},
+        {"pile iteration limit of a combination above 1000", [](Doc& d) { d.comb_ints = "0 0 0 0 0 100 2147483647"; },
+         ZORVA_STATUS_INPUT_VALUE,
+         "CONTROL INTEGERS OF LOAD COMBINATION 1: THE ITERATION LIMIT OF THE PILES IS 2147483647; IT MAY NOT EXCEED "
+         "1000"},
+        {"first load increment below 1.0E-3", [](Doc& d) { d.case_reals = "0 0 0.000999 0"; },
+         ZORVA_STATUS_INPUT_VALUE,
+         "CONTROL REALS OF LOAD CASE 1: THE INITIAL LOAD INCREMENT IS 9.990000E-04; ABOVE 0 IT MUST BE AT LEAST "
+         "1.0E-03"},
+        {"first load increment of a combination below 1.0E-3", [](Doc& d) { d.comb_reals = "0 0 1.0E-30 0"; },
+         ZORVA_STATUS_INPUT_VALUE, "CONTROL REALS OF LOAD COMBINATION 1: THE INITIAL LOAD INCREMENT IS 1.000000E-30"},
         {"too many sets", [](Doc& d) { d.sets_first = "2501"; }, ZORVA_STATUS_INPUT_COUNT,
          "NUMBER OF SETS OF DISTRIBUTED LOAD IS 2501; IT MUST BE FROM 0 TO 2500"},
         {"too many points in a set", [](Doc& d) { d.npts = "102"; }, ZORVA_STATUS_INPUT_COUNT,

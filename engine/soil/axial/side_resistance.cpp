@@ -1,6 +1,7 @@
 #include "soil/axial/side_resistance.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/numeric.h"
 #include "model/input_control_record.h"
@@ -20,9 +21,10 @@ double DRIVEN_SIDE_RESISTANCE(const int& CODE, const double& Z, const double& GA
     double z = Z;
     if (z < sp(1e-10f)) z = 1.0;
 
-    double psi = C / z / GAMMA;
-    // A soil without strength and without weight gives 0/0: it takes the
-    // floor like any weak soil, so its cohesive share alpha*C is 0, not NaN.
+    // A soil without weight has no overburden to divide by: a positive
+    // strength then gives an unbounded ratio (alpha 0), and no strength or a
+    // negative one the floor, as any weak soil, so that alpha*C is 0, not NaN.
+    double psi = GAMMA != 0.0 ? C / z / GAMMA : (C > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
     if (!(psi >= sp(1e-10f))) psi = sp(1e-10f);
     double alpha = psi <= 1.0 ? sp(0.5f) / std::pow(psi, sp(0.5f)) : sp(0.5f) / std::pow(psi, sp(0.25f));
     // Soft soil mobilises its whole strength.

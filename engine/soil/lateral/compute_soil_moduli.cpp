@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/increment_length_shared.h"
 #include "model/group_factor_block.h"
 #include "model/group_step_state.h"
 #include "model/input_control_record.h"
@@ -80,7 +81,7 @@ void COMPUTE_SOIL_MODULI(const int& PILE, const PyStationVector& Y, PyStationVec
     const int s = USER_PY_SET_OF(p);
     const int ncurves = USER_PY_CURVE_COUNT(s);
     const int n = PY_STATION_COUNT(p);
-    const double h = INCREMENT_LENGTH(PILE_GEOM.PILE_PROPERTY(p));
+    const double h = INCREMENT_LENGTH_SHARED(PILE_GEOM.PILE_PROPERTY(p));
     const double umin = NUMERIC_CONSTANTS.EPS_1E6;
     const double pmult = GROUP_FACTOR_BLOCK.GROUP_P_MULT(p);
     const double ymult = GROUP_FACTOR_BLOCK.GROUP_Y_MULT(p);

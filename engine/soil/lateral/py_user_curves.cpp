@@ -19,6 +19,7 @@
 #include "base/numeric.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/increment_length_shared.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
 #include "model/numeric_constants.h"
@@ -47,7 +48,7 @@ void PY_USER_CURVES(const int& ITYPE, const int& LAYER, const int& PILE, const i
     const int ncurves = USER_PY_CURVE_COUNT(s);
     const double pmult = GROUP_FACTOR_BLOCK.GROUP_P_MULT(MINDEX);
     const double ymult = GROUP_FACTOR_BLOCK.GROUP_Y_MULT(MINDEX);
-    const double dl = INCREMENT_LENGTH(ITYPE);
+    const double dl = INCREMENT_LENGTH_SHARED(ITYPE);
     const bool movement = PY_MOVEMENT_ACTIVE();
 
     int J = USER_PY_FIRST_INDEX(ncurves);  // curve index reached so far

@@ -1,0 +1,351 @@
+// The analysis at full scale: generated grid models of 100 to 2500 piles run
+// through IZORVA, each in a child process of its own (so that its peak
+// resident memory is its own), and for each the figures that say whether the
+// program is usable at that size:
+//   - wall time per loading and the global iterations of each loading;
+//   - pile analyses per second (every call of the single-pile analysis from
+//     the force sums and the group tangent);
+//   - time per pile iteration (thread time inside the pile analyses over the
+//     lateral iterations they made) beside the bare kernel of one iteration
+//     (p-y at every station and the banded solve of each bending plane)
+//     measured in the same process on a pile of the model;
+//   - for the 400-pile model the wall time at 1, 2, 4 and 8 threads and the
+//     parallel efficiency T1 / (n Tn);
+//   - the 2500-pile loading's time scaled to the largest model the program
+//     accepts (100 load cases and 100 combinations).
+//
+// zorva_scale [--quick] [--keep DIR] [--side N]: --quick runs the small models
+// only; --side N runs the 3D grid of N x N piles alone (its load case), to
+// time one loading of a size.
+#include <omp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fileio/clock.h"
+#include "group/fvec.h"
+#include "group/fvec2d.h"
+#include "model/input_control_record.h"
+#include "model/pile_geom.h"
+#include "model/pile_section_lookups.h"
+#include "model/pile_sections.h"
+#include "model/station_arrays.h"
+#include "pile/analyze_pile_3d.h"
+#include "pile/lateral_pile_work.h"
+#include "pile/lateral_plane.h"
+#include "scale/grid_model.h"
+#include "soil/lateral/eval_py_curves.h"
+#include "zorva.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Per-thread counters of the pile analyses, one cache line each.
+struct alignas(64) ThreadCount {
+    long long analyses = 0;
+    long long iterations = 0;
+    double seconds = 0.0;
+};
+constexpr int MAX_THREAD_SLOTS = 256;
+ThreadCount g_counts[MAX_THREAD_SLOTS];
+
+ThreadCount& my_slot() { return g_counts[std::min(omp_get_thread_num(), MAX_THREAD_SLOTS - 1)]; }
+
+void COUNTED_PILE_3D(const int& PILE, FArray<double, 6>& F, const FArray<double, 6>& UH, int& STATUS) {
+    ThreadCount& c = my_slot();
+    const long long it0 = LATERAL_PILE_WORK.ITERATIONS;
+    const auto t0 = std::chrono::steady_clock::now();
+    ANALYZE_PILE_3D(PILE, F, UH, STATUS);
+    c.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    c.iterations += LATERAL_PILE_WORK.ITERATIONS - it0;
+    ++c.analyses;
+}
+
+void COUNTED_PILE_2D(const int& PILE, const HeadDisp2D& UL, const HeadTransform2D& T, double& Q, double& V,
+                     double& M, int& STATUS) {
+    ThreadCount& c = my_slot();
+    const long long it0 = LATERAL_PILE_WORK.ITERATIONS;
+    const auto t0 = std::chrono::steady_clock::now();
+    ANALYZE_PILE_2D(PILE, UL, T, Q, V, M, STATUS);
+    c.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    c.iterations += LATERAL_PILE_WORK.ITERATIONS - it0;
+    ++c.analyses;
+}
+
+// What the child process hands back.
+struct ChildResult {
+    int status = -1;
+    long long analyses = 0, iterations = 0;
+    double pile_seconds = 0.0;  // thread time inside the pile analyses
+    double run_seconds = 0.0;   // wall time of IZORVA
+    double kernel_ns = 0.0;     // bare kernel of one iteration
+};
+
+// The bare kernel of one lateral iteration of pile 1 of the model just run:
+// the p-y curves of every station at a deflection profile, and the banded
+// solve of each bending plane with the springs found. Single thread.
+double bare_kernel_ns(int dim) {
+    const int p = 1;
+    const int t = PILE_GEOM.PILE_PROPERTY(p);
+    const int n = PILE_SECTIONS.SECT_TYPE_INCREMENTS(t);
+    const double h = INCREMENT_LENGTH(t);
+    static PyStationVector Y, ES, MOVE1, MOVE2, ESMOVE, P;
+    static LateralPlane plane;
+    CLEAR_LATERAL_PLANE(plane, n);
+    for (int s = 0; s <= n + 3; ++s) plane.EI(s) = SECT_EIZ_AT(p, t, STATION_AXIAL_POS(p, std::clamp(s, 1, n + 1)));
+    const double head_deflection = 0.01;  // m
+    for (int s = 1; s <= n + 1; ++s) Y(s) = head_deflection * (1.0 - double(s - 1) / n);
+    PlaneHead head;
+    head.code = HEAD_FIXED;
+    head.yt = head_deflection;
+    int status = 0;
+    const int planes = dim == 3 ? 2 : 1;
+    double sink = 0.0;
+    long long runs = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    double elapsed = 0.0;
+    // At least 0.3 s of kernel, so that the clock's resolution does not count.
+    while (elapsed < 0.3) {
+        for (int r = 0; r < 200; ++r) {
+            EVAL_PY_CURVES(t, status, p, p, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+            for (int s = 1; s <= n + 1; ++s) plane.K(s) = ES(s);
+            for (int k = 0; k < planes; ++k) SOLVE_LATERAL_PLANE(plane, n, h, head);
+            sink += plane.y(2);
+        }
+        runs += 200;
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    if (sink == 12345.678) std::fprintf(stderr, " ");
+    return 1e9 * elapsed / double(runs);
+}
+
+void write_names(const fs::path& dir) {
+    static const char* const EXT[] = {"inp", "echo", "out", "sum", "plot", "log", "stat", "pdat",
+                                      "prog", "tzqw", "fsc1", "fsc2", "psc", "stop", "eqk", "ktr",
+                                      "wsc", "str", "axd", "crv", "capk", "stab", "mphi"};
+    std::ofstream names(dir / "Names.dat", std::ios::binary);
+    names << "BENCH 1.0\nhost text two\nhost text three\n\n";
+    for (const char* e : EXT) names << "run." << e << "\n";
+}
+
+struct Loading {
+    double seconds = 0.0;
+    int iterations = 0;
+};
+
+// Wall time and global iterations of each loading, from the runtime log:
+// the "ITERATION" lines of a loading and the execution time after its
+// FINISHED line.
+std::vector<Loading> loadings_from_log(const std::string& log) {
+    std::vector<Loading> out;
+    std::istringstream in(log);
+    std::string line;
+    Loading cur;
+    bool finished = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("     ITERATION ", 0) == 0) ++cur.iterations;
+        if (line.find(" FINISHED") != std::string::npos) finished = true;
+        if (finished && line.rfind("     Execution Time    :", 0) == 0) {
+            // "  s sec  ms ms", "  m min  s sec  ms ms", or "  ms ms".
+            std::istringstream f(line.substr(24));
+            double v = 0.0, total = 0.0;
+            std::string unit;
+            while (f >> v >> unit) {
+                if (unit == "hr") total += 3600.0 * v;
+                if (unit == "min") total += 60.0 * v;
+                if (unit == "sec") total += v;
+                if (unit == "ms") total += v / 1000.0;
+            }
+            cur.seconds = total;
+            out.push_back(cur);
+            cur = Loading();
+            finished = false;
+        }
+    }
+    return out;
+}
+
+struct RunResult {
+    ChildResult child;
+    long peak_kb = 0;
+    std::vector<Loading> loadings;
+    int piles = 0;
+    bool ok = false;
+};
+
+RunResult run_model(const GridModel& m, const std::string& keep) {
+    RunResult r;
+    r.piles = m.dim == 3 ? m.side * m.side : m.side;
+    char tmpl[] = "/tmp/zorva_scale_XXXXXX";
+    const char* d = mkdtemp(tmpl);
+    if (!d) return r;
+    const fs::path dir = d;
+    write_names(dir);
+    std::ofstream(dir / "run.inp", std::ios::binary) << GRID_MODEL_INPUT(m);
+
+    int fds[2];
+    if (pipe(fds) != 0) return r;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        ChildResult c;
+        if (chdir(dir.c_str()) == 0) {
+            PILE_FORCES_3D = COUNTED_PILE_3D;
+            PILE_FORCES_2D = COUNTED_PILE_2D;
+            const double t0 = WALL_CLOCK();
+            c.status = IZORVA(ZORVA_REQUEST_CODE);
+            c.run_seconds = WALL_CLOCK() - t0;
+            for (const ThreadCount& t : g_counts) {
+                c.analyses += t.analyses;
+                c.iterations += t.iterations;
+                c.pile_seconds += t.seconds;
+            }
+            if (c.status == 0) c.kernel_ns = bare_kernel_ns(m.dim);
+        }
+        const ssize_t w = write(fds[1], &c, sizeof c);
+        _exit(w == ssize_t(sizeof c) ? 0 : 1);
+    }
+    close(fds[1]);
+    ChildResult c;
+    const ssize_t got = read(fds[0], &c, sizeof c);
+    close(fds[0]);
+    int wstatus = 0;
+    struct rusage ru {};
+    wait4(pid, &wstatus, 0, &ru);
+    r.peak_kb = ru.ru_maxrss;
+    if (got == ssize_t(sizeof c)) {
+        r.child = c;
+        r.ok = true;
+    }
+    std::ifstream log(dir / "run.log", std::ios::binary);
+    std::stringstream text;
+    text << log.rdbuf();
+    r.loadings = loadings_from_log(text.str());
+    if (!keep.empty()) {
+        std::error_code ec;
+        fs::create_directories(keep, ec);
+        fs::copy(dir, fs::path(keep) / ("grid_" + std::to_string(m.dim) + "d_" + std::to_string(r.piles) + "_t" +
+                                        std::to_string(m.threads)),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return r;
+}
+
+void print_run(const char* name, const GridModel& m, const RunResult& r) {
+    const ChildResult& c = r.child;
+    std::printf("\n%s: %d piles, %dD, %d thread(s) requested, reduction factors %s\n", name, r.piles, m.dim,
+                m.threads, m.factor_mode ? "estimated (mode 1)" : "none");
+    if (!r.ok || c.status != 0) {
+        std::printf("  the run ended with status %d\n", c.status);
+        return;
+    }
+    for (size_t k = 0; k < r.loadings.size(); ++k)
+        std::printf("  loading %zu: %9.3f s wall, %3d global iterations\n", k + 1, r.loadings[k].seconds,
+                    r.loadings[k].iterations);
+    const double per_analysis_us = c.analyses ? 1e6 * c.pile_seconds / double(c.analyses) : 0.0;
+    const double iter_ns = c.iterations ? 1e9 * c.pile_seconds / double(c.iterations) : 0.0;
+    std::printf("  whole run %.3f s wall; %lld pile analyses, %.0f per second; %.1f iterations per analysis\n",
+                c.run_seconds, c.analyses, c.run_seconds > 0 ? double(c.analyses) / c.run_seconds : 0.0,
+                c.analyses ? double(c.iterations) / double(c.analyses) : 0.0);
+    std::printf("  time in the pile analyses %.3f thread-s (%.1f us per analysis), %.1f%% of threads x wall\n",
+                c.pile_seconds, per_analysis_us,
+                100.0 * c.pile_seconds / (std::max(1, m.threads) * std::max(c.run_seconds, 1e-9)));
+    std::printf("  one pile iteration %.0f ns, bare kernel %.0f ns: ratio %.2f (target 2 or less)\n", iter_ns,
+                c.kernel_ns, c.kernel_ns > 0 ? iter_ns / c.kernel_ns : 0.0);
+    std::printf("  peak resident memory %.1f MB\n", double(r.peak_kb) / 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool quick = false;
+    int only_side = 0;
+    std::string keep;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+        if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) keep = argv[++i];
+        if (std::strcmp(argv[i], "--side") == 0 && i + 1 < argc) only_side = std::atoi(argv[++i]);
+    }
+    const int cores = omp_get_num_procs();
+    std::printf("ZORVA at full scale: %d cores (omp_get_num_procs)\n", cores);
+    std::printf("Each model runs in a child process; times are wall times of this machine, the kernel ratio\n"
+                "and the parallel efficiency are measured in the same run and hold on a loaded machine too.\n");
+    const char* policy = std::getenv("OMP_WAIT_POLICY");
+    std::printf("OMP_WAIT_POLICY=%s (on a machine shared with other work, spinning workers lose their cores;\n"
+                "OMP_WAIT_POLICY=passive then gives the fairer figures)\n",
+                policy ? policy : "(not set: the runtime's default)");
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    // The 3D grids at the machine's core count.
+    const int threads = std::min(cores, 8);
+    if (only_side > 0) {
+        GridModel m;
+        m.side = only_side;
+        m.threads = threads;
+        m.combinations = 0;
+        print_run("3D grid", m, run_model(m, keep));
+        return 0;
+    }
+    std::vector<int> sides = quick ? std::vector<int>{10} : std::vector<int>{10, 20, 40, 50};
+    double loading_2500 = 0.0;
+    for (int side : sides) {
+        GridModel m;
+        m.side = side;
+        m.threads = threads;
+        // The largest model: one loading measured, the rest estimated.
+        if (side == 50) m.combinations = 0;
+        const RunResult r = run_model(m, keep);
+        print_run("3D grid", m, r);
+        if (side == 50 && r.ok && !r.loadings.empty()) loading_2500 = r.loadings[0].seconds;
+    }
+
+    // A 2D model: 50 pile rows.
+    {
+        GridModel m;
+        m.dim = 2;
+        m.side = 50;
+        m.threads = threads;
+        print_run("2D rows", m, run_model(m, keep));
+    }
+
+    // Parallel scaling on the 400-pile model, the load case alone.
+    std::printf("\nParallel scaling, 400-pile 3D model, load case only:\n");
+    double t1 = 0.0;
+    for (int n : {1, 2, 4, 8}) {
+        if (quick && n > 2) break;
+        GridModel m;
+        m.side = 20;
+        m.threads = n;
+        m.combinations = 0;
+        const RunResult r = run_model(m, keep);
+        const double t = r.ok && !r.loadings.empty() ? r.loadings[0].seconds : 0.0;
+        if (n == 1) t1 = t;
+        const double eff = t > 0 ? t1 / (n * t) : 0.0;
+        std::printf("  %d thread(s): %8.3f s wall, efficiency %5.1f%%%s\n", n, t, 100.0 * eff,
+                    n > cores ? " (more threads than cores)" : "");
+    }
+
+    if (loading_2500 > 0.0) {
+        const double whole = 200.0 * loading_2500;
+        std::printf("\nLargest model (2500 piles, 100 load cases and 100 combinations), estimated from the\n"
+                    "measured 2500-pile loading: 200 x %.3f s = %.1f s = %.1f min on %d threads (goal: under 10 "
+                    "min on 8 cores)\n",
+                    loading_2500, whole, whole / 60.0, threads);
+    }
+    return 0;
+}

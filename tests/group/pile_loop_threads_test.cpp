@@ -1,0 +1,101 @@
+// The pile loops of the force sums and of the group tangent run with the
+// thread count the rule chooses for the loading, not with the runtime's
+// default: each pile analysis records the size of the team it runs in.
+#include <gtest/gtest.h>
+#include <omp.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "base/storage_reset.h"
+#include "group/fvec.h"
+#include "group/fvec2d.h"
+#include "group/stiff.h"
+#include "model/current_loading_control.h"
+#include "model/input_control_record.h"
+#include "model/pile_geom.h"
+#include "pile/analyze_pile_3d.h"
+
+namespace {
+
+std::atomic<int> g_team_low{0}, g_team_high{0};
+
+void record_team() {
+    const int n = omp_get_num_threads();
+    int low = g_team_low.load();
+    while (n < low && !g_team_low.compare_exchange_weak(low, n)) {
+    }
+    int high = g_team_high.load();
+    while (n > high && !g_team_high.compare_exchange_weak(high, n)) {
+    }
+}
+
+void TEAM_PILE_3D(const int&, FArray<double, 6>& F, const FArray<double, 6>&, int&) {
+    record_team();
+    for (int i = 1; i <= 6; ++i) F(i) = 0.0;
+}
+
+void TEAM_PILE_2D(const int&, const HeadDisp2D&, const HeadTransform2D&, double& Q, double& V, double& M, int&) {
+    record_team();
+    Q = V = M = 0.0;
+}
+
+class PileLoopThreads : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RESET_ALL_STORAGE();
+        INPUT_CONTROL_RECORD.UNIT_SYSTEM = 1;
+        PILE_GEOM.NPILE = 20;
+        for (int p = 1; p <= 20; ++p) {
+            PILE_GEOM.PILE_BETA(p) = 1.5707963267948966;
+            PILE_GEOM.PILE_ROW_COUNT(p) = 1.0;
+        }
+        PILE_FORCES_3D = TEAM_PILE_3D;
+        PILE_FORCES_2D = TEAM_PILE_2D;
+        setenv("ZORVA_NUM_PROCS", "8", 1);
+    }
+    void TearDown() override {
+        PILE_FORCES_3D = ANALYZE_PILE_3D;
+        PILE_FORCES_2D = ANALYZE_PILE_2D;
+        unsetenv("ZORVA_NUM_PROCS");
+    }
+};
+
+TEST_F(PileLoopThreads, EveryLoopRunsWithTheLoadingsCount) {
+    struct Case {
+        int requested, npile, team;
+    };
+    // Requested 3 of 8 processors; automatic (8 - 2); more than the piles;
+    // one thread after a loading with more.
+    const Case cases[] = {{3, 20, 3}, {0, 20, 6}, {8, 5, 5}, {1, 20, 1}, {2, 20, 2}};
+    const int defaults = omp_get_max_threads();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.requested);
+        PILE_GEOM.NPILE = c.npile;
+        CURRENT_LOADING_CONTROL.REQUESTED_THREADS = c.requested;
+        for (int loop = 0; loop < 3; ++loop) {
+            SCOPED_TRACE(loop);
+            g_team_low = 1000;
+            g_team_high = 0;
+            int st = 0;
+            if (loop == 0) {
+                CapVector6 F, U;
+                FVEC(F, U, st);
+            } else if (loop == 1) {
+                CapVector3 F, U;
+                FVEC2D(F, U, st);
+            } else {
+                CapMatrix6 K;
+                CapVector6 U, DU;
+                STIFF(K, U, DU, 3, 0, st);
+            }
+            EXPECT_EQ(g_team_low.load(), c.team);
+            EXPECT_EQ(g_team_high.load(), c.team);
+        }
+        EXPECT_GE(CURRENT_LOADING_CONTROL.THREADS_USED_MAX, c.team);
+    }
+    // The runtime's own default is left as it was.
+    EXPECT_EQ(omp_get_max_threads(), defaults);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// Results do not depend on the number of threads: a three-dimensional group
+// with battered piles in several directions and reduction factors estimated
+// from the cap's movement, run with 1, 2, 4 and 8 threads, writes the same
+// bytes into every file of the run folder (the lines of times and of the
+// thread count aside).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_file_values.h"
+#include "support/run_folder.h"
+#include "zorva.h"
+
+namespace {
+
+// Twelve piles on a 3 x 4 grid at 1.8 m, 0.61 m pipes; the corner piles
+// battered outward by 8 to 14 degrees in four directions, the others
+// vertical; sand over sand over clay. One load case in two steps and one
+// combination of it.
+std::string group_input(int threads) {
+    std::ostringstream s;
+    s << "THREAD COUNT AND RESULTS\nSI UNITS\n* CONTROL PARAMETERS\n"
+         "2 3 0 0 0 0 0 1 0 0 0 0 0 1 0 0 0 0 0 0 0\n* PILE CAP\n8.0 6.0 1.2 0.0 0.0 0\n";
+    s << "* LOAD CASES\n1 0 0 0 0\n0 0 " << threads
+      << " 1 0 100 100\n1.0E-6 1.0E-7 0.5 0.1\nLOAD CASE\n0 0 0 0 0 0 0 0\n1 1 1.0 0 0.0 0.0 0 0 0\n0\n"
+         "1 1 1 1 0 0 0 0 1 1 1 1 1 1 1 1 1 1 0 0 0 0 0 0 0\n1\n"
+         "9000.0 900.0 -400.0 500.0 250.0 300.0 -1.0 0.3 -0.2\n0\n0\n";
+    s << "* LOAD COMBINATIONS\n1 0 0 0 0\n0 0 " << threads
+      << " 1 0 100 100\n1.0E-6 1.0E-7 1.0 0.1\nCOMBINATION\n1.0 1.0 1\n1 1 0 0.0 0.0 0 0 0\n0\n"
+         "1 1 1 1 0 0 0 0 1 1 1 1 1 1 1 1 1 1 0 0 0 0 0 0 0\n1\n1 1.3\n";
+    s << "* DISTRIBUTED LOAD SETS\n0\n* PILE GROUPS\n12\n";
+    const double batter[4] = {8.0, 10.0, 12.0, 14.0};
+    const double alpha[4] = {225.0, 135.0, 315.0, 45.0};
+    int corner = 0;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const double y = -2.7 + 1.8 * j, z = -1.8 + 1.8 * i;
+            const bool is_corner = (i == 0 || i == 2) && (j == 0 || j == 3);
+            const double b = is_corner ? batter[corner] : 0.0;
+            const double a = is_corner ? alpha[corner] : 0.0;
+            if (is_corner) ++corner;
+            s << "2 2 1 0 0 0 0 0 1 1\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 " << y << " " << z << " " << a << " "
+              << 90.0 - b << " 0.0 0.0\n";
+        }
+    }
+    s << R"(* PILE PROPERTIES
+1
+1 1
+40 20.0 1
+0.0 20.0 1
+* CROSS SECTIONS
+1
+1 1 1 0
+'PIPE 610 X 12.7'
+610.0 584.6 0.0 0.0 0.0 0.0 0.0 0.0
+77.2E6 23831.2 1.06326E9 1.06326E9 0.0 1.64167E5 1563.4 2466.5 200.0E6 0.0 0
+0 0 0.0 0 0
+NONE
+* SOIL LAYERS
+3
+1 8
+0.0 3.0
+2 9
+18.0 0.0 30.0 16300.0 0.0 0.0 0.0 0.0 0.0
+18.0 0.0 30.0 16300.0 0.0 0.0 0.0 0.0 0.0
+2 4
+3.0 12.0
+2 9
+10.0 0.0 33.0 16300.0 0.0 0.0 0.0 0.0 0.0
+10.0 0.0 35.0 16300.0 0.0 0.0 0.0 0.0 0.0
+3 2
+12.0 30.0
+2 9
+9.0 100.0 0.0 136000.0 0.0 0.007 0.0 0.0 0.0
+9.0 150.0 0.0 136000.0 0.0 0.007 0.0 0.0 0.0
+* LOAD-SETTLEMENT CURVES TO GENERATE
+1
+1
+* TORQUE-ROTATION CURVES TO GENERATE
+1
+1
+* MOMENT-CURVATURE DATA OF THE CROSS SECTIONS
+1
+1 0
+1 0
+)";
+    return s.str();
+}
+
+struct Files {
+    int status = -1;
+    std::vector<std::string> names, texts;
+};
+
+// The progress file names the threads of the loading in its lines.
+std::string without_thread_lines(const std::string& text) {
+    std::istringstream in(WITHOUT_TIME_LINES(text));
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.find("proc.)") == std::string::npos) out += line + "\n";
+    return out;
+}
+
+Files run(int threads) {
+    Files f;
+    RunFolder folder;
+    folder.write_names(folder.default_names());
+    folder.write_file("run.inp", group_input(threads));
+    f.status = IZORVA(ZORVA_REQUEST_CODE);
+    for (const std::string& name : folder.files()) {
+        f.names.push_back(name);
+        f.texts.push_back(without_thread_lines(folder.read_file(name)));
+    }
+    return f;
+}
+
+TEST(ThreadInvariance, EveryFileIsTheSameForOneTwoFourAndEightThreads) {
+    // Eight processors as far as the thread-count rule knows, whatever the
+    // machine: the loadings ask for 1, 2, 4 and 8.
+    setenv("ZORVA_NUM_PROCS", "8", 1);
+    const Files one = run(1);
+    ASSERT_EQ(one.status, ZORVA_STATUS_COMPLETED) << one.texts.size();
+    // The reduction factors were estimated and the piles analysed in both
+    // loadings.
+    const std::string* out = nullptr;
+    for (size_t k = 0; k < one.names.size(); ++k)
+        if (one.names[k] == "run.out") out = &one.texts[k];
+    ASSERT_NE(out, nullptr);
+    EXPECT_NE(out->find("REDUCTION FACTORS FOR CLOSELY-SPACED PILE GROUPS"), std::string::npos);
+    EXPECT_GE(one.names.size(), 20u);
+    for (int threads : {2, 4, 8}) {
+        SCOPED_TRACE(threads);
+        const Files many = run(threads);
+        ASSERT_EQ(many.status, ZORVA_STATUS_COMPLETED);
+        ASSERT_EQ(many.names, one.names);
+        // The input differs in the thread count it asks for; every file the
+        // run writes is the same.
+        for (size_t k = 0; k < one.names.size(); ++k) {
+            if (one.names[k] == "run.inp") continue;
+            EXPECT_TRUE(many.texts[k] == one.texts[k]) << one.names[k] << " differs";
+        }
+    }
+    unsetenv("ZORVA_NUM_PROCS");
+}
+
+}  // namespace
