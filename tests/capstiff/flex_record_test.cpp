@@ -41,7 +41,7 @@ TEST_F(FlexRecord, OneValueRoundTrip) {
     std::string expected;
     tag = 0;
     for (const auto& c : cases) {
-        char head[16];
+        char head[32];
         std::snprintf(head, sizeof head, "     %5d  ", ++tag);
         expected += std::string(head) + c.field + "\n";
     }
