@@ -6,6 +6,8 @@
 #include "fileio/units.h"
 #include "group/equiv_stiffness_tables.h"
 #include "group/group_log.h"
+#include "group/load_stepping.h"
+#include "group/solver_shared.h"
 #include "model/current_loading_control.h"
 #include "model/print_every_copy.h"
 #include "model/solver_status_words.h"
@@ -104,4 +106,29 @@ void FINISH_ESTIMATION_OUTPUT(const int& DIM) {
 void NOTE_COMPUTED_DISP(const double* U, const int& NDOF) {
     TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
     if (t.TARGET_DOF >= 1 && t.TARGET_DOF <= NDOF) t.COMPUTED_DISP = U[t.TARGET_DOF - 1];
+}
+
+bool END_ESTIMATION_RUN(const double* LOAD0, const double& FACTOR, const double* U, const double* KCOPY,
+                        const int& NDOF, FArray<double, 6>& CAP_LOAD, FArray<double, 6>& CAP_DISP,
+                        const std::function<void(int&)>& OUTPUT_PASS, int& STATUS) {
+    if (STIFFNESS_POINTS.ESTIMATION_MODE == ESTIMATION_FLEXIBILITY) {
+        // The force and the displacement of the same converged factor; the
+        // force that divides is the one tested for zero.
+        END_FLEXIBILITY_RUN(LOAD0[STIFFNESS_POINTS.CURRENT_POINT - 1] * FACTOR, U, NDOF);
+        return true;
+    }
+    if (TARGET_DEFLECTION_STATE.ESTIMATION_ACTIVE != 1) return false;
+    const EstimationEnd e = ESTIMATION_RUN_END(LOAD0, FACTOR, U, KCOPY, NDOF, NDOF, CAP_LOAD, CAP_DISP);
+    if (e == EstimationEnd::NORMAL) return false;
+    if (e == EstimationEnd::ACCEPTED) {
+        // Every pile stores its equivalent stiffnesses at the converged state.
+        SET_LOAD_FACTOR(FACTOR);
+        SOLVER_STATUS_WORDS.PASS_MODE = PASS_STIFFNESS;
+        OPEN_PASS_SCRATCH(PILE_RESULTS_SCRATCH_FILE);
+        OUTPUT_PASS(STATUS);
+        UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
+        if (STATUS == 0) FINISH_ESTIMATION_OUTPUT(NDOF == 3 ? 2 : 3);
+        SOLVER_STATUS_WORDS.PASS_MODE = PASS_ITERATION;
+    }
+    return true;
 }

@@ -5,6 +5,8 @@
 // pass their cap vectors as NDOF (3 or 6) values.
 #pragma once
 
+#include <functional>
+
 #include "base/farray.h"
 
 // A level run of the cap flexibility that has a solution: F is the force in
@@ -47,3 +49,13 @@ void FINISH_ESTIMATION_OUTPUT(const int& DIM);
 // The target displacement's component of a normal end: COMPUTED_DISP = U of
 // the target degree of freedom when one is set within the NDOF components.
 void NOTE_COMPUTED_DISP(const double* U, const int& NDOF);
+
+// The end of a run of a foundation stiffness estimation, for both solutions:
+// true when the run ends here, false when the normal end of the loading
+// follows. LOAD0 and U are the cap vectors (NDOF values) of the loading and of
+// the converged FACTOR; KCOPY as for ESTIMATION_RUN_END. An accepted point
+// runs OUTPUT_PASS (the pile pass at U) with PASS_MODE 2 at the converged
+// factor, then FINISH_ESTIMATION_OUTPUT.
+bool END_ESTIMATION_RUN(const double* LOAD0, const double& FACTOR, const double* U, const double* KCOPY,
+                        const int& NDOF, FArray<double, 6>& CAP_LOAD, FArray<double, 6>& CAP_DISP,
+                        const std::function<void(int&)>& OUTPUT_PASS, int& STATUS);

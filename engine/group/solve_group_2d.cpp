@@ -186,34 +186,6 @@ StepEnd iterate_step(Solver2D& s, int& STATUS) {
 }
 
 // The end of a loading whose stepping is over (no stop, no error).
-// The end of a run of a foundation stiffness estimation; true when the run
-// ends here, false when the normal end follows.
-bool end_estimation_run(Solver2D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, int& STATUS) {
-    const double factor = s.steps.CONVERGED_FACTOR;
-    if (STIFFNESS_POINTS.ESTIMATION_MODE == ESTIMATION_FLEXIBILITY) {
-        // The force and the displacement of the same converged factor; the
-        // force that divides is the one tested for zero.
-        END_FLEXIBILITY_RUN(s.load0(STIFFNESS_POINTS.CURRENT_POINT) * factor, s.u.data(), 3);
-        return true;
-    }
-    if (TARGET_DEFLECTION_STATE.ESTIMATION_ACTIVE != 1) return false;
-    const EstimationEnd e =
-        ESTIMATION_RUN_END(s.load0.data(), factor, s.u.data(), s.kcopy.data(), 3, 3, CAP_LOAD, CAP_DISP);
-    if (e == EstimationEnd::NORMAL) return false;
-    if (e == EstimationEnd::ACCEPTED) {
-        // Every pile stores its equivalent stiffnesses at the converged state.
-        SET_LOAD_FACTOR(factor);
-        SOLVER_STATUS_WORDS.PASS_MODE = PASS_STIFFNESS;
-        OPEN_PASS_SCRATCH(PILE_RESULTS_SCRATCH_FILE);
-        CapVector3 f;
-        FVEC2D(f, s.u, STATUS);
-        UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
-        if (STATUS == 0) FINISH_ESTIMATION_OUTPUT(2);
-        SOLVER_STATUS_WORDS.PASS_MODE = PASS_ITERATION;
-    }
-    return true;
-}
-
 void end_loading(Solver2D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, int& STATUS) {
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
@@ -226,7 +198,13 @@ void end_loading(Solver2D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, int& STATUS)
     }
 
     if (END_LOADING_WITHOUT_TABLES(s.steps, 3) == 1) return;
-    if (end_estimation_run(s, CAP_LOAD, CAP_DISP, STATUS)) return;
+    const auto output_pass = [&s](int& status) {
+        CapVector3 f;
+        FVEC2D(f, s.u, status);
+    };
+    if (END_ESTIMATION_RUN(s.load0.data(), s.steps.CONVERGED_FACTOR, s.u.data(), s.kcopy.data(), 3, CAP_LOAD,
+                           CAP_DISP, output_pass, STATUS))
+        return;
 
     // Normal end, at the converged factor: the load and the soil movement
     // take that factor for the tables and the output pass.

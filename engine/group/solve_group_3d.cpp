@@ -250,32 +250,6 @@ StepEnd iterate_step(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, int& STATU
 }
 
 // The end of a loading whose stepping is over (no stop, no error).
-// The end of a run of a foundation stiffness estimation; true when the run
-// ends here, false when the normal end follows.
-bool end_estimation_run(Solver3D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, int& STATUS) {
-    const double factor = s.steps.CONVERGED_FACTOR;
-    if (STIFFNESS_POINTS.ESTIMATION_MODE == ESTIMATION_FLEXIBILITY) {
-        // The force and the displacement of the same converged factor.
-        END_FLEXIBILITY_RUN(s.load0(STIFFNESS_POINTS.CURRENT_POINT) * factor, s.u.data(), 6);
-        return true;
-    }
-    if (TARGET_DEFLECTION_STATE.ESTIMATION_ACTIVE != 1) return false;
-    const EstimationEnd e =
-        ESTIMATION_RUN_END(s.load0.data(), factor, s.u.data(), s.kcopy.data(), 6, 6, CAP_LOAD, CAP_DISP);
-    if (e == EstimationEnd::NORMAL) return false;
-    if (e == EstimationEnd::ACCEPTED) {
-        // Every pile stores its equivalent stiffnesses at the converged state.
-        SET_LOAD_FACTOR(factor);
-        SOLVER_STATUS_WORDS.PASS_MODE = PASS_STIFFNESS;
-        OPEN_PASS_SCRATCH(PILE_RESULTS_SCRATCH_FILE);
-        CapVector6 f;
-        FVEC(f, s.u, STATUS);
-        UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
-        if (STATUS == 0) FINISH_ESTIMATION_OUTPUT(3);
-    }
-    return true;
-}
-
 void end_loading(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
                  int& STATUS) {
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
@@ -290,7 +264,13 @@ void end_loading(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, CapArg6& CAP_L
     }
 
     if (END_LOADING_WITHOUT_TABLES(s.steps, 6) == 1) return;
-    if (end_estimation_run(s, CAP_LOAD, CAP_DISP, STATUS)) return;
+    const auto output_pass = [&s](int& status) {
+        CapVector6 f;
+        FVEC(f, s.u, status);
+    };
+    if (END_ESTIMATION_RUN(s.load0.data(), s.steps.CONVERGED_FACTOR, s.u.data(), s.kcopy.data(), 6, CAP_LOAD,
+                           CAP_DISP, output_pass, STATUS))
+        return;
 
     // Normal end, at the converged factor.
     if (INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE > 0) WRITE_GROUP_FACTOR_TABLE_3D();
