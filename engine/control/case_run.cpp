@@ -1,6 +1,5 @@
 #include "control/case_run.h"
 
-#include <cstring>
 #include <string>
 
 #include "fileio/unit_numbers.h"
@@ -15,16 +14,7 @@
 CaseEstimationFn CASE_ESTIMATION_POINTS = nullptr;
 
 bool OPEN_DRIVER_FILE(int unit, int& STATUS) {
-    const FText<256>& path = RUN_FILE_NAMES.PATH(UNIT_RECORD(unit));
-    const int err = UNIT_OPEN(unit, path.view(), UnitMode::WRITE_NEW);
-    if (err == 0) return true;
-    STATUS = ZORVA_STATUS_RUN_FILE_OPEN;
-    ADD_ERROR_DETAIL(std::string("    ") + UNIT_ROLE(unit) + " (UNIT " + std::to_string(unit) + ", RECORD " +
-                     std::to_string(UNIT_RECORD(unit)) + " OF Names.dat):");
-    ADD_ERROR_DETAIL(std::string("    ") + (path.trimmed().empty() ? std::string("(BLANK PATH)")
-                                                                     : std::string(path.trimmed())));
-    ADD_ERROR_DETAIL(std::string("    ") + std::strerror(err));
-    return false;
+    return OPEN_LISTED_RUN_FILE(unit, UnitMode::WRITE_NEW, false, STATUS);
 }
 
 void CLOSE_FLEX_CURVE(CaseRunState& d) {

@@ -3,6 +3,7 @@
 
 #include "base/farray.h"
 #include "base/ftext.h"
+#include "fileio/units.h"
 
 constexpr int NAMES_RECORD_COUNT = 27;
 
@@ -15,3 +16,8 @@ struct RunFileNames {
 };
 
 extern RunFileNames RUN_FILE_NAMES;
+
+// Opens a run file by its path in the file list; false with STATUS 41 and
+// detail lines naming the file's role, its record and its path when it
+// cannot be opened.
+bool OPEN_LISTED_RUN_FILE(int unit, UnitMode mode, bool buffered, int& STATUS);

@@ -1,5 +1,4 @@
 // Reading of the file list "Names.dat" and opening of the run files.
-#include <cstring>
 #include <string>
 
 #include "fileio/unit_numbers.h"
@@ -34,15 +33,7 @@ void open_runtime_log_for_message(int records_read) {
 
 // Opens one run file; on failure sets status 41 with the unit's role and path.
 bool open_run_file(int unit, UnitMode mode, bool buffered, int& STATUS) {
-    const FText<256>& path = RUN_FILE_NAMES.PATH(UNIT_RECORD(unit));
-    const int err = UNIT_OPEN(unit, path.view(), mode, buffered);
-    if (err == 0) return true;
-    STATUS = ZORVA_STATUS_RUN_FILE_OPEN;
-    ADD_ERROR_DETAIL(std::string("    ") + UNIT_ROLE(unit) + " (UNIT " + std::to_string(unit) + ", RECORD " +
-                     std::to_string(UNIT_RECORD(unit)) + " OF Names.dat):");
-    ADD_ERROR_DETAIL(std::string("    ") + (path.trimmed().empty() ? std::string("(BLANK PATH)")
-                                                                     : std::string(path.trimmed())));
-    ADD_ERROR_DETAIL(std::string("    ") + std::strerror(err));
+    if (OPEN_LISTED_RUN_FILE(unit, mode, buffered, STATUS)) return true;
     if (unit != RUNTIME_FILE) open_runtime_log_for_message(NAMES_RECORD_COUNT);
     return false;
 }
