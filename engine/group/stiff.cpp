@@ -12,6 +12,7 @@
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
 #include "pile/pile_transforms.h"
+#include "soil/lateral/py_station_cache.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ void PILE_HEAD_STIFFNESS_3D(const int& PILE, CapMatrix6& KH, const CapVector6& U
     HEAD_DIFFERENCE_STEPS(DU, ITER, FIXROT, dt, dr);
     CapVector6 u = UH;
     CapVector6 f;
+    // The thirteen analyses of the pile differ in the head displacement
+    // only: the p-y curves are prepared once for all of them.
+    const PyStationCacheScope prepared_curves(PILE);
     // The run at UH itself leaves the pile's storage as at the head
     // displacement; its forces are not used.
     PILE_FORCES_3D(PILE, f, u, STATUS);

@@ -27,6 +27,7 @@
 #include "pile/update_ei_from_mphi.h"
 #include "soil/lateral/compute_soil_moduli.h"
 #include "soil/lateral/eval_py_curves.h"
+#include "soil/lateral/py_station_cache.h"
 #include "soil/lateral/soil_movement.h"
 
 namespace {
@@ -90,7 +91,9 @@ void ANALYZE_PILE_LATERAL_2D(const int& PILE, const double& YT, const double& TH
     // Axial force of the beam-column term.
     SET_PLANE_AXIAL_FORCE(p, n, Q, AXLOAD, P);
 
-    // Springs of the first solve.
+    // Springs of the first solve. The springs of every iteration come from
+    // curves prepared once.
+    const PyStationCacheScope prepared_curves(p);
     const bool user_py = INPUT_CONTROL_RECORD.PY_INPUT_FLAG == 1 && G.PILE_PY_SET(p) > 0;
     if (user_py) {
         for (int s = 1; s <= n + 1; ++s) P.K(s) = (s - 1) * h;

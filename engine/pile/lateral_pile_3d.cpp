@@ -25,6 +25,7 @@
 #include "pile/update_ei_from_mphi.h"
 #include "soil/lateral/compute_soil_moduli.h"
 #include "soil/lateral/eval_py_curves.h"
+#include "soil/lateral/py_station_cache.h"
 #include "soil/lateral/soil_movement.h"
 
 namespace {
@@ -114,6 +115,8 @@ void LATERAL_PILE_3D(const int& PILE, const double& Y1, const double& THETA1, co
     head2.theta = -THETA2;
     head2.spring = G.PILE_SPRING_2(p);
 
+    // The springs of every iteration come from curves prepared once.
+    const PyStationCacheScope prepared_curves(p);
     const bool ei_previous = C.EI_PREVIOUS_FLAG == 1;
     for (int iter = 1;;) {
         if (ei_previous) {

@@ -9,6 +9,7 @@
 #include "soil/lateral/eval_py_curves.h"
 #include "soil/lateral/py_frame_support.h"
 #include "soil/lateral/py_generators.h"
+#include "soil/lateral/py_station_cache.h"
 
 namespace {
 
@@ -68,11 +69,18 @@ void EVAL_PY_CURVES(const int& ITYPE, int& STATUS, const int& PILE, const int& M
                     const PyStationVector& Y, PyStationVector& ES, const PyStationVector& MOVE1,
                     const PyStationVector& MOVE2, PyStationVector& ESMOVE, PyStationVector& P) {
     const int p = PILE;
-    // The thread keeps its own copy of the pile's words while it evaluates it.
+    // The thread keeps its own copy of the pile's words while it evaluates
+    // it, and within a pile analysis the stations' prepared curves.
     struct Evaluation {
-        explicit Evaluation(int pile) { PY_EVALUATION_BEGIN(pile); }
-        ~Evaluation() { PY_EVALUATION_END(); }
-    } evaluation(p);
+        Evaluation(int pile, int itype) {
+            PY_EVALUATION_BEGIN(pile);
+            PY_STATION_CACHE_START(pile, itype);
+        }
+        ~Evaluation() {
+            PY_STATION_CACHE_STOP();
+            PY_EVALUATION_END();
+        }
+    } evaluation(p, ITYPE);
     const int n = PY_STATION_COUNT(p);
     const int tip = n + 1;
     const int flag = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;

@@ -73,6 +73,9 @@
 // shared slots are written with relaxed atomic stores.
 #pragma once
 
+#include <cstring>
+#include <type_traits>
+
 #include "model/group_step_state.h"
 #include "model/pile_section_lookups.h"
 #include "model/py_cap_resistance.h"
@@ -80,6 +83,7 @@
 #include "model/soil_profile.h"
 #include "soil/lateral/py_equivalent_depth.h"
 #include "soil/lateral/py_frame_support.h"
+#include "soil/lateral/py_station_cache.h"
 
 // Advances the running integral of layer L at an evaluated station: from
 // the triangle between the ground surface and an embedded pile head at the
@@ -196,55 +200,84 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
                          : STATION_DEPTH(p, f + 1) - STATION_DEPTH(p, f);
     double running = 0.0;
 
+    static_assert(std::is_trivially_copyable_v<Model> && sizeof(Model) <= PY_CACHED_MODEL_BYTES,
+                  "a generator's state is kept by copying its bytes");
+    const void* tag = &PY_MODEL_TAG<Model>;
+
     PY_LAYER_PASSES(p, L, with_cap_pass, [&](int i, int pass, bool cap_pass) {
-        if (i == f) {
-            running = 0.0;
-            STORE_PU_INTEGRAL(p, L, 0.0);
-        }
-        if constexpr (PyModelWithStationStart<Model>) model.station_start(p, L, running);
         PyStation st;
-        const bool below_ground = PY_BEGIN_STATION(p, MINDEX, i, Model::MODEL_ID, ES, st);
-        if constexpr (PyModelLooksUpEveryStation<Model>) {
-            if (!model.lookup(st, STATUS)) return false;
-        }
-        if (!below_ground) return true;
-
-        // A printed curve within the cap's height is the cap pass's curve.
-        if constexpr (with_cap_pass) {
-            const bool within_cap = st.x >= cap_top && st.x <= head;
-            if (pass == 1 && !analysis && !within_cap) return true;
-            if (pass == 2 && embed == 1 && !analysis && within_cap) return true;
-        }
-
-        // The soil in front of the cap, and the cap's pseudo-pile, take the
-        // cap's width.
-        const double D = cap_pass || IS_CAP_PSEUDO_PILE(p) ? CAP_DIMENSIONS(2)
-                                                        : SECT_DIAMETER_AT(p, ITYPE, st.s);
-        if constexpr (!PyModelLooksUpEveryStation<Model>) {
-            if (!model.lookup(st, STATUS)) return false;
-        }
-        double zq;
-        if constexpr (PyModelOnDepthBelowGround<Model>) {
-            zq = st.z;
-        } else {
-            zq = PY_LAYERED_DEPTH(model, st, D, ITYPE, p, L, i == f);
-        }
-
-        if (printing) {
-            model.print_parameters(st, D, zq);
-            if (Model::EQUIV_DEPTH) PY_PRINT_EQUIV_DEPTH(zq);
-            model.print_column_header();
-            PY_PRINT_STATION_COORD(st.x);
-        }
-
-        model.prepare(st, D, zq);
-        if (!(L >= 2 && i == f)) {
-            if constexpr (PyModelWithOwnIntegral<Model>) {
-                model.advance_integral(p, L, f, running);
-            } else {
-                PY_ADVANCE_INTEGRAL(p, L, h, model.pu(), model.integrand_static(),
-                                    model.integrand_cyclic(), running);
+        PyCachedStation* kept = PY_STATION_CACHE_NEXT();
+        if (kept && PY_STATION_CACHE_HOLDS(*kept, L, i, pass, tag)) {
+            // A later lateral iteration of the pile: the station as the
+            // first evaluation prepared it (the running integral and the
+            // equivalent depth it stored stand as they are).
+            std::memcpy(static_cast<void*>(&model), kept->model, sizeof(Model));
+            st = kept->st;
+            running = kept->running;
+            if (!kept->evaluated) {
+                ES(i) = 0.0;
+                return true;
             }
+        } else {
+            const auto keep = [&](bool evaluated) {
+                if (!kept) return;
+                kept->st = st;
+                kept->running = running;
+                std::memcpy(kept->model, static_cast<const void*>(&model), sizeof(Model));
+                PY_STATION_CACHE_KEPT(*kept, L, i, pass, tag, evaluated);
+            };
+            if (i == f) {
+                running = 0.0;
+                STORE_PU_INTEGRAL(p, L, 0.0);
+            }
+            if constexpr (PyModelWithStationStart<Model>) model.station_start(p, L, running);
+            const bool below_ground = PY_BEGIN_STATION(p, MINDEX, i, Model::MODEL_ID, ES, st);
+            if constexpr (PyModelLooksUpEveryStation<Model>) {
+                if (!model.lookup(st, STATUS)) return false;
+            }
+            if (!below_ground) {
+                keep(false);
+                return true;
+            }
+
+            // A printed curve within the cap's height is the cap pass's curve.
+            if constexpr (with_cap_pass) {
+                const bool within_cap = st.x >= cap_top && st.x <= head;
+                if (pass == 1 && !analysis && !within_cap) return true;
+                if (pass == 2 && embed == 1 && !analysis && within_cap) return true;
+            }
+
+            // The soil in front of the cap, and the cap's pseudo-pile, take the
+            // cap's width.
+            const double D = cap_pass || IS_CAP_PSEUDO_PILE(p) ? CAP_DIMENSIONS(2)
+                                                            : SECT_DIAMETER_AT(p, ITYPE, st.s);
+            if constexpr (!PyModelLooksUpEveryStation<Model>) {
+                if (!model.lookup(st, STATUS)) return false;
+            }
+            double zq;
+            if constexpr (PyModelOnDepthBelowGround<Model>) {
+                zq = st.z;
+            } else {
+                zq = PY_LAYERED_DEPTH(model, st, D, ITYPE, p, L, i == f);
+            }
+
+            if (printing) {
+                model.print_parameters(st, D, zq);
+                if (Model::EQUIV_DEPTH) PY_PRINT_EQUIV_DEPTH(zq);
+                model.print_column_header();
+                PY_PRINT_STATION_COORD(st.x);
+            }
+
+            model.prepare(st, D, zq);
+            if (!(L >= 2 && i == f)) {
+                if constexpr (PyModelWithOwnIntegral<Model>) {
+                    model.advance_integral(p, L, f, running);
+                } else {
+                    PY_ADVANCE_INTEGRAL(p, L, h, model.pu(), model.integrand_static(),
+                                        model.integrand_cyclic(), running);
+                }
+            }
+            keep(true);
         }
 
         const double ys = PY_SOIL_MOVEMENT(MOVE1, i);

@@ -95,9 +95,12 @@ struct StiffClayNoWater {
         loading = CURRENT_LOADING_CONTROL.LOADING_STATIC;
         if (loading == 1) {
             yu = 16.0 * y50;
-            // Under static loading the generator records one cycle.
-            std::atomic_ref<double>(CURRENT_LOADING_CONTROL.CYCLES)
-                .store(1.0, std::memory_order_relaxed);
+            // Under static loading the generator records one cycle. Stored
+            // only when it differs: every pile thread passes here at every
+            // station, and a store each time would take the shared word's
+            // cache line from the other threads.
+            double& cycles = CURRENT_LOADING_CONTROL.CYCLES;
+            if (PY_LOAD_SHARED(cycles) != 1.0) PY_STORE_SHARED(cycles, 1.0);
         } else if (loading == 0) {
             const double logn = std::log10(load_cycles());
             yu = (9.6 * logn + 16.0) * y50;

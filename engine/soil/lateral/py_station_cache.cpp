@@ -1,0 +1,97 @@
+#include "soil/lateral/py_station_cache.h"
+
+#include <memory>
+
+#include "model/input_control_record.h"
+#include "model/py_mode_words.h"
+#include "model/station_arrays.h"
+
+namespace {
+
+// A station can be visited by the cap pass and by the station pass, and the
+// tip by two layers; the rest is margin.
+constexpr int CACHE_ENTRIES = 2 * MAX_STATIONS + 8;
+
+struct ThreadCache {
+    unsigned long long epoch = 0;  // the live scope's, counted per thread
+    int scope_pile = 0;            // the pile of the live scope, 0 none
+    bool in_use = false;           // an evaluation uses the cache now
+    int itype = 0;
+    int next = 0;  // entries handed out in this evaluation
+    PyCachedStation entries[CACHE_ENTRIES];
+};
+
+// Allocated on a thread's first scope, so threads that never analyse a pile
+// carry none of it, and freed when the thread ends. The generators reach it
+// through a plain pointer in the initial-exec model: one load per station
+// instead of a call into the dynamic loader's thread-local lookup.
+thread_local std::unique_ptr<ThreadCache> OWNED_CACHE;
+thread_local ThreadCache* CACHE __attribute__((tls_model("initial-exec"))) = nullptr;
+
+ThreadCache& thread_cache() {
+    if (!CACHE) {
+        OWNED_CACHE = std::make_unique<ThreadCache>();
+        CACHE = OWNED_CACHE.get();
+    }
+    return *CACHE;
+}
+
+}  // namespace
+
+PyStationCacheScope::PyStationCacheScope(int PILE) {
+    ThreadCache& c = thread_cache();
+    previous_pile_ = c.scope_pile;
+    continues_ = c.scope_pile == PILE;
+    if (continues_) return;
+    ++c.epoch;
+    c.scope_pile = PILE;
+}
+
+PyStationCacheScope::~PyStationCacheScope() {
+    if (continues_) return;
+    ThreadCache& c = *CACHE;
+    ++c.epoch;
+    c.scope_pile = previous_pile_;
+    c.in_use = false;
+}
+
+bool PY_STATION_CACHE_START(int PILE, int ITYPE) {
+    if (!CACHE) return false;
+    ThreadCache& c = *CACHE;
+    c.in_use = c.scope_pile != 0 && c.scope_pile == PILE && PY_ANALYSIS_MODE() &&
+               INPUT_CONTROL_RECORD.PY_PRINT_FLAG == 0 && CURVE_STORE_FLAG != 1;
+    c.itype = ITYPE;
+    c.next = 0;
+    return c.in_use;
+}
+
+void PY_STATION_CACHE_STOP() {
+    if (CACHE) CACHE->in_use = false;
+}
+
+PyCachedStation* PY_STATION_CACHE_NEXT() {
+    if (!CACHE || !CACHE->in_use) return nullptr;
+    ThreadCache& c = *CACHE;
+    if (c.next >= CACHE_ENTRIES) return nullptr;
+    return &c.entries[c.next++];
+}
+
+bool PY_STATION_CACHE_HOLDS(const PyCachedStation& e, int LAYER, int STATION, int PASS,
+                            const void* MODEL_TAG) {
+    const ThreadCache& c = *CACHE;
+    return e.epoch == c.epoch && e.pile == c.scope_pile && e.itype == c.itype && e.layer == LAYER &&
+           e.station == STATION && e.pass == PASS && e.model_tag == MODEL_TAG;
+}
+
+void PY_STATION_CACHE_KEPT(PyCachedStation& e, int LAYER, int STATION, int PASS,
+                           const void* MODEL_TAG, bool EVALUATED) {
+    const ThreadCache& c = *CACHE;
+    e.epoch = c.epoch;
+    e.pile = c.scope_pile;
+    e.itype = c.itype;
+    e.layer = LAYER;
+    e.station = STATION;
+    e.pass = PASS;
+    e.model_tag = MODEL_TAG;
+    e.evaluated = EVALUATED;
+}

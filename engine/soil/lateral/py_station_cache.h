@@ -1,0 +1,81 @@
+// The prepared curves of a pile's stations, kept over the lateral iterations
+// of one pile analysis.
+//
+// Every lateral iteration evaluates the p-y springs of every station at new
+// deflections, but what a station's curve is built from does not depend on
+// the deflection: the soil values at its depth, the width, the depth used by
+// the law (the equivalent depth of its layer), the ultimate resistance and
+// the curve's constants. While a PyStationCacheScope of the pile is alive on
+// a thread, the first evaluation of the pile in the analysis mode keeps each
+// station's prepared generator and the later ones take it back and evaluate
+// the curve only. The kept state is the very bytes the first evaluation
+// computed, so every spring is the same to the bit.
+//
+// Each thread has its own cache; it holds the stations of one evaluation
+// pass (every station the generators visit, in their order). An entry is
+// taken back only when it was kept within the same scope for the same pile,
+// section type, layer, station, pass and soil model, so an evaluation that
+// visits the stations otherwise recomputes them.
+#pragma once
+
+#include <cstddef>
+
+#include "soil/lateral/py_frame_support.h"
+
+// Bytes of a generator's state an entry can hold.
+constexpr std::size_t PY_CACHED_MODEL_BYTES = 512;
+
+// While alive, evaluations of PILE on this thread in the analysis mode use
+// the cache. A scope never takes back what an earlier one kept, but a scope
+// of the pile opened within a live scope of the same pile continues it: the
+// analyses of a pile at slightly different head displacements (the columns
+// of its head stiffness) share their prepared curves.
+class PyStationCacheScope {
+public:
+    explicit PyStationCacheScope(int PILE);
+    ~PyStationCacheScope();
+    PyStationCacheScope(const PyStationCacheScope&) = delete;
+    PyStationCacheScope& operator=(const PyStationCacheScope&) = delete;
+
+private:
+    int previous_pile_;
+    bool continues_;
+};
+
+// One visited station of an evaluation: where it was kept, whether the
+// station is evaluated (below the ground), and the station, the layer's
+// running integral and the generator's state after its preparation.
+struct PyCachedStation {
+    unsigned long long epoch = 0;  // the scope that kept it, 0 none
+    int pile = 0;
+    int itype = 0;
+    int layer = 0;
+    int station = 0;
+    int pass = 0;
+    const void* model_tag = nullptr;
+    bool evaluated = false;
+    PyStation st;
+    double running = 0.0;  // the layer's running integral after the station
+    alignas(std::max_align_t) unsigned char model[PY_CACHED_MODEL_BYTES];
+};
+
+// At the start of an evaluation of PILE with section type ITYPE: restarts
+// the visit count; true when the evaluation uses the cache (a scope of PILE
+// on this thread, the analysis mode, springs for the pile analyses).
+bool PY_STATION_CACHE_START(int PILE, int ITYPE);
+// At the end of that evaluation.
+void PY_STATION_CACHE_STOP();
+// The entry of the next visited station of the evaluation, nullptr when the
+// evaluation does not use the cache or visits more stations than it holds.
+PyCachedStation* PY_STATION_CACHE_NEXT();
+// The entry was kept for this station of this evaluation.
+bool PY_STATION_CACHE_HOLDS(const PyCachedStation& e, int LAYER, int STATION, int PASS,
+                            const void* MODEL_TAG);
+// Marks the entry as kept for this station of this evaluation (its st and
+// model filled by the caller).
+void PY_STATION_CACHE_KEPT(PyCachedStation& e, int LAYER, int STATION, int PASS,
+                           const void* MODEL_TAG, bool EVALUATED);
+
+// A distinct address for each generator type, to tell their states apart.
+template <class Model>
+inline constexpr char PY_MODEL_TAG = 0;
