@@ -9,9 +9,11 @@
 //     lateral iterations they made) beside the bare kernel of one iteration
 //     (p-y at every station and the banded solve of each bending plane)
 //     measured in the same process on a pile of the model;
-//   - for the 400-pile model the wall time at 1, 2, 4 and 8 threads and the
-//     parallel efficiency T1 / (n Tn);
-//   - the 2500-pile loading's time scaled to the largest model the program
+//   - for the 400-pile model the wall time of its loadings at 1, 2, 4 and 8
+//     threads and the parallel efficiency T1 / (n Tn), of the load case
+//     (whose time holds the reading and echo of the input) and of the two
+//     combinations (the analysis alone);
+//   - the 2500-pile run's loadings scaled to the largest model the program
 //     accepts (100 load cases and 100 combinations).
 //
 // zorva_scale [--quick] [--keep DIR] [--side N]: --quick runs the small models
@@ -302,16 +304,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::vector<int> sides = quick ? std::vector<int>{10} : std::vector<int>{10, 20, 40, 50};
-    double loading_2500 = 0.0;
+    std::vector<Loading> loading_2500;
     for (int side : sides) {
         GridModel m;
         m.side = side;
         m.threads = threads;
-        // The largest model: one loading measured, the rest estimated.
-        if (side == 50) m.combinations = 0;
         const RunResult r = run_model(m, keep);
         print_run("3D grid", m, r);
-        if (side == 50 && r.ok && !r.loadings.empty()) loading_2500 = r.loadings[0].seconds;
+        if (side == 50 && r.ok) loading_2500 = r.loadings;
     }
 
     // A 2D model: 50 pile rows.
@@ -323,29 +323,42 @@ int main(int argc, char** argv) {
         print_run("2D rows", m, run_model(m, keep));
     }
 
-    // Parallel scaling on the 400-pile model, the load case alone.
-    std::printf("\nParallel scaling, 400-pile 3D model, load case only:\n");
-    double t1 = 0.0;
+    // Parallel scaling on the 400-pile model. The load case's time in the
+    // runtime log runs from the start of the run, so it holds the reading,
+    // checking and echo of the input as well; the combinations' times are
+    // the analysis of a loading alone.
+    std::printf("\nParallel scaling, 400-pile 3D model (load case, then two combinations):\n");
+    double case1 = 0.0, comb1 = 0.0;
     for (int n : {1, 2, 4, 8}) {
         if (quick && n > 2) break;
         GridModel m;
         m.side = 20;
         m.threads = n;
-        m.combinations = 0;
         const RunResult r = run_model(m, keep);
-        const double t = r.ok && !r.loadings.empty() ? r.loadings[0].seconds : 0.0;
-        if (n == 1) t1 = t;
-        const double eff = t > 0 ? t1 / (n * t) : 0.0;
-        std::printf("  %d thread(s): %8.3f s wall, efficiency %5.1f%%%s\n", n, t, 100.0 * eff,
-                    n > cores ? " (more threads than cores)" : "");
+        if (!r.ok || r.loadings.size() < 3) {
+            std::printf("  %d thread(s): the run did not give three loadings\n", n);
+            continue;
+        }
+        const double c = r.loadings[0].seconds;
+        const double k = r.loadings[1].seconds + r.loadings[2].seconds;
+        if (n == 1) {
+            case1 = c;
+            comb1 = k;
+        }
+        std::printf("  %d thread(s): load case %7.3f s (efficiency %5.1f%%), combinations %7.3f s + %7.3f s "
+                    "(efficiency %5.1f%%)%s\n",
+                    n, c, c > 0 ? 100.0 * case1 / (n * c) : 0.0, r.loadings[1].seconds, r.loadings[2].seconds,
+                    k > 0 ? 100.0 * comb1 / (n * k) : 0.0, n > cores ? " (more threads than cores)" : "");
     }
 
-    if (loading_2500 > 0.0) {
-        const double whole = 200.0 * loading_2500;
+    if (loading_2500.size() >= 3) {
+        const double first = loading_2500[0].seconds;
+        const double later = 0.5 * (loading_2500[1].seconds + loading_2500[2].seconds);
+        const double whole = first + 199.0 * later;
         std::printf("\nLargest model (2500 piles, 100 load cases and 100 combinations), estimated from the\n"
-                    "measured 2500-pile loading: 200 x %.3f s = %.1f s = %.1f min on %d threads (goal: under 10 "
-                    "min on 8 cores)\n",
-                    loading_2500, whole, whole / 60.0, threads);
+                    "measured 2500-pile run: the first loading (with the input) %.3f s + 199 x %.3f s (the mean\n"
+                    "of its two combinations) = %.1f s = %.1f min on %d threads (goal: under 10 min on 8 cores)\n",
+                    first, later, whole, whole / 60.0, threads);
     }
     return 0;
 }

@@ -1,9 +1,12 @@
 // The results writers of a loading and of the envelopes of a series, three
-// and two dimensions: per pile, a parallel region of two iterations writes
-// the plot-data block (iteration 0) and the scratch records with the
-// results-file tables (iteration 1), each file from one iteration only, so
-// that every file gets each pile's lines as one block in pile order whatever
-// the thread count. The pile-top summary tables follow.
+// and two dimensions: the piles' blocks (the plot-data block, the scratch
+// records and the results-file tables) are formatted in a parallel loop over
+// the piles, each pile's writes kept aside and written after the loop in pile
+// order, so that every file gets each pile's lines as one block in pile
+// order whatever the thread count. The pile-top summary tables follow.
+#include <algorithm>
+#include <vector>
+
 #include "control/result_tables.h"
 #include "control/result_tables_parts.h"
 #include "fileio/clock.h"
@@ -46,31 +49,36 @@ void copy_pile_values(int p, int ENV, PileOutputCopy& C) {
     if (C.R > PROFILE_ROWS) C.R = PROFILE_ROWS;
 }
 
+// Piles formatted in one parallel loop: a batch bounds the text held at once.
+constexpr int PILES_PER_BATCH = 256;
+
 void write_results(int DIM, int KIND, int ENV) {
     CurrentLoadingControl& L = CURRENT_LOADING_CONTROL;
     const int allu = all_piles_user_ls();
     if (ENV > 0) WRITE_ENVELOPE_CAP_TABLES(DIM, KIND, ENV);
     WRITE_LAYOUT(PLOT_DATA_FILE, "('* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
 
+    // The scratch records are read back only after the file is closed.
     UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view(),
-              UnitMode::WRITE_NEW);
+              UnitMode::WRITE_NEW, true);
     const int npile = PILE_GEOM.NPILE;
-    PileOutputCopy copy;
-    for (int p = 1; p <= npile; ++p) {
-        copy_pile_values(p, ENV, copy);
-        const int nthreads = CHOOSE_THREAD_COUNT(L.REQUESTED_THREADS, L.AVAILABLE_THREADS, L.THREADS_USED,
-                                                 L.THREADS_USED_MAX, npile, 1);
-        const double start = WALL_CLOCK();
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-        for (int it = 0; it <= 1; ++it) {
-            if (it == 0) {
-                WRITE_PILE_PLOT_BLOCK(DIM, copy, allu);
-            } else {
-                WRITE_PILE_REPORT_BLOCK(DIM, KIND, copy, allu);
-            }
+    const int nthreads = CHOOSE_THREAD_COUNT(L.REQUESTED_THREADS, L.AVAILABLE_THREADS, L.THREADS_USED,
+                                             L.THREADS_USED_MAX, npile, 0);
+    const double start = WALL_CLOCK();
+    std::vector<UnitCapture> blocks(std::size_t(std::clamp(npile, 0, PILES_PER_BATCH)));
+    for (int first = 1; first <= npile; first += PILES_PER_BATCH) {
+        const int last = std::min(npile, first + PILES_PER_BATCH - 1);
+#pragma omp parallel for num_threads(nthreads) schedule(dynamic)
+        for (int p = first; p <= last; ++p) {
+            PileOutputCopy copy;
+            copy_pile_values(p, ENV, copy);
+            const UnitCaptureScope capture(blocks[std::size_t(p - first)]);
+            WRITE_PILE_PLOT_BLOCK(DIM, copy, allu);
+            WRITE_PILE_REPORT_BLOCK(DIM, KIND, copy, allu);
         }
-        L.PRINT_TIME += WALL_CLOCK() - start;
+        for (int p = first; p <= last; ++p) blocks[std::size_t(p - first)].replay();
     }
+    L.PRINT_TIME += WALL_CLOCK() - start;
     UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
 
     FArray<int, 25> cols;

@@ -270,6 +270,10 @@ void along_pile_table(int TABLE, int NPILE, const FArray<int, 25>& COLS) {
 void write_table(int DIM, int PART, int TABLE, int NPILE, const FArray<int, 25>& COLS) {
     const int S = SummaryFiles::S;
     const int T = SummaryFiles::T;
+    // A table of every pile is written field by field: each file is flushed
+    // once, when the table is whole.
+    const UnitFlushHold hold_s(S);
+    const UnitFlushHold hold_t(T);
     if (PART == 3) {
         if (TABLE == 1) {
             WRITE_LAYOUT(S, "(/,7X,'* MINIMUM VALUES AND LOCATIONS *')");

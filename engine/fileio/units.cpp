@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "fileio/binary_record.h"
@@ -15,17 +16,20 @@ public:
     bool next_line(std::string& line) override {
         line.clear();
         if (!f) return false;
-        int c;
-        bool any = false;
-        while ((c = std::getc(f)) != EOF) {
-            any = true;
-            if (c == '\n') break;
-            line.push_back(char(c));
-        }
-        if (!any) return false;
+        // One thread reads a unit at a time: the line is taken whole, not a
+        // locked read per character.
+        const ssize_t n = getline(&buffer_, &capacity_, f);
+        if (n <= 0) return false;
+        line.assign(buffer_, std::size_t(n));
+        if (line.back() == '\n') line.pop_back();
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return true;
     }
+    ~FileLineSource() override { std::free(buffer_); }
+
+private:
+    char* buffer_ = nullptr;
+    std::size_t capacity_ = 0;
 };
 
 struct Unit {
@@ -34,6 +38,7 @@ struct Unit {
     std::string open_line;  // text of the current record not yet ended
     UnitMode mode = UnitMode::WRITE_NEW;
     bool buffered = false;
+    int flush_holds = 0;  // live UnitFlushHold objects of the unit
     bool failed = false;  // a write or flush failed since the opening
     std::recursive_mutex lock;
     FileLineSource source;
@@ -64,10 +69,22 @@ bool put_text(Unit& u, std::string_view text) {
     const std::size_t n = last + 1;
     bool ok = std::fwrite(u.open_line.data(), 1, n, u.f) == n;
     u.open_line.erase(0, n);
-    if (!u.buffered && std::fflush(u.f) != 0) ok = false;
+    if (!u.buffered && u.flush_holds == 0 && std::fflush(u.f) != 0) ok = false;
     if (!ok) u.failed = true;
     return ok;
 }
+
+bool text_output(const Unit& u) { return u.f && (u.mode == UnitMode::WRITE_NEW || u.mode == UnitMode::APPEND); }
+bool binary_output(const Unit& u) { return u.f && u.mode == UnitMode::WRITE_NEW_BINARY; }
+
+bool put_binary(Unit& u, std::string_view rec) {
+    const bool ok = std::fwrite(rec.data(), 1, rec.size(), u.f) == rec.size();
+    if (!u.buffered && u.flush_holds == 0) std::fflush(u.f);
+    return ok;
+}
+
+// The capture of this thread's writes, null when they go to the units.
+thread_local UnitCapture* CAPTURE = nullptr;
 
 void close_unit(Unit& u) {
     if (!u.f) return;
@@ -177,21 +194,76 @@ std::string UNIT_PATH(int unit) {
 bool UNIT_WRITE_TEXT(int unit, std::string_view text) {
     Unit* u = unit_of(unit);
     if (!u) return false;
+    if (CAPTURE) {
+        // The units are opened and closed only outside captured blocks, so
+        // their state is read without the lock.
+        if (!text_output(*u)) return false;
+        CAPTURE->keep(unit, false, text);
+        return true;
+    }
     std::lock_guard<std::recursive_mutex> g(u->lock);
-    if (!u->f || (u->mode != UnitMode::WRITE_NEW && u->mode != UnitMode::APPEND)) return false;
+    if (!text_output(*u)) return false;
     return put_text(*u, text);
 }
 
 bool UNIT_WRITE_BINARY(int unit, const FmtArg* items, int nitems) {
     Unit* u = unit_of(unit);
     if (!u) return false;
-    std::lock_guard<std::recursive_mutex> g(u->lock);
-    if (!u->f || u->mode != UnitMode::WRITE_NEW_BINARY) return false;
     std::string rec;
+    if (CAPTURE) {
+        if (!binary_output(*u)) return false;
+        FRAME_BINARY_RECORD(rec, items, nitems);
+        CAPTURE->keep(unit, true, rec);
+        return true;
+    }
+    std::lock_guard<std::recursive_mutex> g(u->lock);
+    if (!binary_output(*u)) return false;
     FRAME_BINARY_RECORD(rec, items, nitems);
-    const bool ok = std::fwrite(rec.data(), 1, rec.size(), u->f) == rec.size();
-    if (!u->buffered) std::fflush(u->f);
-    return ok;
+    return put_binary(*u, rec);
+}
+
+void UnitCapture::keep(int unit, bool binary, std::string_view bytes) {
+    if (!pieces_.empty() && pieces_.back().unit == unit && pieces_.back().binary == binary) {
+        pieces_.back().bytes.append(bytes.data(), bytes.size());
+    } else {
+        pieces_.push_back(Piece{unit, binary, std::string(bytes)});
+    }
+}
+
+void UnitCapture::replay() {
+    UnitCapture* const active = CAPTURE;
+    CAPTURE = nullptr;
+    for (const Piece& piece : pieces_) {
+        Unit* u = unit_of(piece.unit);
+        std::lock_guard<std::recursive_mutex> g(u->lock);
+        if (piece.binary) {
+            if (binary_output(*u)) put_binary(*u, piece.bytes);
+        } else if (text_output(*u)) {
+            put_text(*u, piece.bytes);
+        }
+    }
+    pieces_.clear();
+    CAPTURE = active;
+}
+
+UnitCaptureScope::UnitCaptureScope(UnitCapture& capture) : previous_(CAPTURE) { CAPTURE = &capture; }
+
+UnitCaptureScope::~UnitCaptureScope() { CAPTURE = previous_; }
+
+UnitFlushHold::UnitFlushHold(int unit) : unit_(unit) {
+    if (Unit* u = unit_of(unit)) {
+        std::lock_guard<std::recursive_mutex> g(u->lock);
+        ++u->flush_holds;
+    }
+}
+
+UnitFlushHold::~UnitFlushHold() {
+    if (Unit* u = unit_of(unit_)) {
+        std::lock_guard<std::recursive_mutex> g(u->lock);
+        --u->flush_holds;
+        if (u->flush_holds == 0 && u->f && !u->buffered && is_output(u->mode) && std::fflush(u->f) != 0)
+            u->failed = true;
+    }
 }
 
 std::recursive_mutex& UNIT_LOCK(int unit) {

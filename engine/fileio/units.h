@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fileio/fmt_arg.h"
 #include "fileio/free_input.h"
@@ -61,6 +62,57 @@ std::recursive_mutex& UNIT_LOCK(int unit);
 
 // Reading a text unit through the record readers.
 LineSource* UNIT_LINE_SOURCE(int unit);
+
+// Writes kept aside: while a UnitCaptureScope is alive on a thread, what the
+// thread writes to open output units (text and unformatted records) goes to
+// its UnitCapture, in the order written, and reaches the units only when the
+// capture is replayed. Blocks formatted on several threads at once are so
+// written to their files in a fixed order (each block whole), without a
+// lock per write. A write to a unit that is not open is dropped as without a
+// capture.
+class UnitCapture {
+public:
+    // Writes the captured pieces to their units in the order they were
+    // captured, as the writes themselves would have, and empties the capture.
+    void replay();
+    bool empty() const { return pieces_.empty(); }
+
+private:
+    friend bool UNIT_WRITE_TEXT(int unit, std::string_view text);
+    friend bool UNIT_WRITE_BINARY(int unit, const FmtArg* items, int nitems);
+    struct Piece {
+        int unit;
+        bool binary;
+        std::string bytes;
+    };
+    void keep(int unit, bool binary, std::string_view bytes);
+    std::vector<Piece> pieces_;
+};
+
+class UnitCaptureScope {
+public:
+    explicit UnitCaptureScope(UnitCapture& capture);
+    ~UnitCaptureScope();
+    UnitCaptureScope(const UnitCaptureScope&) = delete;
+    UnitCaptureScope& operator=(const UnitCaptureScope&) = delete;
+
+private:
+    UnitCapture* previous_;
+};
+
+// While alive, the records written to an unbuffered output unit are not
+// flushed one by one: the unit is flushed once when the hold ends. For a
+// table written field by field, so that it reaches the disk as one piece.
+class UnitFlushHold {
+public:
+    explicit UnitFlushHold(int unit);
+    ~UnitFlushHold();
+    UnitFlushHold(const UnitFlushHold&) = delete;
+    UnitFlushHold& operator=(const UnitFlushHold&) = delete;
+
+private:
+    int unit_;
+};
 
 // Formatted write with a layout string, continuing the unit's open line.
 template <class... A>

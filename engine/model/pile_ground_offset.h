@@ -16,11 +16,14 @@ extern FArray<double, PILE_ARRAY_DIM> PILE_GROUND_OFFSET;
 // PY_LAYER_INTEGRALS). So that several threads may evaluate the same pile at
 // once with the result a single thread gets, the evaluating thread keeps its
 // own copy of these words between PY_EVALUATION_BEGIN and PY_EVALUATION_END
-// and reads that copy; the shared slots still receive every store.
+// and reads that copy; the shared slots receive the last value stored in the
+// evaluation when it ends.
 void PY_EVALUATION_BEGIN(int p);
 void PY_EVALUATION_END();
 
-// Stores v into PILE_GROUND_OFFSET(p) (relaxed atomic) and the thread's copy.
+// Stores v into the thread's copy while it evaluates pile p (the shared slot
+// at the evaluation's end), otherwise into PILE_GROUND_OFFSET(p) (relaxed
+// atomic).
 void STORE_PILE_GROUND_OFFSET(int p, double v);
 // The thread's copy while it evaluates pile p, otherwise the shared slot.
 double LOAD_PILE_GROUND_OFFSET(int p);

@@ -10,25 +10,53 @@ struct EvaluationWords {
     int pile = 0;  // the pile the thread evaluates, 0 outside an evaluation
     double ground = 0.0;
     FArray<double, MAX_SOIL_LAYERS> pu;
+    // Words stored during the evaluation and not yet in the shared slots.
+    bool ground_stored = false;
+    FArray<bool, MAX_SOIL_LAYERS> pu_stored;
 };
 thread_local EvaluationWords WORDS;
 
 double load_shared(double& w) { return std::atomic_ref<double>(w).load(std::memory_order_relaxed); }
 void store_shared(double& w, double v) { std::atomic_ref<double>(w).store(v, std::memory_order_relaxed); }
 
+// A shared slot written only when its value changes: the slots of
+// neighbouring piles share cache lines, and a store that changes nothing
+// would still take the line from the threads evaluating those piles.
+void publish(double& w, double v) {
+    if (load_shared(w) != v) store_shared(w, v);
+}
+
 }  // namespace
 
 void PY_EVALUATION_BEGIN(int p) {
     WORDS.pile = p;
     WORDS.ground = load_shared(PILE_GROUND_OFFSET(p));
-    for (int L = 1; L <= MAX_SOIL_LAYERS; ++L) WORDS.pu(L) = load_shared(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L));
+    WORDS.ground_stored = false;
+    for (int L = 1; L <= MAX_SOIL_LAYERS; ++L) {
+        WORDS.pu(L) = load_shared(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L));
+        WORDS.pu_stored(L) = false;
+    }
 }
 
-void PY_EVALUATION_END() { WORDS.pile = 0; }
+// The words stored during the evaluation reach the shared slots at its end,
+// each with the last value stored, as if every store had gone there.
+void PY_EVALUATION_END() {
+    const int p = WORDS.pile;
+    if (p == 0) return;
+    if (WORDS.ground_stored) publish(PILE_GROUND_OFFSET(p), WORDS.ground);
+    for (int L = 1; L <= MAX_SOIL_LAYERS; ++L) {
+        if (WORDS.pu_stored(L)) publish(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), WORDS.pu(L));
+    }
+    WORDS.pile = 0;
+}
 
 void STORE_PILE_GROUND_OFFSET(int p, double v) {
-    store_shared(PILE_GROUND_OFFSET(p), v);
-    if (WORDS.pile == p) WORDS.ground = v;
+    if (WORDS.pile == p) {
+        WORDS.ground = v;
+        WORDS.ground_stored = true;
+    } else {
+        store_shared(PILE_GROUND_OFFSET(p), v);
+    }
 }
 
 double LOAD_PILE_GROUND_OFFSET(int p) {
@@ -36,8 +64,12 @@ double LOAD_PILE_GROUND_OFFSET(int p) {
 }
 
 void STORE_PU_INTEGRAL(int p, int L, double v) {
-    store_shared(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), v);
-    if (WORDS.pile == p) WORDS.pu(L) = v;
+    if (WORDS.pile == p) {
+        WORDS.pu(L) = v;
+        WORDS.pu_stored(L) = true;
+    } else {
+        store_shared(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), v);
+    }
 }
 
 double LOAD_PU_INTEGRAL(int p, int L) {

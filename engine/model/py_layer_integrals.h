@@ -20,8 +20,10 @@ struct PyLayerIntegrals {
 
 extern PyLayerIntegrals PY_LAYER_INTEGRALS;
 
-// PU_INTEGRAL(p, L) stored (relaxed atomic, and into the evaluating thread's
-// copy, see PY_EVALUATION_BEGIN) and read back (the thread's copy while it
-// evaluates pile p, otherwise the shared slot).
+// PU_INTEGRAL(p, L) stored (into the evaluating thread's copy while it
+// evaluates pile p, the shared slot at the evaluation's end, see
+// PY_EVALUATION_BEGIN; otherwise the shared slot, relaxed atomic) and read
+// back (the thread's copy while it evaluates pile p, otherwise the shared
+// slot).
 void STORE_PU_INTEGRAL(int p, int L, double v);
 double LOAD_PU_INTEGRAL(int p, int L);

@@ -1,4 +1,5 @@
-// The unit table: open lines, emptying at the opening, reading, locks.
+// The unit table: open lines, emptying at the opening, reading, locks,
+// captured writes and held flushes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,6 +109,75 @@ TEST(Units, LinesFromManyThreadsNeverInterleave) {
         ASSERT_EQ(line.substr(0, 3), line.substr(8, 3)) << line;
         ASSERT_EQ(line[11], '\n');
     }
+}
+
+// Blocks formatted on several threads into captures and replayed in a fixed
+// order give the file a single thread writes, text and unformatted records
+// alike, whatever thread formats which block; a write to a unit that is not
+// open is dropped under a capture as without one.
+TEST(Units, CapturedBlocksReplayInTheirOrder) {
+    RunFolder folder;
+    auto block = [](int b) {
+        WRITE_LAYOUT(16, "('block',I3,$)", b);  // an open line the next write continues
+        WRITE_LAYOUT(16, "(I4)", 10 * b);
+        WRITE_BINARY(28, b);
+        WRITE_LAYOUT(17, "(I2)", b);  // unit 17 is not open
+    };
+    std::string expected_text, expected_bytes;
+    for (const bool threaded : {false, true}) {
+        ASSERT_EQ(UNIT_OPEN(16, "text.txt", UnitMode::WRITE_NEW), 0);
+        ASSERT_EQ(UNIT_OPEN(28, "bytes.bin", UnitMode::WRITE_NEW_BINARY), 0);
+        WRITE_LAYOUT(16, "('head',$)");
+        constexpr int BLOCKS = 24;
+        if (threaded) {
+            std::vector<UnitCapture> captures(BLOCKS);
+            std::vector<std::thread> threads;
+            for (int t = 0; t < 4; ++t) {
+                threads.emplace_back([t, &captures, &block] {
+                    for (int b = BLOCKS - 1 - t; b >= 0; b -= 4) {  // out of order on purpose
+                        const UnitCaptureScope scope(captures[std::size_t(b)]);
+                        block(b);
+                    }
+                });
+            }
+            for (auto& th : threads) th.join();
+            EXPECT_EQ(folder.read_file("text.txt"), "");  // nothing written yet
+            for (UnitCapture& c : captures) c.replay();
+            EXPECT_TRUE(captures[0].empty());
+        } else {
+            for (int b = 0; b < BLOCKS; ++b) block(b);
+        }
+        UNIT_CLOSE(16);
+        UNIT_CLOSE(28);
+        if (!threaded) {
+            expected_text = folder.read_file("text.txt");
+            expected_bytes = folder.read_file("bytes.bin");
+        }
+    }
+    EXPECT_EQ(folder.read_file("text.txt"), expected_text);
+    EXPECT_EQ(folder.read_file("bytes.bin"), expected_bytes);
+    EXPECT_EQ(expected_text.substr(0, 25), "headblock  0   0\nblock  1");
+}
+
+// Records written under a hold reach an unbuffered file when the hold ends.
+TEST(Units, FlushHoldKeepsRecordsUntilItEnds) {
+    RunFolder folder;
+    ASSERT_EQ(UNIT_OPEN(12, "summary.txt", UnitMode::WRITE_NEW), 0);
+    WRITE_LAYOUT(12, "('before')");
+    EXPECT_EQ(folder.read_file("summary.txt"), "before\n");  // flushed record by record
+    {
+        const UnitFlushHold hold(12);
+        {
+            const UnitFlushHold inner(12);
+            WRITE_LAYOUT(12, "('held')");
+        }
+        WRITE_LAYOUT(12, "('still held')");
+        EXPECT_EQ(folder.read_file("summary.txt"), "before\n");
+    }
+    EXPECT_EQ(folder.read_file("summary.txt"), "before\nheld\nstill held\n");
+    WRITE_LAYOUT(12, "('after')");
+    EXPECT_EQ(folder.read_file("summary.txt"), "before\nheld\nstill held\nafter\n");
+    UNIT_CLOSE(12);
 }
 
 }  // namespace
