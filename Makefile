@@ -83,7 +83,7 @@ fuzz: fuzz-check
 # the sanitizer sees the runtime's barriers and joins. Any report fails the
 # target. Needs the Debian packages clang and libomp-14-dev.
 TSAN_DIR := build/tsan
-TSAN_TESTS ?= ThreadInvariance.*:PileLoopThreads.*:WholeRun3D.*:WholeRun2D.*:GroupTangent.*:*Thread*:*thread*
+TSAN_TESTS ?= ThreadInvariance.*:PileLoopThreads.*:WholeRun3D.*:WholeRun2D.*:GroupTangent.*:*Thread*:*thread*:Units.CapturedBlocks*
 ARCHER := $(firstword $(wildcard /usr/lib/llvm-*/lib/libarcher.so))
 .PHONY: tsan
 tsan:

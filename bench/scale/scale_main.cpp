@@ -7,8 +7,10 @@
 //     the force sums and the group tangent);
 //   - time per pile iteration (thread time inside the pile analyses over the
 //     lateral iterations they made) beside the bare kernel of one iteration
-//     (p-y at every station and the banded solve of each bending plane)
-//     measured in the same process on a pile of the model;
+//     (p-y at every station, from curves prepared once as the analysis
+//     keeps them, and the banded solve of each bending plane) measured in
+//     the same process on a pile of the model, and the kernel with the
+//     curves prepared anew;
 //   - for the 400-pile model the wall time of its loadings at 1, 2, 4 and 8
 //     threads and the parallel efficiency T1 / (n Tn), of the load case
 //     (whose time holds the reading and echo of the input) and of the two
@@ -32,6 +34,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +52,7 @@
 #include "pile/lateral_plane.h"
 #include "scale/grid_model.h"
 #include "soil/lateral/eval_py_curves.h"
+#include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
 
 namespace fs = std::filesystem;
@@ -93,13 +97,17 @@ struct ChildResult {
     long long analyses = 0, iterations = 0;
     double pile_seconds = 0.0;  // thread time inside the pile analyses
     double run_seconds = 0.0;   // wall time of IZORVA
-    double kernel_ns = 0.0;     // bare kernel of one iteration
+    double kernel_ns = 0.0;     // bare kernel of one iteration, curves prepared
+    double fresh_kernel_ns = 0.0;  // the same with every station's curve prepared anew
 };
 
 // The bare kernel of one lateral iteration of pile 1 of the model just run:
 // the p-y curves of every station at a deflection profile, and the banded
-// solve of each bending plane with the springs found. Single thread.
-double bare_kernel_ns(int dim) {
+// solve of each bending plane with the springs found. Single thread. With
+// PREPARED the curves are evaluated as a pile analysis evaluates them from
+// its second iteration on (prepared once, kept over the iterations); without
+// it every evaluation prepares them anew.
+double bare_kernel_ns(int dim, bool prepared) {
     const int p = 1;
     const int t = PILE_GEOM.PILE_PROPERTY(p);
     const int n = PILE_SECTIONS.SECT_TYPE_INCREMENTS(t);
@@ -117,6 +125,11 @@ double bare_kernel_ns(int dim) {
     const int planes = dim == 3 ? 2 : 1;
     double sink = 0.0;
     long long runs = 0;
+    std::unique_ptr<PyStationCacheScope> scope;
+    if (prepared) {
+        scope = std::make_unique<PyStationCacheScope>(p);
+        EVAL_PY_CURVES(t, status, p, p, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+    }
     const auto t0 = std::chrono::steady_clock::now();
     double elapsed = 0.0;
     // At least 0.3 s of kernel, so that the clock's resolution does not count.
@@ -215,7 +228,10 @@ RunResult run_model(const GridModel& m, const std::string& keep) {
                 c.iterations += t.iterations;
                 c.pile_seconds += t.seconds;
             }
-            if (c.status == 0) c.kernel_ns = bare_kernel_ns(m.dim);
+            if (c.status == 0) {
+                c.kernel_ns = bare_kernel_ns(m.dim, true);
+                c.fresh_kernel_ns = bare_kernel_ns(m.dim, false);
+            }
         }
         const ssize_t w = write(fds[1], &c, sizeof c);
         _exit(w == ssize_t(sizeof c) ? 0 : 1);
@@ -267,8 +283,9 @@ void print_run(const char* name, const GridModel& m, const RunResult& r) {
     std::printf("  time in the pile analyses %.3f thread-s (%.1f us per analysis), %.1f%% of threads x wall\n",
                 c.pile_seconds, per_analysis_us,
                 100.0 * c.pile_seconds / (std::max(1, m.threads) * std::max(c.run_seconds, 1e-9)));
-    std::printf("  one pile iteration %.0f ns, bare kernel %.0f ns: ratio %.2f (target 2 or less)\n", iter_ns,
-                c.kernel_ns, c.kernel_ns > 0 ? iter_ns / c.kernel_ns : 0.0);
+    std::printf("  one pile iteration %.0f ns, bare kernel %.0f ns: ratio %.2f (target 2 or less);\n"
+                "  the kernel with every station's curve prepared anew %.0f ns\n",
+                iter_ns, c.kernel_ns, c.kernel_ns > 0 ? iter_ns / c.kernel_ns : 0.0, c.fresh_kernel_ns);
     std::printf("  peak resident memory %.1f MB\n", double(r.peak_kb) / 1024.0);
 }
 

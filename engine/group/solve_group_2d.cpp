@@ -34,6 +34,7 @@
 #include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
 #include "base/numeric_helpers.h"
+#include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
 
 ResultsWriter2DFn RESULTS_WRITER_2D = nullptr;
@@ -260,6 +261,8 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     w.PASS_MODE = PASS_ITERATION;
     CLEAR_FAIL_COUNTERS();
     w.WARN_PASS = 0;
+    // The p-y curves the threads kept belong to the loading before.
+    PY_STATION_CACHE_NEW_LOADING();
     PYWORD = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
     INPUT_CONTROL_RECORD.PY_PRINT_FLAG = 0;
 

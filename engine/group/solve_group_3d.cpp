@@ -34,6 +34,7 @@
 #include "model/target_deflection_state.h"
 #include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
+#include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
 
 ResultsWriter3DFn RESULTS_WRITER_3D = nullptr;
@@ -330,6 +331,8 @@ void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     CLEAR_FAIL_COUNTERS();
     w.WARN_PASS = 0;
     CAP_PY_ACTIVE = 0;
+    // The p-y curves the threads kept belong to the loading before.
+    PY_STATION_CACHE_NEW_LOADING();
 
     // A flexible cap analyses the whole loading as a plate on the piles.
     const InputControlRecord& in = INPUT_CONTROL_RECORD;

@@ -21,9 +21,17 @@ void count_one() {
 }
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// Under the address sanitizer its allocator reports every allocation to a
-// hook; the sanitizer keeps its own operator new.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define COUNT_THROUGH_SANITIZER_HOOK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define COUNT_THROUGH_SANITIZER_HOOK 1
+#endif
+#endif
+
+#ifdef COUNT_THROUGH_SANITIZER_HOOK
+// Under the address or thread sanitizer its allocator reports every
+// allocation to a hook; the sanitizer keeps its own operator new.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
                                                          void (*)(const volatile void*));
 namespace {

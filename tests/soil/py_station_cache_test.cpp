@@ -3,7 +3,7 @@
 // springs of a fresh evaluation to the bit, for every soil model, in the
 // layer at the surface and below another layer (where the equivalent depth
 // counts); and it takes the prepared curves back (a change of the soil
-// inside the scope is not seen) while a new scope prepares them again.
+// within the loading is not seen) until a new loading starts.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -100,7 +100,7 @@ TEST(PyStationCache, SecondIterationGivesTheFreshSpringsForEverySoilModel) {
     EXPECT_GE(evaluated, 20);
 }
 
-TEST(PyStationCache, ScopeTakesThePreparedCurvesBackAndANewScopePreparesThemAgain) {
+TEST(PyStationCache, ScopesOfALoadingTakeThePreparedCurvesBackANewLoadingPreparesThemAgain) {
     for (const int code : {1, 2, 3, 4, 7}) {
         SCOPED_TRACE(code);
         // The springs of the second iteration in a soil twice as strong.
@@ -124,12 +124,19 @@ TEST(PyStationCache, ScopeTakesThePreparedCurvesBackAndANewScopePreparesThemAgai
             const PyStationCacheScope same_pile(1);
             EXPECT_TRUE(same_bits(evaluate(2), weak));
         }
-        // ... and a new scope, or none, sees the strong soil.
+        // ... and in a later scope of the pile within the same loading (on
+        // the same thread); an evaluation outside a scope, or a scope after
+        // a new loading has started, sees the strong soil.
+        {
+            const PyStationCacheScope scope(1);
+            EXPECT_TRUE(same_bits(evaluate(2), weak));
+        }
+        EXPECT_TRUE(same_bits(evaluate(2), strong));
+        PY_STATION_CACHE_NEW_LOADING();
         {
             const PyStationCacheScope scope(1);
             EXPECT_TRUE(same_bits(evaluate(2), strong));
         }
-        EXPECT_TRUE(same_bits(evaluate(2), strong));
     }
 }
 

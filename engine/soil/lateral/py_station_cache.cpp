@@ -1,6 +1,9 @@
 #include "soil/lateral/py_station_cache.h"
 
+#include <atomic>
 #include <memory>
+
+#include "base/storage_reset.h"
 
 #include "model/input_control_record.h"
 #include "model/py_mode_words.h"
@@ -10,15 +13,28 @@ namespace {
 
 // A station can be visited by the cap pass and by the station pass, and the
 // tip by two layers; the rest is margin.
-constexpr int CACHE_ENTRIES = 2 * MAX_STATIONS + 8;
+constexpr int SLOT_ENTRIES = MAX_STATIONS + 8;
+// Piles a thread keeps at once, slot p mod SLOTS for pile p.
+constexpr int SLOTS = 16;
+
+// The loading the kept curves belong to: a new loading prepares them again.
+std::atomic<unsigned long long> GENERATION{1};
+
+struct Slot {
+    int pile = 0;                      // the pile kept, 0 none
+    unsigned long long generation = 0;  // the loading it was kept in
+    unsigned long long epoch = 0;       // the entries' mark, new when the slot changes hands
+    PyCachedStation entries[SLOT_ENTRIES];
+};
 
 struct ThreadCache {
-    unsigned long long epoch = 0;  // the live scope's, counted per thread
-    int scope_pile = 0;            // the pile of the live scope, 0 none
-    bool in_use = false;           // an evaluation uses the cache now
+    unsigned long long epochs = 0;  // marks handed out on this thread
+    int scope_pile = 0;             // the pile of the live scope, 0 none
+    Slot* slot = nullptr;           // its slot
+    bool in_use = false;            // an evaluation uses the cache now
     int itype = 0;
     int next = 0;  // entries handed out in this evaluation
-    PyCachedStation entries[CACHE_ENTRIES];
+    Slot slots[SLOTS];
 };
 
 // Allocated on a thread's first scope, so threads that never analyse a pile
@@ -36,22 +52,35 @@ ThreadCache& thread_cache() {
     return *CACHE;
 }
 
+// The storage of a new run holds other piles and soils.
+const bool registered = REGISTER_STORAGE_RESET([] { PY_STATION_CACHE_NEW_LOADING(); });
+
 }  // namespace
+
+void PY_STATION_CACHE_NEW_LOADING() { GENERATION.fetch_add(1, std::memory_order_relaxed); }
 
 PyStationCacheScope::PyStationCacheScope(int PILE) {
     ThreadCache& c = thread_cache();
     previous_pile_ = c.scope_pile;
+    previous_slot_ = c.slot;
     continues_ = c.scope_pile == PILE;
     if (continues_) return;
-    ++c.epoch;
+    Slot& s = c.slots[PILE % SLOTS];
+    const unsigned long long generation = GENERATION.load(std::memory_order_relaxed);
+    if (s.pile != PILE || s.generation != generation) {
+        s.pile = PILE;
+        s.generation = generation;
+        s.epoch = ++c.epochs;
+    }
     c.scope_pile = PILE;
+    c.slot = &s;
 }
 
 PyStationCacheScope::~PyStationCacheScope() {
     if (continues_) return;
     ThreadCache& c = *CACHE;
-    ++c.epoch;
     c.scope_pile = previous_pile_;
+    c.slot = static_cast<Slot*>(previous_slot_);
     c.in_use = false;
 }
 
@@ -72,21 +101,21 @@ void PY_STATION_CACHE_STOP() {
 PyCachedStation* PY_STATION_CACHE_NEXT() {
     if (!CACHE || !CACHE->in_use) return nullptr;
     ThreadCache& c = *CACHE;
-    if (c.next >= CACHE_ENTRIES) return nullptr;
-    return &c.entries[c.next++];
+    if (c.next >= SLOT_ENTRIES) return nullptr;
+    return &c.slot->entries[c.next++];
 }
 
 bool PY_STATION_CACHE_HOLDS(const PyCachedStation& e, int LAYER, int STATION, int PASS,
                             const void* MODEL_TAG) {
     const ThreadCache& c = *CACHE;
-    return e.epoch == c.epoch && e.pile == c.scope_pile && e.itype == c.itype && e.layer == LAYER &&
+    return e.epoch == c.slot->epoch && e.pile == c.scope_pile && e.itype == c.itype && e.layer == LAYER &&
            e.station == STATION && e.pass == PASS && e.model_tag == MODEL_TAG;
 }
 
 void PY_STATION_CACHE_KEPT(PyCachedStation& e, int LAYER, int STATION, int PASS,
                            const void* MODEL_TAG, bool EVALUATED) {
     const ThreadCache& c = *CACHE;
-    e.epoch = c.epoch;
+    e.epoch = c.slot->epoch;
     e.pile = c.scope_pile;
     e.itype = c.itype;
     e.layer = LAYER;

@@ -1,21 +1,28 @@
 // The prepared curves of a pile's stations, kept over the lateral iterations
-// of one pile analysis.
+// of its analyses within one loading.
 //
 // Every lateral iteration evaluates the p-y springs of every station at new
 // deflections, but what a station's curve is built from does not depend on
-// the deflection: the soil values at its depth, the width, the depth used by
-// the law (the equivalent depth of its layer), the ultimate resistance and
-// the curve's constants. While a PyStationCacheScope of the pile is alive on
-// a thread, the first evaluation of the pile in the analysis mode keeps each
-// station's prepared generator and the later ones take it back and evaluate
-// the curve only. The kept state is the very bytes the first evaluation
-// computed, so every spring is the same to the bit.
+// the deflection, nor on anything else that changes within a loading: the
+// soil values at its depth, the width, the depth used by the law (the
+// equivalent depth of its layer, settled once), the ultimate resistance and
+// the curve's constants of the loading's kind (static or cyclic). The group
+// multipliers and the soil movement, which do change, act after the curve.
+// While a PyStationCacheScope of the pile is alive on a thread, the first
+// evaluation of the pile in the analysis mode keeps each station's prepared
+// generator and the later ones take it back and evaluate the curve only.
+// The kept state is the very bytes the first evaluation computed, so every
+// spring is the same to the bit.
 //
-// Each thread has its own cache; it holds the stations of one evaluation
-// pass (every station the generators visit, in their order). An entry is
-// taken back only when it was kept within the same scope for the same pile,
-// section type, layer, station, pass and soil model, so an evaluation that
-// visits the stations otherwise recomputes them.
+// Each thread keeps the curves of a few piles (slot p mod 16 for pile p), so
+// that the analyses of a pile that come back to the same thread within the
+// loading (the piles of a statically divided loop, the columns of a pile's
+// head stiffness) prepare them once. PY_STATION_CACHE_NEW_LOADING, called as
+// every loading's solution starts and when the run's storage is reset,
+// makes every kept curve stale. An entry is taken back only when it was
+// kept in the same loading for the same pile, section type, layer, station,
+// pass and soil model, so an evaluation that visits the stations otherwise
+// recomputes them.
 #pragma once
 
 #include <cstddef>
@@ -26,10 +33,8 @@
 constexpr std::size_t PY_CACHED_MODEL_BYTES = 512;
 
 // While alive, evaluations of PILE on this thread in the analysis mode use
-// the cache. A scope never takes back what an earlier one kept, but a scope
-// of the pile opened within a live scope of the same pile continues it: the
-// analyses of a pile at slightly different head displacements (the columns
-// of its head stiffness) share their prepared curves.
+// the kept curves of the pile; a scope of the pile opened within a live
+// scope of the same pile continues it.
 class PyStationCacheScope {
 public:
     explicit PyStationCacheScope(int PILE);
@@ -39,6 +44,7 @@ public:
 
 private:
     int previous_pile_;
+    void* previous_slot_;
     bool continues_;
 };
 
@@ -46,7 +52,7 @@ private:
 // station is evaluated (below the ground), and the station, the layer's
 // running integral and the generator's state after its preparation.
 struct PyCachedStation {
-    unsigned long long epoch = 0;  // the scope that kept it, 0 none
+    unsigned long long epoch = 0;  // the slot's mark when it was kept, 0 none
     int pile = 0;
     int itype = 0;
     int layer = 0;
@@ -58,6 +64,9 @@ struct PyCachedStation {
     double running = 0.0;  // the layer's running integral after the station
     alignas(std::max_align_t) unsigned char model[PY_CACHED_MODEL_BYTES];
 };
+
+// Makes every kept curve stale: a loading's solution starts.
+void PY_STATION_CACHE_NEW_LOADING();
 
 // At the start of an evaluation of PILE with section type ITYPE: restarts
 // the visit count; true when the evaluation uses the cache (a scope of PILE
