@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "control/result_tables.h"
 #include "fileio/fixed_field_read.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/current_loading_control.h"
 #include "model/run_file_names.h"
+#include "model/thread_count.h"
 #include "model/unit_labels.h"
 #include "report/field_writers.h"
 
@@ -135,33 +138,72 @@ void headings_2d(int PART, int TABLE) {
     }
 }
 
+// The scratch records of every pile that a table reads: record FIRST and,
+// with TWO, the record after it (each pile has eight).
+std::vector<std::string> scratch_records(int NPILE, int FIRST, bool TWO) {
+    std::vector<std::string> out(std::size_t(NPILE) * (TWO ? 2 : 1));
+    UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view(),
+              UnitMode::READ_EXISTING_OR_NEW);
+    LineSource* src = UNIT_LINE_SOURCE(PILE_RESULTS_SCRATCH_FILE);
+    std::string line;
+    std::size_t at = 0;
+    for (int p = 1; p <= NPILE; ++p) {
+        for (int k = 1; k <= 8; ++k) {
+            if (!src || !src->next_line(line)) line.clear();
+            if (k == FIRST || (TWO && k == FIRST + 1)) out[at++] = line;
+        }
+    }
+    UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
+    return out;
+}
+
+// The rows of a table, pile by pile: ROW(p, values) formats pile p's rows and
+// returns its number and values. The rows are formatted on the loading's
+// threads, each pile's kept aside, then written in pile order while the
+// extremes are taken, as one thread would.
+template <class Row>
+void table_rows(int NPILE, int N, Extremes& X, Row&& ROW) {
+    const CurrentLoadingControl& L = CURRENT_LOADING_CONTROL;
+    int used = L.THREADS_USED, used_max = L.THREADS_USED_MAX;
+    const int nthreads = CHOOSE_THREAD_COUNT(L.REQUESTED_THREADS, L.AVAILABLE_THREADS, used, used_max, NPILE, 0);
+    struct PileRow {
+        UnitCapture text;
+        int pile = 0;
+        double v[25] = {};
+    };
+    std::vector<PileRow> rows(std::size_t(NPILE > 0 ? NPILE : 0));
+#pragma omp parallel for num_threads(nthreads) schedule(static)
+    for (int p = 1; p <= NPILE; ++p) {
+        PileRow& r = rows[std::size_t(p - 1)];
+        const UnitCaptureScope capture(r.text);
+        r.pile = ROW(p, r.v);
+    }
+    for (PileRow& r : rows) {
+        r.text.replay();
+        UPDATE_MINMAX_WITH_PILE(r.pile, N, X.minpile, X.maxpile, r.v, X.min, X.max);
+    }
+}
+
 // The pile-top rows of one table and their extremes.
 void pile_top_rows(int DIM, int PART, int TABLE, int NPILE, Extremes& X, int& N) {
     const int S = SummaryFiles::S;
     // Record of the table: 1 global displacements, 2 global reactions, 3 and
     // 4 the same in pile axes.
     const int record = 2 * (PART - 1) + (TABLE == 1 ? 1 : 2);
-    N = DIM == 2 ? (TABLE == 1 ? 3 : 4) : (TABLE == 3 ? 1 : 6);
-    UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view(),
-              UnitMode::READ_EXISTING_OR_NEW);
-    LineSource* src = UNIT_LINE_SOURCE(PILE_RESULTS_SCRATCH_FILE);
-    std::string line;
-    for (int p = 1; p <= NPILE; ++p) {
-        std::string rec;
-        for (int k = 1; k <= 8; ++k) {
-            if (!src || !src->next_line(line)) line.clear();
-            if (k == record) rec = line;
-        }
-        double v[7];
+    const int n = DIM == 2 ? (TABLE == 1 ? 3 : 4) : (TABLE == 3 ? 1 : 6);
+    N = n;
+    const std::vector<std::string> recs = scratch_records(NPILE, record, false);
+    table_rows(NPILE, n, X, [&](int p, double* v) {
+        const std::string& rec = recs[std::size_t(p - 1)];
         int pile = 0;
         if (DIM == 2) {
             // 5X,I6,6X,6(E12.4,2X)
             pile = read_int_field(rec, 5, 6);
-            for (int k = 0; k < N; ++k) v[k] = read_real_field(rec, 17 + 14 * k, 12, 4);
+            for (int k = 0; k < n; ++k) v[k] = read_real_field(rec, 17 + 14 * k, 12, 4);
             WRITE_BLANKS(S, 7);
             WRITE_INT_FIELD(S, 6, pile);
             WRITE_BLANKS(S, 6);
-            for (int k = 0; k < N; ++k) {
+            for (int k = 0; k < n; ++k) {
                 WRITE_REAL_FIELD(S, 11, 4, v[k]);
                 WRITE_BLANKS(S, 2);
             }
@@ -173,12 +215,11 @@ void pile_top_rows(int DIM, int PART, int TABLE, int NPILE, Extremes& X, int& N)
             WRITE_BLANKS(S, 5);
             WRITE_INT_FIELD(S, 6, pile);
             WRITE_BLANKS(S, 5);
-            for (int k = 0; k < N; ++k) WRITE_REAL_FIELD(S, 13, 4, v[k]);
+            for (int k = 0; k < n; ++k) WRITE_REAL_FIELD(S, 13, 4, v[k]);
         }
         END_OUTPUT_LINE(S);
-        UPDATE_MINMAX_WITH_PILE(pile, N, X.minpile, X.maxpile, v, X.min, X.max);
-    }
-    UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
+        return pile;
+    });
 }
 
 // The minimum and maximum lines of a pile-top table on one file.
@@ -214,21 +255,12 @@ void along_pile_table(int TABLE, int NPILE, const FArray<int, 25>& COLS) {
     const int T = SummaryFiles::T;
     Extremes X;
     const int values_record = TABLE == 1 ? 5 : 7;
-    UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view(),
-              UnitMode::READ_EXISTING_OR_NEW);
-    LineSource* src = UNIT_LINE_SOURCE(PILE_RESULTS_SCRATCH_FILE);
-    std::string line;
-    for (int p = 1; p <= NPILE; ++p) {
-        std::string values;
-        std::string depths;
-        for (int k = 1; k <= 8; ++k) {
-            if (!src || !src->next_line(line)) line.clear();
-            if (k == values_record) values = line;
-            if (k == values_record + 1) depths = line;
-        }
+    const std::vector<std::string> recs = scratch_records(NPILE, values_record, true);
+    table_rows(NPILE, 25, X, [&](int p, double* v) {
+        const std::string& values = recs[2 * std::size_t(p - 1)];
+        const std::string& depths = recs[2 * std::size_t(p - 1) + 1];
         // I9,2X,25(2X,G12.5)
         const int pile = read_int_field(values, 0, 9);
-        double v[25];
         for (int q = 0; q < 25; ++q) v[q] = read_real_field(values, 13 + 14 * q, 12, 5);
         WRITE_BLANKS(S, 1);
         WRITE_INT_FIELD(S, 8, pile);
@@ -237,7 +269,6 @@ void along_pile_table(int TABLE, int NPILE, const FArray<int, 25>& COLS) {
             if (COLS(q) > 0) WRITE_REAL_FIELD(S, 12, 4, v[q - 1]);
         }
         END_OUTPUT_LINE(S);
-        UPDATE_MINMAX_WITH_PILE(pile, 25, X.minpile, X.maxpile, v, X.min, X.max);
         // 1X,4X,A5,1X,25(3X,F11.4)
         const std::string text = depths.size() >= 10 ? depths.substr(5, 5) : (depths + "          ").substr(5, 5);
         WRITE_LAYOUT(S, "(5X,A5,\\)", text);
@@ -245,8 +276,8 @@ void along_pile_table(int TABLE, int NPILE, const FArray<int, 25>& COLS) {
             if (COLS(q) > 0) WRITE_REAL_FIELD(S, 12, 4, read_real_field(depths, 14 + 14 * (q - 1), 11, 4));
         }
         END_OUTPUT_LINE(S);
-    }
-    UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
+        return pile;
+    });
 
     empty_line(S);
     const double* ext = TABLE == 1 ? X.min : X.max;

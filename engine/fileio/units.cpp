@@ -63,12 +63,21 @@ std::string trim_path(std::string_view p) {
 // Writes the text of u up to and including its last end of record; keeps the
 // rest as the open line.
 bool put_text(Unit& u, std::string_view text) {
-    u.open_line.append(text.data(), text.size());
-    const std::size_t last = u.open_line.rfind('\n');
-    if (last == std::string::npos) return true;
-    const std::size_t n = last + 1;
-    bool ok = std::fwrite(u.open_line.data(), 1, n, u.f) == n;
-    u.open_line.erase(0, n);
+    const std::size_t end = text.rfind('\n');
+    if (end == std::string_view::npos) {
+        u.open_line.append(text.data(), text.size());
+        return true;
+    }
+    // The open line and the records up to the text's last end of record go
+    // out; the rest stays open.
+    bool ok = true;
+    if (!u.open_line.empty()) {
+        ok = std::fwrite(u.open_line.data(), 1, u.open_line.size(), u.f) == u.open_line.size();
+        u.open_line.clear();
+    }
+    const std::size_t n = end + 1;
+    if (std::fwrite(text.data(), 1, n, u.f) != n) ok = false;
+    u.open_line.assign(text.data() + n, text.size() - n);
     if (!u.buffered && u.flush_holds == 0 && std::fflush(u.f) != 0) ok = false;
     if (!ok) u.failed = true;
     return ok;
