@@ -1,6 +1,7 @@
 // One lateral pile analysis of the two-dimensional model at 100 increments,
 // beside the least work one pile iteration can do: the p-y evaluation of
-// every station and one banded five-diagonal solve of the same size. The
+// every station (on curves prepared once, as the analysis keeps them) and
+// one banded five-diagonal solve of the same size. The
 // figure to read is the ratio engine / kernel per pile iteration (target: 2
 // or less); both are measured in the same run, so the load of the machine
 // cancels out.
@@ -24,6 +25,7 @@
 #include "pile/lateral_plane.h"
 #include "pile/setup_pile_stations.h"
 #include "soil/lateral/eval_py_curves.h"
+#include "soil/lateral/py_station_cache.h"
 
 namespace {
 
@@ -131,7 +133,9 @@ void BM_LateralPileVsKernel(benchmark::State& state) {
     const double engine_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - e0).count();
     if (SOLVER_STATUS_WORDS.PILE_STATUS != 0) state.SkipWithError("the pile did not close");
 
-    // The bare kernel of one pile iteration, the same number of times.
+    // The bare kernel of one pile iteration, the same number of times, on
+    // the curves prepared once, as the analysis evaluates them.
+    const PyStationCacheScope prepared_curves(1);
     PyStationVector Y, ES, MOVE1, MOVE2, ESMOVE, P;
     static LateralPlane plane;
     CLEAR_LATERAL_PLANE(plane, INCREMENTS);

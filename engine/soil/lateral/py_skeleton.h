@@ -208,9 +208,9 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
         PyStation st;
         PyCachedStation* kept = PY_STATION_CACHE_NEXT();
         if (kept && PY_STATION_CACHE_HOLDS(*kept, L, i, pass, tag)) {
-            // A later lateral iteration of the pile: the station as the
-            // first evaluation prepared it (the running integral and the
-            // equivalent depth it stored stand as they are).
+            // A later evaluation of the pile in this loading: the station
+            // as the first one prepared it (the running integral and the
+            // equivalent depth that one stored stand as they are).
             std::memcpy(static_cast<void*>(&model), kept->model, sizeof(Model));
             st = kept->st;
             running = kept->running;
