@@ -127,10 +127,15 @@ bool CHECK_ITERATION_LIMITS(int& STATUS, const char* what, int max_cap_iter, int
     return INPUT_CHECK_VALUE(STATUS, what, cap_ok && max_pile_iter <= MAX_LOADING_ITERATIONS, why);
 }
 
-bool CHECK_FIRST_LOAD_INCREMENT(int& STATUS, const char* what, double increment) {
+bool CHECK_LOAD_INCREMENTS(int& STATUS, const char* what, double increment, double smallest) {
     char why[120];
     std::snprintf(why, sizeof why, "THE INITIAL LOAD INCREMENT IS %.6E; ABOVE 0 IT MUST BE AT LEAST 1.0E-03", increment);
-    return INPUT_CHECK_VALUE(STATUS, what, !(increment > 0.0 && increment < MIN_FIRST_LOAD_INCREMENT), why);
+    if (!INPUT_CHECK_VALUE(STATUS, what, !(increment > 0.0 && increment < MIN_FIRST_LOAD_INCREMENT), why)) return false;
+    // Without a first step (an initial increment of 0 or less) no step is
+    // halved.
+    std::snprintf(why, sizeof why,
+                  "THE SMALLEST LOAD INCREMENT IS %.6E; WITH AN INITIAL INCREMENT IT MUST BE AT LEAST 1.0E-03", smallest);
+    return INPUT_CHECK_VALUE(STATUS, what, !(increment > 0.0) || smallest >= MIN_FIRST_LOAD_INCREMENT, why);
 }
 
 namespace {
@@ -147,7 +152,8 @@ bool read_case(int& STATUS, int i) {
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD CASE %d", i), T.CASE_CONTROL_REAL(i, 1),
                       T.CASE_CONTROL_REAL(i, 2), T.CASE_CONTROL_REAL(i, 3), T.CASE_CONTROL_REAL(i, 4)))
         return false;
-    if (!CHECK_FIRST_LOAD_INCREMENT(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD CASE %d", i), T.CASE_CONTROL_REAL(i, 3)))
+    if (!CHECK_LOAD_INCREMENTS(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD CASE %d", i), T.CASE_CONTROL_REAL(i, 3),
+                               T.CASE_CONTROL_REAL(i, 4)))
         return false;
     if (!INPUT_TEXT_LINE(STATUS, INPUT_WHAT("NAME OF LOAD CASE %d", i), T.CASE_NAME(i))) return false;
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("OPTIONS OF LOAD CASE %d", i), T.CASE_OPTION_INT(i, 1),

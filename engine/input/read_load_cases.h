@@ -18,12 +18,17 @@ bool READ_OUTPUT_COLUMNS(int& STATUS, const char* what, Column column) {
 }
 
 // The iteration limits of a loading (items 6 and 7 of its control integers)
-// may not exceed MAX_LOADING_ITERATIONS, and its initial load increment
-// (item 3 of its control reals), when above 0, may not be below
-// MIN_FIRST_LOAD_INCREMENT: the work of a loading grows with the limits and
-// with the number of load steps, and beyond these a loading that does not
-// converge would run for days (an increment of 1.0E-30 is 1.0E+30 steps).
+// may not exceed MAX_LOADING_ITERATIONS, its initial load increment (item 3
+// of its control reals), when above 0, may not be below
+// MIN_FIRST_LOAD_INCREMENT, and with such an increment the smallest
+// increment of its step halving (item 4) may not be below
+// MIN_FIRST_LOAD_INCREMENT either: the work of a
+// loading grows with the limits and with the number of load steps, and
+// beyond these a loading that does not converge would run for days (an
+// increment of 1.0E-30 is 1.0E+30 steps; a smallest increment of 0 lets the
+// halving go on until the increment is a thousand halvings small, and the
+// steps after it take it as it is).
 constexpr int MAX_LOADING_ITERATIONS = 1000;
 constexpr double MIN_FIRST_LOAD_INCREMENT = 1.0e-3;
 bool CHECK_ITERATION_LIMITS(int& STATUS, const char* what, int max_cap_iter, int max_pile_iter);
-bool CHECK_FIRST_LOAD_INCREMENT(int& STATUS, const char* what, double increment);
+bool CHECK_LOAD_INCREMENTS(int& STATUS, const char* what, double increment, double smallest);

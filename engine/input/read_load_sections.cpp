@@ -35,8 +35,8 @@ bool read_combination(int& STATUS, int i) {
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD COMBINATION %d", i), T.COMB_CONTROL_REAL(i, 1),
                       T.COMB_CONTROL_REAL(i, 2), T.COMB_CONTROL_REAL(i, 3), T.COMB_CONTROL_REAL(i, 4)))
         return false;
-    if (!CHECK_FIRST_LOAD_INCREMENT(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD COMBINATION %d", i),
-                                    T.COMB_CONTROL_REAL(i, 3)))
+    if (!CHECK_LOAD_INCREMENTS(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD COMBINATION %d", i),
+                               T.COMB_CONTROL_REAL(i, 3), T.COMB_CONTROL_REAL(i, 4)))
         return false;
     if (!INPUT_TEXT_LINE(STATUS, INPUT_WHAT("NAME OF LOAD COMBINATION %d", i), T.COMB_NAME(i))) return false;
     int first_count = T.COMB_NCASES(i);
