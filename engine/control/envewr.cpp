@@ -1,9 +1,10 @@
 // The results writers of a loading and of the envelopes of a series, three
 // and two dimensions: the piles' blocks (the plot-data block, the scratch
 // records and the results-file tables) are formatted in a parallel loop over
-// the piles, each pile's writes kept aside and written after the loop in pile
-// order, so that every file gets each pile's lines as one block in pile
-// order whatever the thread count. The pile-top summary tables follow.
+// the piles, each pile's writes kept aside and written in pile order (a
+// batch while the next is formatted), so that every file gets each pile's
+// lines as one block in pile order whatever the thread count. The pile-top
+// summary tables follow.
 #include <algorithm>
 #include <vector>
 
@@ -50,7 +51,12 @@ void copy_pile_values(int p, int ENV, PileOutputCopy& C) {
 }
 
 // Piles formatted in one parallel loop: a batch bounds the text held at once.
-constexpr int PILES_PER_BATCH = 256;
+constexpr int PILES_PER_BATCH = 8;
+
+// Writes the kept blocks of a batch in pile order.
+void replay(std::vector<UnitCapture>& blocks, int count) {
+    for (int k = 0; k < count; ++k) blocks[std::size_t(k)].replay();
+}
 
 void write_results(int DIM, int KIND, int ENV) {
     CurrentLoadingControl& L = CURRENT_LOADING_CONTROL;
@@ -65,19 +71,32 @@ void write_results(int DIM, int KIND, int ENV) {
     const int nthreads = CHOOSE_THREAD_COUNT(L.REQUESTED_THREADS, L.AVAILABLE_THREADS, L.THREADS_USED,
                                              L.THREADS_USED_MAX, npile, 0);
     const double start = WALL_CLOCK();
-    std::vector<UnitCapture> blocks(std::size_t(std::clamp(npile, 0, PILES_PER_BATCH)));
-    for (int first = 1; first <= npile; first += PILES_PER_BATCH) {
+    // Two sets of blocks: one thread writes the batch before while the
+    // others format the next one.
+    const std::size_t slots = std::size_t(std::clamp(npile, 0, PILES_PER_BATCH));
+    std::vector<UnitCapture> blocks[2] = {std::vector<UnitCapture>(slots), std::vector<UnitCapture>(slots)};
+    int pending = 0;  // piles of the batch before, not yet written
+    int batch = 0;
+    for (int first = 1; first <= npile; first += PILES_PER_BATCH, ++batch) {
         const int last = std::min(npile, first + PILES_PER_BATCH - 1);
-#pragma omp parallel for num_threads(nthreads) schedule(dynamic)
-        for (int p = first; p <= last; ++p) {
-            PileOutputCopy copy;
-            copy_pile_values(p, ENV, copy);
-            const UnitCaptureScope capture(blocks[std::size_t(p - first)]);
-            WRITE_PILE_PLOT_BLOCK(DIM, copy, allu);
-            WRITE_PILE_REPORT_BLOCK(DIM, KIND, copy, allu);
+        std::vector<UnitCapture>& now = blocks[batch % 2];
+        std::vector<UnitCapture>& before = blocks[(batch + 1) % 2];
+#pragma omp parallel num_threads(nthreads)
+        {
+#pragma omp single nowait
+            replay(before, pending);
+#pragma omp for schedule(dynamic)
+            for (int p = first; p <= last; ++p) {
+                PileOutputCopy copy;
+                copy_pile_values(p, ENV, copy);
+                const UnitCaptureScope capture(now[std::size_t(p - first)]);
+                WRITE_PILE_PLOT_BLOCK(DIM, copy, allu);
+                WRITE_PILE_REPORT_BLOCK(DIM, KIND, copy, allu);
+            }
         }
-        for (int p = first; p <= last; ++p) blocks[std::size_t(p - first)].replay();
+        pending = last - first + 1;
     }
+    replay(blocks[(batch + 1) % 2], pending);
     L.PRINT_TIME += WALL_CLOCK() - start;
     UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
 
