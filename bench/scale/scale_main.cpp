@@ -12,7 +12,8 @@
 //     the same process on a pile of the model, and the kernel with the
 //     curves prepared anew;
 //   - for the 400-pile model the wall time of its loadings at 1, 2, 4 and 8
-//     threads and the parallel efficiency T1 / (n Tn), of the load case
+//     threads (the fastest of three runs of each) and the parallel
+//     efficiency T1 / (n Tn), of the load case
 //     (whose time holds the reading and echo of the input) and of the two
 //     combinations (the analysis alone);
 //   - the 2500-pile run's loadings scaled to the largest model the program
@@ -344,14 +345,27 @@ int main(int argc, char** argv) {
     // runtime log runs from the start of the run, so it holds the reading,
     // checking and echo of the input as well; the combinations' times are
     // the analysis of a loading alone.
-    std::printf("\nParallel scaling, 400-pile 3D model (load case, then two combinations):\n");
+    // Each count runs three times and keeps its fastest run: the other work
+    // of a machine (the disk writing back the files of the runs before, a
+    // daemon waking up) only ever adds time.
+    constexpr int RUNS_PER_COUNT = 3;
+    std::printf("\nParallel scaling, 400-pile 3D model (load case, then two combinations; fastest of %d runs):\n",
+                RUNS_PER_COUNT);
     double case1 = 0.0, comb1 = 0.0;
     for (int n : {1, 2, 4, 8}) {
         if (quick && n > 2) break;
         GridModel m;
         m.side = 20;
         m.threads = n;
-        const RunResult r = run_model(m, keep);
+        RunResult r;
+        for (int run = 0; run < RUNS_PER_COUNT; ++run) {
+            RunResult t = run_model(m, keep);
+            if (!t.ok || t.loadings.size() < 3) continue;
+            const auto total = [](const RunResult& x) {
+                return x.loadings[0].seconds + x.loadings[1].seconds + x.loadings[2].seconds;
+            };
+            if (!r.ok || total(t) < total(r)) r = t;
+        }
         if (!r.ok || r.loadings.size() < 3) {
             std::printf("  %d thread(s): the run did not give three loadings\n", n);
             continue;
