@@ -14,8 +14,11 @@ namespace {
 // A station can be visited by the cap pass and by the station pass, and the
 // tip by two layers; the rest is margin.
 constexpr int SLOT_ENTRIES = MAX_STATIONS + 8;
-// Piles a thread keeps at once, slot p mod SLOTS for pile p.
-constexpr int SLOTS = 16;
+// Piles a thread keeps at once, slot p mod SLOTS for pile p: with the piles
+// of a loop divided statically among the threads, every pile of a thread's
+// share of a model of up to SLOTS times the thread count comes back to its
+// kept curves.
+constexpr int SLOTS = 64;
 
 // The loading the kept curves belong to: a new loading prepares them again.
 std::atomic<unsigned long long> GENERATION{1};

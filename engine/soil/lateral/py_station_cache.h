@@ -14,10 +14,10 @@
 // The kept state is the very bytes the first evaluation computed, so every
 // spring is the same to the bit.
 //
-// Each thread keeps the curves of a few piles (slot p mod 16 for pile p), so
-// that the analyses of a pile that come back to the same thread within the
-// loading (the piles of a statically divided loop, the columns of a pile's
-// head stiffness) prepare them once. PY_STATION_CACHE_NEW_LOADING, called as
+// Each thread keeps the curves of up to 64 piles (slot p mod 64 for pile p),
+// so that the analyses of a pile that come back to the same thread within
+// the loading (the piles of a statically divided loop, the columns of a
+// pile's head stiffness) prepare them once. PY_STATION_CACHE_NEW_LOADING, called as
 // every loading's solution starts and when the run's storage is reset,
 // makes every kept curve stale. An entry is taken back only when it was
 // kept in the same loading for the same pile, section type, layer, station,
