@@ -1,7 +1,9 @@
 #include "soil/lateral/py_station_cache.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <type_traits>
 
 #include "base/storage_reset.h"
 
@@ -41,18 +43,27 @@ struct ThreadCache {
 };
 
 // Allocated on a thread's first scope, so threads that never analyse a pile
-// carry none of it, and freed when the thread ends. The generators reach it
-// through a plain pointer in the initial-exec model: one load per station
-// instead of a call into the dynamic loader's thread-local lookup.
-thread_local std::unique_ptr<ThreadCache> OWNED_CACHE;
+// carry none of it, and freed when the thread ends. It is obtained zeroed
+// from the system (every word's starting value is 0, a null pointer or
+// false) without being written, so that only the pages of the slots a thread
+// uses are ever touched. When it cannot be obtained the thread prepares
+// every curve anew. The generators reach it through a plain pointer in the
+// initial-exec model: one load per station instead of a call into the
+// dynamic loader's thread-local lookup.
+static_assert(std::is_aggregate_v<ThreadCache> && std::is_trivially_destructible_v<ThreadCache>,
+              "the cache is made from zeroed storage");
+struct FreeCache {
+    void operator()(ThreadCache* c) const { std::free(c); }
+};
+thread_local std::unique_ptr<ThreadCache, FreeCache> OWNED_CACHE;
 thread_local ThreadCache* CACHE __attribute__((tls_model("initial-exec"))) = nullptr;
 
-ThreadCache& thread_cache() {
+ThreadCache* thread_cache() {
     if (!CACHE) {
-        OWNED_CACHE = std::make_unique<ThreadCache>();
+        OWNED_CACHE.reset(static_cast<ThreadCache*>(std::calloc(1, sizeof(ThreadCache))));
         CACHE = OWNED_CACHE.get();
     }
-    return *CACHE;
+    return CACHE;
 }
 
 // The storage of a new run holds other piles and soils.
@@ -63,7 +74,10 @@ const bool registered = REGISTER_STORAGE_RESET([] { PY_STATION_CACHE_NEW_LOADING
 void PY_STATION_CACHE_NEW_LOADING() { GENERATION.fetch_add(1, std::memory_order_relaxed); }
 
 PyStationCacheScope::PyStationCacheScope(int PILE) {
-    ThreadCache& c = thread_cache();
+    ThreadCache* cache = thread_cache();
+    continues_ = true;  // without a cache the scope does nothing
+    if (!cache) return;
+    ThreadCache& c = *cache;
     previous_pile_ = c.scope_pile;
     previous_slot_ = c.slot;
     continues_ = c.scope_pile == PILE;

@@ -43,9 +43,9 @@ public:
     PyStationCacheScope& operator=(const PyStationCacheScope&) = delete;
 
 private:
-    int previous_pile_;
-    void* previous_slot_;
-    bool continues_;
+    int previous_pile_ = 0;
+    void* previous_slot_ = nullptr;
+    bool continues_ = true;
 };
 
 // One visited station of an evaluation: where it was kept, whether the
