@@ -163,9 +163,7 @@ std::vector<std::string> scratch_records(int NPILE, int FIRST, bool TWO) {
 // extremes are taken, as one thread would.
 template <class Row>
 void table_rows(int NPILE, int N, Extremes& X, Row&& ROW) {
-    const CurrentLoadingControl& L = CURRENT_LOADING_CONTROL;
-    int used = L.THREADS_USED, used_max = L.THREADS_USED_MAX;
-    const int nthreads = CHOOSE_THREAD_COUNT(L.REQUESTED_THREADS, L.AVAILABLE_THREADS, used, used_max, NPILE, 0);
+    const int nthreads = REGION_THREAD_COUNT(CURRENT_LOADING_CONTROL.REQUESTED_THREADS, NPILE);
     struct PileRow {
         UnitCapture text;
         int pile = 0;

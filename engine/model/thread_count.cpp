@@ -27,3 +27,8 @@ int CHOOSE_THREAD_COUNT(const int& REQUESTED_THREADS, const int& /*AVAILABLE_THR
     // thread is the least a region can run.
     return n < 1 ? 1 : n;
 }
+
+int REGION_THREAD_COUNT(int REQUESTED_THREADS, int NWORK) {
+    const int n = THREAD_COUNT_RULE(REQUESTED_THREADS, NUM_PROCS(), NWORK, 0);
+    return n < 1 ? 1 : n;
+}

@@ -11,3 +11,8 @@ int CHOOSE_THREAD_COUNT(const int& REQUESTED_THREADS, const int& AVAILABLE_THREA
                         int& THREADS_USED_MAX, const int& NWORK, const int& RESTRICT);
 // The count the rule chooses, without side effects.
 int THREAD_COUNT_RULE(int requested, int procs, int nwork, int restrict_two);
+// The thread count of a region outside the pile loops (the report writers'
+// helpers, the clearing of the envelopes) for NWORK items, by the rule on
+// this machine's processors; at least 1, and the thread words of the
+// loading stay as they are.
+int REGION_THREAD_COUNT(int REQUESTED_THREADS, int NWORK);

@@ -101,14 +101,13 @@ PyStationCacheScope::~PyStationCacheScope() {
     c.in_use = false;
 }
 
-bool PY_STATION_CACHE_START(int PILE, int ITYPE) {
-    if (!CACHE) return false;
+void PY_STATION_CACHE_START(int PILE, int ITYPE) {
+    if (!CACHE) return;
     ThreadCache& c = *CACHE;
     c.in_use = c.scope_pile != 0 && c.scope_pile == PILE && PY_ANALYSIS_MODE() &&
                INPUT_CONTROL_RECORD.PY_PRINT_FLAG == 0 && CURVE_STORE_FLAG != 1;
     c.itype = ITYPE;
     c.next = 0;
-    return c.in_use;
 }
 
 void PY_STATION_CACHE_STOP() {

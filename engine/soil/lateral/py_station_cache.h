@@ -69,9 +69,10 @@ struct PyCachedStation {
 void PY_STATION_CACHE_NEW_LOADING();
 
 // At the start of an evaluation of PILE with section type ITYPE: restarts
-// the visit count; true when the evaluation uses the cache (a scope of PILE
-// on this thread, the analysis mode, springs for the pile analyses).
-bool PY_STATION_CACHE_START(int PILE, int ITYPE);
+// the visit count; the evaluation uses the cache when a scope of PILE is
+// alive on this thread, in the analysis mode, for the springs of the pile
+// analyses.
+void PY_STATION_CACHE_START(int PILE, int ITYPE);
 // At the end of that evaluation.
 void PY_STATION_CACHE_STOP();
 // The entry of the next visited station of the evaluation, nullptr when the
