@@ -83,8 +83,6 @@ void PLATE_DECK_SECTION(const char* name) {
     g_deck.record = 0;
 }
 
-int PLATE_DECK_RECORD_NUMBER() { return g_deck.record; }
-
 bool PLATE_DECK_TITLE(int& STATUS, FText<72>& title) {
     FreeRecordReader* r = reader();
     ++g_deck.record;

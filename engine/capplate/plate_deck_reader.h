@@ -18,8 +18,6 @@ void PLATE_DECK_END();
 // Starts a section of the deck: `name` names it in messages ("ELEMENTS");
 // the record count of the section starts again from 0.
 void PLATE_DECK_SECTION(const char* name);
-// Number of the record last read within the current section.
-int PLATE_DECK_RECORD_NUMBER();
 
 // Reads the title line: its first 72 characters (code 54 when the deck is empty).
 bool PLATE_DECK_TITLE(int& STATUS, FText<72>& title);

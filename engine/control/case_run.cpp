@@ -9,9 +9,8 @@
 #include "model/input_control_record.h"
 #include "model/run_error_detail.h"
 #include "model/run_file_names.h"
+#include "model/target_deflection_state.h"
 #include "zorva.h"
-
-CaseEstimationFn CASE_ESTIMATION_POINTS = nullptr;
 
 bool OPEN_DRIVER_FILE(int unit, int& STATUS) {
     return OPEN_LISTED_RUN_FILE(unit, UnitMode::WRITE_NEW, false, STATUS);
@@ -28,9 +27,11 @@ void SOLVE_LOADING(CaseRunState& d, int KIND, int& STATUS) {
     STATUS = 0;
     LoadingLoads& L = d.loads;
     if (INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2) {
-        SOLVE_GROUP_2D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
+        SOLVE_GROUP_2D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, TARGET_DEFLECTION_STATE, L.LOAD, L.LOADP,
+                       L.DISPP, L.POINT, L.DOFFLAG);
     } else {
-        SOLVE_GROUP_3D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, L.LOAD, L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
+        SOLVE_GROUP_3D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, TARGET_DEFLECTION_STATE, L.LOAD, L.LOADP,
+                       L.DISPP, L.POINT, L.DOFFLAG);
     }
 }
 

@@ -31,9 +31,3 @@ void CLOSE_FLEX_CURVE(CaseRunState& d);
 
 // The group solution of the loading with KIND (0 load case, 1 combination).
 void SOLVE_LOADING(CaseRunState& d, int KIND, int& STATUS);
-
-// The estimation points of load case CASE before its total-load run: their
-// set-up, their runs and what follows them. Installed by the run driver (the
-// estimation lies above the analysis driver); false when the run ends.
-using CaseEstimationFn = bool (*)(CaseRunState& d, int CASE, int& STATUS);
-extern CaseEstimationFn CASE_ESTIMATION_POINTS;

@@ -1,6 +1,6 @@
 #include "control/loading_assembly.h"
 
-#include "control/case_load_resultant.h"
+#include "model/case_load_resultant.h"
 #include "control/pile_loads.h"
 #include "control/prescribed_dofs.h"
 #include "model/input_control_record.h"

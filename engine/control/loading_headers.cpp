@@ -1,6 +1,6 @@
 #include "control/loading_headers.h"
 
-#include "control/load_type_name.h"
+#include "model/load_type_name.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/load_case_table.h"

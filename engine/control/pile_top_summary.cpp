@@ -376,14 +376,6 @@ void UPDATE_MINMAX_WITH_PILE(const int& P, const int& N, int* MINPILE, int* MAXP
     }
 }
 
-void WRITE_PILE_TOP_SUMMARY(const int& PART, const int& TABLE, const int& SOURCE, const int& NPILE,
-                            const int& COMB, const int& ALLUSER, const int& DIM, const FArray<int, 25>& COLS) {
-    (void)SOURCE;
-    (void)COMB;
-    (void)ALLUSER;
-    write_table(DIM, PART, TABLE, NPILE, COLS);
-}
-
 void REPORT_PILE_TOP_SUMMARY(const int& SOURCE, const int& NPILE, const int& COMB, const int& ALLUSER,
                              const int& DIM, const FArray<int, 25>& COLS) {
     (void)SOURCE;

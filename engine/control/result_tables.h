@@ -48,11 +48,6 @@ void REPORT_PILE_TOP_SUMMARY(const int& SOURCE, const int& NPILE, const int& COM
                              const int& DIM, const FArray<int, 25>& COLS);
 void REPORT_PILE_TOP_SUMMARY_2D(const int& SOURCE, const int& NPILE, const int& COMB, const int& ALLUSER,
                                 const int& DIM, const FArray<int, 25>& COLS);
-// One table of the summary. PART selects 1 the pile top in global axes, 2 in pile axes,
-// 3 along the piles; TABLE 1 displacements (minima), 2 reactions (maxima),
-// 3 the stress in pile axes (three dimensions only).
-void WRITE_PILE_TOP_SUMMARY(const int& PART, const int& TABLE, const int& SOURCE, const int& NPILE,
-                            const int& COMB, const int& ALLUSER, const int& DIM, const FArray<int, 25>& COLS);
 // Running minimum and maximum of N values over the piles, with the pile
 // where each occurs; pile 1 starts them, ties keep the earlier pile.
 void UPDATE_MINMAX_WITH_PILE(const int& P, const int& N, int* MINPILE, int* MAXPILE, const double* VALUES,

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "control/analysis_not_built.h"
 #include "control/case_run.h"
+#include "control/estimation_points.h"
 #include "control/loading_assembly.h"
 #include "control/loading_headers.h"
 #include "control/pile_loads.h"
@@ -244,11 +244,6 @@ bool run_case(Driver& d, int i, int& STATUS) {
     d.flex_diagonal = T.CASE_OPTION_INT(i, 4);
     c.LEVEL_COUNT = T.CASE_NLEVEL(i);
     const int option = c.CURRENT_STIFFNESS_OPTION;
-    if (option > 0 && CASE_ESTIMATION_POINTS == nullptr) {
-        STOP_NOT_BUILT("THE FOUNDATION STIFFNESS ESTIMATION OF A LOAD CASE", series, i, STATUS);
-        UNIT_CLOSE(STIFFNESS_TRACE_FILE);
-        return false;
-    }
     if (!set_case_points(i, STATUS)) {
         UNIT_CLOSE(STIFFNESS_TRACE_FILE);
         return false;
@@ -258,7 +253,7 @@ bool run_case(Driver& d, int i, int& STATUS) {
     // loads, before the total load.
     if (option > 0) {
         ASSEMBLE_CASE_LOADS_WITHOUT_PILE_LOADS(i, d.loads);
-        if (!CASE_ESTIMATION_POINTS(d, i, STATUS)) return false;
+        if (!RUN_ESTIMATION_POINTS(d, i, STATUS)) return false;
     }
 
     // The last point: the case's total load.

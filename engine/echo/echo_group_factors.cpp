@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "base/farray.h"
-#include "control/case_load_resultant.h"
+#include "model/case_load_resultant.h"
 #include "echo/echo_steps.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "group/group_factors.h"
+#include "echo/group_factors.h"
 #include "model/cap_input.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"

@@ -1,8 +1,8 @@
 // The load cases of Table C: name and load type, concentrated loads and their
 // equivalent load at the cap origin, prescribed displacements or loads,
 // distributed loads, foundation stiffness and control parameters.
-#include "control/case_load_resultant.h"
-#include "control/load_type_name.h"
+#include "model/case_load_resultant.h"
+#include "model/load_type_name.h"
 #include "echo/echo_loadings.h"
 #include "echo/loading_control_words.h"
 #include "fileio/unit_numbers.h"

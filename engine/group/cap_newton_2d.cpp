@@ -36,15 +36,6 @@ void CAP_TANGENT_2D(CapMatrix3& K, const CapVector3& U, int& STATUS) {
         for (int i = 1; i <= 3; ++i) K(i, j) = (fp[j](i) - fm[j](i)) * 0.5 / step[j];
 }
 
-void SYMMETRISE_3(CapMatrix3& K) {
-    for (int i = 1; i <= 3; ++i)
-        for (int j = i + 1; j <= 3; ++j) {
-            const double m = (K(i, j) + K(j, i)) / 2.0;
-            K(i, j) = m;
-            K(j, i) = m;
-        }
-}
-
 int SOLVE_CAP_3(const CapMatrix3& K, const CapVector3& R, CapVector3& DU) {
     // Cofactors C(i,j) of K.
     CapMatrix3 c;

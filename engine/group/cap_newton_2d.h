@@ -12,8 +12,6 @@
 // The step of component J (1 vertical, 2 horizontal, 3 rotation).
 double CAP_TANGENT_STEP_2D(const int& J);
 void CAP_TANGENT_2D(CapMatrix3& K, const CapVector3& U, int& STATUS);
-// K(i,j) and K(j,i) both become their mean.
-void SYMMETRISE_3(CapMatrix3& K);
 // DU = K^-1 R with K^-1 the adjugate over the determinant. Returns 1 (DU
 // untouched) when |det K| <= 1e-14, the singular system.
 int SOLVE_CAP_3(const CapMatrix3& K, const CapVector3& R, CapVector3& DU);

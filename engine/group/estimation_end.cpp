@@ -12,7 +12,6 @@
 #include "model/print_every_copy.h"
 #include "model/solver_status_words.h"
 #include "model/stiffness_points.h"
-#include "model/target_deflection_state.h"
 #include "report/field_writers.h"
 #include "report/flex_record.h"
 
@@ -27,9 +26,9 @@ void WRITE_FLEXIBILITY_FAILURE(const int& NDOF) {
     WRITE_FLEX_FAILURE_RECORDS(pts.CURRENT_POINT, pts.CURRENT_ITERATION, NDOF);
 }
 
-void MARK_ESTIMATION_FAILURE(const int& NDOF) {
+void MARK_ESTIMATION_FAILURE(const int& NDOF, TargetDeflectionState& TARGET) {
     if (STIFFNESS_POINTS.ESTIMATION_MODE == ESTIMATION_FLEXIBILITY) WRITE_FLEXIBILITY_FAILURE(NDOF);
-    TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
+    TargetDeflectionState& t = TARGET;
     if (t.ESTIMATION_ACTIVE == 1) t.SEARCH_STATUS = SEARCH_NO_CONVERGENCE;
 }
 
@@ -38,8 +37,7 @@ namespace {
 // The comparison of the run's target displacement with its target, on the
 // runtime log; true when it is within the accepted error. LAST marks the last
 // run the point allows, which is accepted whatever its error.
-bool compare_with_target(bool last) {
-    TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
+bool compare_with_target(const TargetDeflectionState& t, bool last) {
     // The input keeps the target away from 0 in the target deflection method.
     const double e = std::fabs((t.COMPUTED_DISP - t.TARGET_DISP) / t.TARGET_DISP);
     if (last) {
@@ -60,8 +58,8 @@ bool compare_with_target(bool last) {
 
 EstimationEnd ESTIMATION_RUN_END(const double* LOAD0, const double& FACTOR, const double* U, const double* KCOPY,
                                  const int& LD, const int& NDOF, FArray<double, 6>& CAP_LOAD,
-                                 FArray<double, 6>& CAP_DISP) {
-    TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
+                                 FArray<double, 6>& CAP_DISP, TargetDeflectionState& TARGET) {
+    TargetDeflectionState& t = TARGET;
     // The load and the displacement of the same, converged, load factor.
     for (int i = 1; i <= NDOF; ++i) {
         CAP_LOAD(i) = LOAD0[i - 1] * FACTOR;
@@ -71,9 +69,9 @@ EstimationEnd ESTIMATION_RUN_END(const double* LOAD0, const double& FACTOR, cons
 
     if (t.TARGET_DOF >= 1 && t.TARGET_DOF <= NDOF) t.COMPUTED_DISP = U[t.TARGET_DOF - 1];
     if (t.SEARCH_STATUS == SEARCH_LAST_ITERATION) {
-        compare_with_target(true);
+        compare_with_target(t, true);
     } else if (t.SEARCH_STATUS == SEARCH_COMPARE) {
-        if (!compare_with_target(false)) {
+        if (!compare_with_target(t, false)) {
             WRITE_LOADING_STATUS_LINE(LoadingOutcome::TARGET_MISSED, 1.0);
             return EstimationEnd::RETRY;
         }
@@ -103,22 +101,22 @@ void FINISH_ESTIMATION_OUTPUT(const int& DIM) {
     WRITE_LOADING_STATUS_LINE(LoadingOutcome::COMPLETED, 1.0);
 }
 
-void NOTE_COMPUTED_DISP(const double* U, const int& NDOF) {
-    TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
+void NOTE_COMPUTED_DISP(const double* U, const int& NDOF, TargetDeflectionState& TARGET) {
+    TargetDeflectionState& t = TARGET;
     if (t.TARGET_DOF >= 1 && t.TARGET_DOF <= NDOF) t.COMPUTED_DISP = U[t.TARGET_DOF - 1];
 }
 
 bool END_ESTIMATION_RUN(const double* LOAD0, const double& FACTOR, const double* U, const double* KCOPY,
                         const int& NDOF, FArray<double, 6>& CAP_LOAD, FArray<double, 6>& CAP_DISP,
-                        const std::function<void(int&)>& OUTPUT_PASS, int& STATUS) {
+                        TargetDeflectionState& TARGET, const std::function<void(int&)>& OUTPUT_PASS, int& STATUS) {
     if (STIFFNESS_POINTS.ESTIMATION_MODE == ESTIMATION_FLEXIBILITY) {
         // The force and the displacement of the same converged factor; the
         // force that divides is the one tested for zero.
         END_FLEXIBILITY_RUN(LOAD0[STIFFNESS_POINTS.CURRENT_POINT - 1] * FACTOR, U, NDOF);
         return true;
     }
-    if (TARGET_DEFLECTION_STATE.ESTIMATION_ACTIVE != 1) return false;
-    const EstimationEnd e = ESTIMATION_RUN_END(LOAD0, FACTOR, U, KCOPY, NDOF, NDOF, CAP_LOAD, CAP_DISP);
+    if (TARGET.ESTIMATION_ACTIVE != 1) return false;
+    const EstimationEnd e = ESTIMATION_RUN_END(LOAD0, FACTOR, U, KCOPY, NDOF, NDOF, CAP_LOAD, CAP_DISP, TARGET);
     if (e == EstimationEnd::NORMAL) return false;
     if (e == EstimationEnd::ACCEPTED) {
         // Every pile stores its equivalent stiffnesses at the converged state.

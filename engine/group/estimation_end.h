@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "base/farray.h"
+#include "model/target_deflection_state.h"
 
 // A level run of the cap flexibility that has a solution: F is the force in
 // the loaded degree of freedom at the converged factor, U the converged cap
@@ -20,8 +21,9 @@ void END_FLEXIBILITY_RUN(const double& F, const double* U, const int& NDOF);
 void WRITE_FLEXIBILITY_FAILURE(const int& NDOF);
 
 // A run that ends without tables: when a level run of the cap flexibility,
-// its failure records; when an estimation point runs, SEARCH_STATUS -1.
-void MARK_ESTIMATION_FAILURE(const int& NDOF);
+// its failure records; when an estimation point runs (TARGET's
+// ESTIMATION_ACTIVE 1), TARGET's SEARCH_STATUS -1.
+void MARK_ESTIMATION_FAILURE(const int& NDOF, TargetDeflectionState& TARGET);
 
 // What follows the comparison of an estimation run with its target.
 enum class EstimationEnd {
@@ -31,31 +33,33 @@ enum class EstimationEnd {
               // output pass with PASS_MODE 2 and FINISH_ESTIMATION_OUTPUT follow
 };
 
-// Step of an estimation point (ESTIMATION_ACTIVE 1) at the end of a run with
-// a solution: CAP_LOAD and CAP_DISP take LOAD0 times the converged FACTOR and
-// U; with SEARCH_STATUS above 0 the run is compared with the target and, when
+// Step of an estimation point (TARGET's ESTIMATION_ACTIVE 1) at the end of a
+// run with a solution: CAP_LOAD and CAP_DISP take LOAD0 times the converged
+// FACTOR and U; with TARGET's SEARCH_STATUS above 0 the run is compared with
+// its target (COMPUTED_DISP set, SEARCH_STATUS 0 when accepted) and, when
 // accepted, KCOPY (the tangent before symmetrising, NDOF by NDOF in a 6 by 6
 // or 3 by 3 array of leading dimension LD, column by column) is written to the
 // equivalent-stiffness file.
 EstimationEnd ESTIMATION_RUN_END(const double* LOAD0, const double& FACTOR, const double* U, const double* KCOPY,
                                  const int& LD, const int& NDOF, FArray<double, 6>& CAP_LOAD,
-                                 FArray<double, 6>& CAP_DISP);
+                                 FArray<double, 6>& CAP_DISP, TargetDeflectionState& TARGET);
 
 // After the output pass of an accepted estimation run: the print words copied,
 // the equivalent stiffness tables of the piles (DIM 2 or 3), PASS_MODE 0 and
 // "    1 ANALYSIS COMPLETED".
 void FINISH_ESTIMATION_OUTPUT(const int& DIM);
 
-// The target displacement's component of a normal end: COMPUTED_DISP = U of
-// the target degree of freedom when one is set within the NDOF components.
-void NOTE_COMPUTED_DISP(const double* U, const int& NDOF);
+// The target displacement's component of a normal end: TARGET's
+// COMPUTED_DISP = U of its target degree of freedom when one is set within
+// the NDOF components.
+void NOTE_COMPUTED_DISP(const double* U, const int& NDOF, TargetDeflectionState& TARGET);
 
 // The end of a run of a foundation stiffness estimation, for both solutions:
 // true when the run ends here, false when the normal end of the loading
 // follows. LOAD0 and U are the cap vectors (NDOF values) of the loading and of
-// the converged FACTOR; KCOPY as for ESTIMATION_RUN_END. An accepted point
+// the converged FACTOR; KCOPY and TARGET as for ESTIMATION_RUN_END. An accepted point
 // runs OUTPUT_PASS (the pile pass at U) with PASS_MODE 2 at the converged
 // factor, then FINISH_ESTIMATION_OUTPUT.
 bool END_ESTIMATION_RUN(const double* LOAD0, const double& FACTOR, const double* U, const double* KCOPY,
                         const int& NDOF, FArray<double, 6>& CAP_LOAD, FArray<double, 6>& CAP_DISP,
-                        const std::function<void(int&)>& OUTPUT_PASS, int& STATUS);
+                        TargetDeflectionState& TARGET, const std::function<void(int&)>& OUTPUT_PASS, int& STATUS);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "group/fvec.h"
-#include "group/group_factors.h"
+#include "echo/group_factors.h"
 #include "group/stiff.h"
 #include "model/cap_input.h"
 #include "model/group_factor_block.h"

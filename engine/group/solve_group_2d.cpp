@@ -6,6 +6,7 @@
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "group/cap_convergence.h"
+#include "group/cap_iteration.h"
 #include "group/cap_newton_2d.h"
 #include "group/cap_passive.h"
 #include "group/cap_tables_2d.h"
@@ -30,7 +31,6 @@
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
 #include "model/stiffness_points.h"
-#include "model/target_deflection_state.h"
 #include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
 #include "base/numeric_helpers.h"
@@ -41,8 +41,13 @@ ResultsWriter2DFn RESULTS_WRITER_2D = nullptr;
 
 namespace {
 
-// Working values of one call.
+// Working values of one call, and the two-dimensional parts of the shared
+// stepping and iterations (group/cap_iteration.h).
 struct Solver2D {
+    static constexpr int NDOF = 3;
+    static constexpr int NMIX = 6;
+    static constexpr int LINES_3D = 0;
+
     int kind = 0;
     CapVector3 load0;      // the applied load at factor 1
     CapVector3 p;          // the load of the step
@@ -54,6 +59,7 @@ struct Solver2D {
     CapVector3 r;          // residual
     CapMatrix3 k;          // tangent
     CapMatrix3 kcopy;      // tangent before symmetrising
+    CapMatrix3 kp;         // tangent of the embedded cap's passive resistance
     int iter = 0;          // iteration number of the last iteration
     LoadStepping steps;
     int embedded = 0;      // 1: the passive resistance of an embedded cap
@@ -66,145 +72,85 @@ struct Solver2D {
     FArray<int, 3> flags;
     CapVector3 dispp;
     CapVector3 loadp;
-    FArray<double, 6> committed6;
-    FArray<double, 6> state6;
-    FArray<double, 6> step6;
+    FArray<double, 6> committed_mix;
+    FArray<double, 6> state_mix;
+    FArray<double, 6> step_mix;
     FArray<double, 6> outv;  // the resultant and given displacements of the last iteration
+
+    void write_progress() const {
+        WRITE_PROGRESS_TEXT(ITERATION_PROGRESS_TEXT_2D(LOADING_PROGRESS_ITEMS(kind, steps, iter)));
+    }
+    void before_residual() {}
+    void pile_forces(CapVector3& F, int& STATUS) const { FVEC2D(F, u, STATUS); }
+
+    int residual_and_tangent(int& STATUS) {
+        for (int i = 1; i <= 3; ++i) p(i) = load0(i) * TCUR;
+        if (embedded == 1) CAP_PASSIVE_2D(f, kp, u, STATUS);
+        for (int i = 1; i <= 3; ++i) r(i) = p(i) - f(i);
+        TRACE_ITERATION_START(iter);
+        CAP_TANGENT_2D(k, u, STATUS);
+        return PASS_FAILURE_CODE();
+    }
+
+    void finish_tangent() {
+        if (embedded == 1)
+            for (int j = 1; j <= 3; ++j)
+                for (int i = 1; i <= 3; ++i) k(i, j) = k(i, j) - kp(i, j);
+        TRACE_TANGENT_2D(k);
+        kcopy = k;
+        if (iter == 1) SYMMETRISE(k);
+    }
+
+    bool solve() { return point == 1 ? solve_point() : SOLVE_CAP_3(k, r, du) == 0; }
+
+    // The mixed system of a loading with a point of definition: DU and the
+    // forces at the point; false when the system is singular.
+    bool solve_point() {
+        if (iter == 1) LIMIT_COUPLING_TERMS(k);
+        FArray<double, 6, 6> a;
+        BUILD_BC_SYSTEM_2D(a, k, xy, flags);
+        TRACE_MIXED_SYSTEM_2D(a);
+        int singular = 0;
+        INVERT_MATRIX_GJ(a, 6, 6, singular);
+        if (singular != 0) return false;
+        FArray<double, 6> b;
+        CAP_RESIDUAL_2D(b, outv, r, f, dispp, u, xy, flags);
+        FArray<double, 6> sol;
+        MAT6_TIMES_VECTORS(sol.data(), a.data(), b.data(), 1);
+        for (int i = 1; i <= 3; ++i) du(i) = sol(i);
+        for (int i = 1; i <= 3; ++i) {
+            state_mix(i) += sol(i);
+            step_mix(i) += sol(i);
+            state_mix(3 + i) = committed_mix(3 + i) + sol(3 + i);
+            step_mix(3 + i) = sol(3 + i);
+        }
+        FArray<double, 6> sum;
+        for (int i = 1; i <= 6; ++i) sum(i) = outv(i) + b(i);
+        TRACE_VECTORS_POINT_2D(sol, b, step_mix, state_mix, sum, outv);
+        return true;
+    }
+
+    void trace_vectors() const {
+        if (point != 1) TRACE_VECTORS_2D(du, r, dustep, u, p, f);
+    }
+    void measures(CapConvergence& m) const { CAP_MEASURES_2D(du, dustep, m); }
+    int converged(const CapConvergence& m, const CapTolerances& tol) const {
+        return CAP_STEP_CONVERGED_2D(m, iter, tol);
+    }
+    void after_step_start() const { PY_REQUEST_STATE.PY_PRINT_MODE = 0; }
+    void after_step() const {}
 };
 
-void zero(CapVector3& v) {
-    for (int i = 1; i <= 3; ++i) v(i) = 0.0;
-}
-
-void iteration_progress(const Solver2D& s) {
-    WRITE_PROGRESS_TEXT(ITERATION_PROGRESS_TEXT_2D(LOADING_PROGRESS_ITEMS(s.kind, s.steps, s.iter)));
-}
-
-// The mixed system of a loading with a point of definition: DU and the
-// forces at the point; false when the system is singular.
-bool solve_point(Solver2D& s) {
-    if (s.iter == 1) LIMIT_COUPLING_TERMS(s.k);
-    FArray<double, 6, 6> a;
-    BUILD_BC_SYSTEM_2D(a, s.k, s.xy, s.flags);
-    TRACE_MIXED_SYSTEM_2D(a);
-    int singular = 0;
-    INVERT_MATRIX_GJ(a, 6, 6, singular);
-    if (singular != 0) return false;
-    FArray<double, 6> b;
-    CAP_RESIDUAL_2D(b, s.outv, s.r, s.f, s.dispp, s.u, s.xy, s.flags);
-    FArray<double, 6> sol;
-    MAT6_TIMES_VECTORS(sol.data(), a.data(), b.data(), 1);
-    for (int i = 1; i <= 3; ++i) s.du(i) = sol(i);
-    for (int i = 1; i <= 3; ++i) {
-        s.state6(i) += sol(i);
-        s.step6(i) += sol(i);
-        s.state6(3 + i) = s.committed6(3 + i) + sol(3 + i);
-        s.step6(3 + i) = sol(3 + i);
-    }
-    FArray<double, 6> sum;
-    for (int i = 1; i <= 6; ++i) sum(i) = s.outv(i) + b(i);
-    TRACE_VECTORS_POINT_2D(sol, b, s.step6, s.state6, sum, s.outv);
-    return true;
-}
-
-// Outcome of the iterations of one load step.
-enum class StepEnd { CONVERGED, FAILED, RETURN };
-
-StepEnd iterate_step(Solver2D& s, int& STATUS) {
-    const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    CapTolerances tol;
-    tol.TOL_CAP_MOVEMENT = c.TOL_CAP_MOVEMENT;
-    tol.ALT_TOL_FLAG = c.ALT_TOL_FLAG;
-    tol.ALT_TOL_DISP = c.ALT_TOL_DISP;
-    tol.ALT_TOL_ROT = c.ALT_TOL_ROT;
-    SolverStatusWords& w = SOLVER_STATUS_WORDS;
-
-    zero(s.du);
-    zero(s.dustep);
-    for (int i = 1; i <= 6; ++i) s.step6(i) = 0.0;
-    s.iter = 0;
-    while (true) {
-        s.iter += 1;
-        CLEAR_PILE_STATUS();
-        CLEAR_FAIL_COUNTERS();
-
-        iteration_progress(s);
-        if (CHECK_STOP_REQUEST() == 1) {
-            STATUS = ZORVA_STATUS_STOPPED_BY_USER;
-            return StepEnd::RETURN;
-        }
-
-        // Residual-force pass: its warnings replace those of the last one.
-        OPEN_PASS_SCRATCH(PILE_WARNINGS_SCRATCH_FILE);
-        w.WARN_PASS = 1;
-        FVEC2D(s.f, s.u, STATUS);
-        UNIT_CLOSE(PILE_WARNINGS_SCRATCH_FILE);
-        w.WARN_PASS = 0;
-        if (STATUS != 0) return StepEnd::RETURN;
-        if (const int code = PASS_FAILURE_CODE(); code != 0) {
-            w.PILE_STATUS = code;
-            return StepEnd::FAILED;
-        }
-
-        for (int i = 1; i <= 3; ++i) s.p(i) = s.load0(i) * TCUR;
-        CapMatrix3 kp;
-        if (s.embedded == 1) CAP_PASSIVE_2D(s.f, kp, s.u, STATUS);
-        for (int i = 1; i <= 3; ++i) s.r(i) = s.p(i) - s.f(i);
-        TRACE_ITERATION_START(s.iter);
-
-        CAP_TANGENT_2D(s.k, s.u, STATUS);
-        if (const int code = PASS_FAILURE_CODE(); code != 0) {
-            w.PILE_STATUS = code;
-            return StepEnd::FAILED;
-        }
-        if (s.embedded == 1)
-            for (int j = 1; j <= 3; ++j)
-                for (int i = 1; i <= 3; ++i) s.k(i, j) = s.k(i, j) - kp(i, j);
-        TRACE_TANGENT_2D(s.k);
-        s.kcopy = s.k;
-        if (s.iter == 1) SYMMETRISE_3(s.k);
-
-        const bool solved = s.point == 1 ? solve_point(s) : SOLVE_CAP_3(s.k, s.r, s.du) == 0;
-        if (!solved) {
-            WRITE_SINGULAR_WARNING();
-            w.PILE_STATUS = CAP_SINGULAR;
-            s.iter = c.MAX_CAP_ITER + 1;
-            return StepEnd::FAILED;
-        }
-        for (int i = 1; i <= 3; ++i) {
-            s.u(i) += s.du(i);
-            s.dustep(i) += s.du(i);
-        }
-        if (s.point != 1) TRACE_VECTORS_2D(s.du, s.r, s.dustep, s.u, s.p, s.f);
-
-        CapConvergence m;
-        CAP_MEASURES_2D(s.du, s.dustep, m);
-        WRITE_ITERATION_LINES(s.iter, m, c.ALT_TOL_FLAG, 0);
-        if (CAP_STEP_CONVERGED_2D(m, s.iter, tol) == 1) return StepEnd::CONVERGED;
-        // A step makes at most MAX_CAP_ITER iterations.
-        if (s.iter >= c.MAX_CAP_ITER) return StepEnd::FAILED;
-    }
-}
-
 // The end of a loading whose stepping is over (no stop, no error).
-void end_loading(Solver2D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, int& STATUS) {
+void end_loading(Solver2D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, TargetDeflectionState& TARGET,
+                 int& STATUS) {
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     const auto& fc = w.FAIL_COUNTERS;
 
-    if (WRITE_FAILURE_SUMMARY_2D(fc.FAIL_BEARING_COUNT, fc.FAIL_PULLOUT_COUNT) == 1) w.PILE_STATUS = PILE_FAILURES;
-    if (w.PILE_STATUS == PILE_FAILURES) {
-        COPY_PILE_WARNINGS(fc.FAIL_BEARING_COUNT + fc.FAIL_PULLOUT_COUNT);
-        if (TARGET_DEFLECTION_STATE.ESTIMATION_ACTIVE == 1) TARGET_DEFLECTION_STATE.SEARCH_STATUS = SEARCH_NO_CONVERGENCE;
-    }
-
-    if (END_LOADING_WITHOUT_TABLES(s.steps, 3) == 1) return;
-    const auto output_pass = [&s](int& status) {
-        CapVector3 f;
-        FVEC2D(f, s.u, status);
-    };
-    if (END_ESTIMATION_RUN(s.load0.data(), s.steps.CONVERGED_FACTOR, s.u.data(), s.kcopy.data(), 3, CAP_LOAD,
-                           CAP_DISP, output_pass, STATUS))
+    const int summary = WRITE_FAILURE_SUMMARY_2D(fc.FAIL_BEARING_COUNT, fc.FAIL_PULLOUT_COUNT);
+    if (END_LOADING_EARLY(s, summary, fc.FAIL_BEARING_COUNT + fc.FAIL_PULLOUT_COUNT, CAP_LOAD, CAP_DISP, TARGET,
+                          STATUS))
         return;
 
     // Normal end, at the converged factor: the load and the soil movement
@@ -228,15 +174,9 @@ void end_loading(Solver2D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, int& STATUS)
         if (done == 1) WRITE_POINT_TABLES_2D(s.xy, lpoint, dpoint, lrow, drow);
     }
     WRITE_CAP_TABLES_2D(s.p, s.u, s.iter);
-    NOTE_COMPUTED_DISP(s.u.data(), 3);
+    NOTE_COMPUTED_DISP(s.u.data(), 3, TARGET);
     STORE_CAP_RESULTS(s.p, s.u);
-    const double factor = s.steps.CONVERGED_FACTOR;
-    if (1.0 - factor > NUMERIC_CONSTANTS.EPS_1E14) {
-        WRITE_PARTIAL_LOAD_WARNING(factor);
-        WRITE_LOADING_STATUS_LINE(LoadingOutcome::PARTIAL, factor);
-    } else {
-        WRITE_LOADING_STATUS_LINE(LoadingOutcome::COMPLETED, factor);
-    }
+    WRITE_CONVERGED_STATUS_LINE(s.steps.CONVERGED_FACTOR);
 
     // Output pass: every pile stores its results.
     w.PASS_MODE = PASS_OUTPUT;
@@ -253,9 +193,9 @@ void end_loading(Solver2D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, int& STATUS)
 
 }  // namespace
 
-void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
-                    const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
-                    const FArray<int, 6>& DOFFLAG) {
+void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
+                    TargetDeflectionState& TARGET, CapArg6& LOAD, const CapArg6& LOADP, CapArg6& DISPP,
+                    const FArray<double, 3>& POINT, const FArray<int, 6>& DOFFLAG) {
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     w.PASS_MODE = PASS_ITERATION;
@@ -282,35 +222,7 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
         s.xy(2) = POINT(2);
         s.xy(3) = 0.0;
     }
-    for (int i = 1; i <= 6; ++i) {
-        s.committed6(i) = 0.0;
-        s.state6(i) = 0.0;
-        s.outv(i) = 0.0;
-    }
-    zero(s.committed);
-    zero(s.u);
-    CLEAR_PILE_STATUS();
-    PY_REQUEST_STATE.PY_PRINT_MODE = 0;
-
-    WRITE_GLOBAL_ITERATIONS_HEADING();
-    TCUR = 1.0;
-    BEGIN_LOAD_STEPPING(s.steps, c.LOAD_INCREMENT);
-    while (MORE_LOAD_STEPS(s.steps) == 1) {
-        START_LOAD_STEP(s.steps);
-        PY_REQUEST_STATE.PY_PRINT_MODE = 0;
-        WRITE_LOAD_STEP_LINE(s.steps.STEP, TCUR, s.steps.DTCUR);
-        const StepEnd end = iterate_step(s, STATUS);
-        if (end == StepEnd::RETURN) return;
-        if (end == StepEnd::CONVERGED) {
-            for (int i = 1; i <= 3; ++i) s.committed(i) += s.dustep(i);
-            for (int i = 1; i <= 6; ++i) s.committed6(i) += s.step6(i);
-            LOAD_STEP_CONVERGED(s.steps);
-        } else {
-            s.u = s.committed;
-            s.state6 = s.committed6;
-            if (LOAD_STEP_FAILED(s.steps, c.MIN_LOAD_INCREMENT) == 1)
-                WRITE_STEPPING_END_WARNING(w.PILE_STATUS, c.MAX_CAP_ITER);
-        }
-    }
-    end_loading(s, CAP_LOAD, CAP_DISP, STATUS);
+    BEGIN_LOADING_ITERATIONS(s);
+    if (!RUN_LOAD_STEPS(s, STATUS)) return;
+    end_loading(s, CAP_LOAD, CAP_DISP, TARGET, STATUS);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/farray.h"
+#include "model/target_deflection_state.h"
 
 using CapArg6 = FArray<double, 6>;
 
@@ -14,11 +15,12 @@ using CapArg6 = FArray<double, 6>;
 // stop request, or the code a pile analysis stored (the loading then gets no
 // table and no status line). The first three values of LOAD are the applied
 // load at the origin in the two-dimensional order; LOAD is not changed.
-// CAP_LOAD and CAP_DISP, LOADP, DISPP, POINT and DOFFLAG belong to the
-// estimation runs and the point of definition.
-void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
-                    const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
-                    const FArray<int, 6>& DOFFLAG);
+// CAP_LOAD, CAP_DISP and TARGET (the target of an estimation point, its
+// SEARCH_STATUS and COMPUTED_DISP the run's outcome) belong to the estimation
+// runs; LOADP, DISPP, POINT and DOFFLAG to the point of definition.
+void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
+                    TargetDeflectionState& TARGET, CapArg6& LOAD, const CapArg6& LOADP, CapArg6& DISPP,
+                    const FArray<double, 3>& POINT, const FArray<int, 6>& DOFFLAG);
 
 // The results writer of a solved two-dimensional loading (its pile tables),
 // installed by the analysis driver, which lies above the group solution.

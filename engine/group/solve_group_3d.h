@@ -9,6 +9,7 @@
 #pragma once
 
 #include "base/farray.h"
+#include "model/target_deflection_state.h"
 
 using CapArg6 = FArray<double, 6>;
 
@@ -16,12 +17,12 @@ using CapArg6 = FArray<double, 6>;
 // applied load at the origin; the solver writes the load of each step into
 // it, and at the end the load at the converged factor. STATUS is the run
 // status: 4 after a stop request, or the code a pile analysis stored (the
-// loading then gets no table and no status line). CAP_LOAD and CAP_DISP,
-// LOADP, DISPP, POINT and DOFFLAG belong to the estimation runs and the point
-// of definition.
-void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
-                    const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
-                    const FArray<int, 6>& DOFFLAG);
+// loading then gets no table and no status line). CAP_LOAD, CAP_DISP and
+// TARGET belong to the estimation runs, LOADP, DISPP, POINT and DOFFLAG to the
+// point of definition.
+void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
+                    TargetDeflectionState& TARGET, CapArg6& LOAD, const CapArg6& LOADP, CapArg6& DISPP,
+                    const FArray<double, 3>& POINT, const FArray<int, 6>& DOFFLAG);
 
 // The results writer of a solved three-dimensional loading (the pile tables
 // and the envelopes), installed by the results writers. Without one the run

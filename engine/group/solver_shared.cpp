@@ -11,6 +11,7 @@
 #include "model/group_step_state.h"
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
+#include "model/numeric_constants.h"
 #include "model/print_every_copy.h"
 #include "model/run_error_detail.h"
 #include "model/run_file_names.h"
@@ -60,21 +61,21 @@ IterationProgress LOADING_PROGRESS_ITEMS(const int& KIND, const LoadStepping& S,
     return m;
 }
 
-int END_LOADING_WITHOUT_TABLES(const LoadStepping& S, const int& NDOF) {
+int END_LOADING_WITHOUT_TABLES(const LoadStepping& S, const int& NDOF, TargetDeflectionState& TARGET) {
     const int status = SOLVER_STATUS_WORDS.PILE_STATUS;
     if (status == PILE_NO_CLOSURE) {
         WRITE_LOADING_STATUS_LINE(LoadingOutcome::NO_PILE_CONVERGENCE, 0.0);
-        MARK_ESTIMATION_FAILURE(NDOF);
+        MARK_ESTIMATION_FAILURE(NDOF, TARGET);
         return 1;
     }
     if (status == CAP_SINGULAR) {
         WRITE_LOADING_STATUS_LINE(LoadingOutcome::SINGULAR, 0.0);
-        MARK_ESTIMATION_FAILURE(NDOF);
+        MARK_ESTIMATION_FAILURE(NDOF, TARGET);
         return 1;
     }
     if (S.STEP == 1 && S.LAST_FAILED == 1) {
         // The records of a level run come before this line.
-        MARK_ESTIMATION_FAILURE(NDOF);
+        MARK_ESTIMATION_FAILURE(NDOF, TARGET);
         WRITE_LOADING_STATUS_LINE(LoadingOutcome::NO_CAP_CONVERGENCE, 0.0);
         return 1;
     }
@@ -90,4 +91,32 @@ void WRITE_LOADING_RESULTS(void (*WRITER)(int& STATUS), const char* WHAT, const 
     }
     WRITER(STATUS);
     if (STIFFNESS_POINTS.ESTIMATION_MODE == 0) CASE_COUNT_DONE += 1;
+}
+
+CapTolerances LOADING_CAP_TOLERANCES() {
+    const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
+    CapTolerances tol;
+    tol.TOL_CAP_MOVEMENT = c.TOL_CAP_MOVEMENT;
+    tol.ALT_TOL_FLAG = c.ALT_TOL_FLAG;
+    tol.ALT_TOL_DISP = c.ALT_TOL_DISP;
+    tol.ALT_TOL_ROT = c.ALT_TOL_ROT;
+    return tol;
+}
+
+void NOTE_STEPPING_FAILURES(const int& SUMMARY_WRITTEN, const int& FAILED_PILES, TargetDeflectionState& TARGET) {
+    SolverStatusWords& w = SOLVER_STATUS_WORDS;
+    if (SUMMARY_WRITTEN == 1) w.PILE_STATUS = PILE_FAILURES;
+    if (w.PILE_STATUS == PILE_FAILURES) {
+        COPY_PILE_WARNINGS(FAILED_PILES);
+        if (TARGET.ESTIMATION_ACTIVE == 1) TARGET.SEARCH_STATUS = SEARCH_NO_CONVERGENCE;
+    }
+}
+
+void WRITE_CONVERGED_STATUS_LINE(const double& FACTOR) {
+    if (1.0 - FACTOR > NUMERIC_CONSTANTS.EPS_1E14) {
+        WRITE_PARTIAL_LOAD_WARNING(FACTOR);
+        WRITE_LOADING_STATUS_LINE(LoadingOutcome::PARTIAL, FACTOR);
+    } else {
+        WRITE_LOADING_STATUS_LINE(LoadingOutcome::COMPLETED, FACTOR);
+    }
 }

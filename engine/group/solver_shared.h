@@ -4,8 +4,10 @@
 // tables.
 #pragma once
 
+#include "group/cap_convergence.h"
 #include "group/load_stepping.h"
 #include "group/solver_messages_2d.h"
+#include "model/target_deflection_state.h"
 
 // The run stops with ZORVA_STATUS_NOT_BUILT, the runtime log naming the part
 // WHAT and the loading (KIND 0 load case, 1 combination).
@@ -32,5 +34,18 @@ IterationProgress LOADING_PROGRESS_ITEMS(const int& KIND, const LoadStepping& S,
 // did not close (status line 6), a singular cap system (7), or no converged
 // step (3). Writes the line and returns 1 for these, 0 otherwise. A level
 // run of the cap flexibility also leaves its failure records and an
-// estimation point its failure mark (NDOF cap components).
-int END_LOADING_WITHOUT_TABLES(const LoadStepping& S, const int& NDOF);
+// estimation point its failure mark in TARGET (NDOF cap components).
+int END_LOADING_WITHOUT_TABLES(const LoadStepping& S, const int& NDOF, TargetDeflectionState& TARGET);
+
+// The tolerances of the loading's cap convergence tests.
+CapTolerances LOADING_CAP_TOLERANCES();
+
+// The pile failures of the last residual pass of a loading: SUMMARY_WRITTEN
+// 1 (the failure summary was written) marks them in PILE_STATUS; with pile
+// failures the FAILED_PILES warnings of the pass are copied and an
+// estimation point's run is marked as not converged in TARGET.
+void NOTE_STEPPING_FAILURES(const int& SUMMARY_WRITTEN, const int& FAILED_PILES, TargetDeflectionState& TARGET);
+
+// The loading's status line at the converged FACTOR: a partial load (below
+// 1 by more than 1e-14) with its warning, else completed.
+void WRITE_CONVERGED_STATUS_LINE(const double& FACTOR);

@@ -1,19 +1,13 @@
 #include "pile/analyze_pile_3d.h"
 
-#include <atomic>
 
+#include "base/status_set.h"
 #include "model/pile_connection.h"
 #include "model/pile_geom.h"
 #include "pile/analyze_pile_axial.h"
 #include "pile/lateral_pile_3d.h"
 #include "pile/pile_transforms.h"
 #include "pile/setup_pile_stations.h"
-
-namespace {
-
-bool status_set(int& STATUS) { return std::atomic_ref<int>(STATUS).load(std::memory_order_relaxed) != 0; }
-
-}  // namespace
 
 void ANALYZE_PILE_3D(const int& PILE, FArray<double, 6>& F, const FArray<double, 6>& U, int& STATUS) {
     const int p = PILE;
@@ -38,13 +32,13 @@ void ANALYZE_PILE_3D(const int& PILE, FArray<double, 6>& F, const FArray<double,
     // A failed axial distribution or station setup leaves the stations
     // incomplete: the pile ends here with zero forces, without a lateral
     // analysis on them.
-    if (status_set(STATUS)) return;
+    if (STATUS_SET(STATUS)) return;
     SETUP_PILE_NODES_3D(p, STATUS);
-    if (status_set(STATUS)) return;
+    if (STATUS_SET(STATUS)) return;
 
     double v1 = 0.0, v2 = 0.0, m1 = 0.0, m2 = 0.0;
     LATERAL_PILE_3D(p, ul(2), -ul(6), ul(3), ul(5), q, t, v1, v2, m1, m2, STATUS, ul, p2c, axmove, axload);
-    if (status_set(STATUS)) return;
+    if (STATUS_SET(STATUS)) return;
 
     // Forces on the cap: the reactions of the pile's head forces.
     const double n = PILE_GEOM.PILE_ROW_COUNT(p);

@@ -2,9 +2,9 @@
 #include "pile/analyze_pile_lateral_2d.h"
 
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 
+#include "base/status_set.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/increment_length_shared.h"
@@ -30,12 +30,6 @@
 #include "soil/lateral/py_station_cache.h"
 #include "soil/lateral/soil_movement.h"
 
-namespace {
-
-bool status_set(int& STATUS) { return std::atomic_ref<int>(STATUS).load(std::memory_order_relaxed) != 0; }
-
-}  // namespace
-
 void LATERAL_NO_CLOSURE(int PILE) {
     const int iters = CURRENT_LOADING_CONTROL.MAX_PILE_ITER;
     for (const int unit : {RESULTS_FILE, RUNTIME_FILE}) {
@@ -54,7 +48,7 @@ void ANALYZE_PILE_LATERAL_2D(const int& PILE, const double& YT, const double& TH
     // The head forces are defined on every return: 0 unless the pile closes.
     V = 0.0;
     M = 0.0;
-    if (status_set(STATUS)) return;
+    if (STATUS_SET(STATUS)) return;
 
     const int p = PILE;
     const PileGeom& G = PILE_GEOM;
@@ -103,7 +97,7 @@ void ANALYZE_PILE_LATERAL_2D(const int& PILE, const double& YT, const double& TH
             W.Y(s) = YT * (1.0 - double(float(s - 1) / float(n)));
         }
         EVAL_PY_CURVES(t, STATUS, p, p, W.Y, W.ES, W.MOVE1, W.MOVE2, W.ESMOVE, W.PR);
-        if (status_set(STATUS)) return;
+        if (STATUS_SET(STATUS)) return;
         for (int s = 1; s <= n + 1; ++s) P.K(s) = W.ES(s);
     }
 
@@ -133,7 +127,7 @@ void ANALYZE_PILE_LATERAL_2D(const int& PILE, const double& YT, const double& TH
             for (int s = 1; s <= n + 1; ++s) P.K(s) = W.ES(s);
         } else {
             EVAL_PY_CURVES(t, STATUS, p, p, W.Y, W.ES, W.MOVE1, W.MOVE2, W.ESMOVE, W.PR);
-            if (status_set(STATUS)) return;
+            if (STATUS_SET(STATUS)) return;
             for (int s = 1; s <= n + 1; ++s) P.K(s) = W.ES(s);
             if (movement) {
                 for (int s = 1; s <= n + 1; ++s) P.w(s) = W.LOAD1(s) + W.ES(s) * W.MOVE1(s);

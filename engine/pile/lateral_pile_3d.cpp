@@ -1,9 +1,9 @@
 #include "pile/lateral_pile_3d.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
+#include "base/status_set.h"
 #include "model/increment_length_shared.h"
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
@@ -28,18 +28,12 @@
 #include "soil/lateral/py_station_cache.h"
 #include "soil/lateral/soil_movement.h"
 
-namespace {
-
-bool status_set(int& STATUS) { return std::atomic_ref<int>(STATUS).load(std::memory_order_relaxed) != 0; }
-
-}  // namespace
-
 void LATERAL_PILE_3D(const int& PILE, const double& Y1, const double& THETA1, const double& Y2,
                      const double& THETA2, const double& Q, const double& T, double& V1, double& V2, double& M1,
                      double& M2, int& STATUS, const HeadDisp3D& UL, const HeadTransform3D& TR,
                      const AXIAL_PROFILE_ARRAY& AXMOVE, const AXIAL_PROFILE_ARRAY& AXLOAD) {
     V1 = V2 = M1 = M2 = 0.0;
-    if (status_set(STATUS)) return;
+    if (STATUS_SET(STATUS)) return;
 
     const int p = PILE;
     const PileGeom& G = PILE_GEOM;
@@ -145,7 +139,7 @@ void LATERAL_PILE_3D(const int& PILE, const double& Y1, const double& THETA1, co
             COMPUTE_SOIL_MODULI(p, W.Y, W.ES, W.MOVE1, W.MOVE2, W.ESMOVE, W.PR);
         } else {
             EVAL_PY_CURVES(t, STATUS, p, p, W.Y, W.ES, W.MOVE1, W.MOVE2, W.ESMOVE, W.PR);
-            if (status_set(STATUS)) return;
+            if (STATUS_SET(STATUS)) return;
             if (movement) {
                 for (int s = 1; s <= n + 1; ++s) {
                     P1.w(s) = W.LOAD1(s) + W.ES(s) * W.MOVE1(s);

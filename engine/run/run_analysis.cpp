@@ -1,7 +1,5 @@
 // The run driver: the fixed order of the steps of a run.
 #include "capplate/analyze_flexible_cap.h"
-#include "capstiff/estimation_points.h"
-#include "control/case_run.h"
 #include "control/run_cases_and_combinations.h"
 #include "echo/echo_input.h"
 #include "fileio/clock.h"
@@ -40,9 +38,6 @@ void RUN_ANALYSIS(int& STATUS) {
                 int py_print = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
                 INPUT_CONTROL_RECORD.PY_PRINT_FLAG = 0;
                 SOLVER_STATUS_WORDS.PASS_MODE = 0;
-                // The estimation points of a load case lie above the
-                // analysis driver, which reaches them through this hook.
-                CASE_ESTIMATION_POINTS = RUN_ESTIMATION_POINTS;
                 // The group solution reaches the flexible cap through this.
                 FLEXIBLE_CAP_3D = ANALYZE_FLEXIBLE_CAP;
                 RUN_CASES_AND_COMBINATIONS(py_print, STATUS);

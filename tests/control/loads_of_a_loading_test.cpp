@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/storage_reset.h"
-#include "control/case_load_resultant.h"
+#include "model/case_load_resultant.h"
 #include "control/loading_assembly.h"
 #include "control/pile_loads.h"
 #include "control/prescribed_dofs.h"

@@ -21,6 +21,7 @@
 #include "model/pile_geom.h"
 #include "model/pile_ground_offset.h"
 #include "model/py_cap_resistance.h"
+#include "model/target_deflection_state.h"
 
 namespace {
 
@@ -171,7 +172,8 @@ std::vector<double> solve_at_point(Group2D& g, const PointCase& k) {
     load(1) = loadp(1);
     load(2) = loadp(2);
     load(3) = loadp(3) + k.x * loadp(2) - k.y * loadp(1);
-    SOLVE_GROUP_2D(kind, pyword, status, cap_load, cap_disp, load, loadp, dispp, point, flags);
+    SOLVE_GROUP_2D(kind, pyword, status, cap_load, cap_disp, TARGET_DEFLECTION_STATE, load, loadp, dispp, point,
+                   flags);
     EXPECT_EQ(status, 0);
     g.close_files();
     std::vector<double> u = last_trace(g.file(SOLVER_TRACE_FILE), "DUV  ");

@@ -30,6 +30,7 @@
 #include "model/pile_ground_offset.h"
 #include "model/py_cap_resistance.h"
 #include "model/solver_status_words.h"
+#include "model/target_deflection_state.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/pile_test_model.h"
 
@@ -90,7 +91,8 @@ protected:
                      const FArray<double, 3>& point = {}, const FArray<int, 6>& flags = {}) {
         int kind = 0, pyword = 0, status = 0;
         CapVector6 cap_load, cap_disp;
-        SOLVE_GROUP_3D(kind, pyword, status, cap_load, cap_disp, load, loadp, dispp, point, flags);
+        SOLVE_GROUP_3D(kind, pyword, status, cap_load, cap_disp, TARGET_DEFLECTION_STATE, load, loadp, dispp, point,
+                       flags);
         return status;
     }
 };
@@ -169,7 +171,8 @@ TEST_F(Cap3D, GivenLoadsAndDisplacementsHoldAtThePoint) {
         load(6) = loadp(6) + x * loadp(2) - y * loadp(1);
         int kind = 0, pyword = 0, status = 0;
         CapVector6 cap_load, cap_disp;
-        SOLVE_GROUP_3D(kind, pyword, status, cap_load, cap_disp, load, loadp, dispp, point, flags);
+        SOLVE_GROUP_3D(kind, pyword, status, cap_load, cap_disp, TARGET_DEFLECTION_STATE, load, loadp, dispp, point,
+                       flags);
         ASSERT_EQ(status, 0);
 
         const CapVector6& u = solved_u;

@@ -15,6 +15,7 @@
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
 #include "model/stiffness_points.h"
+#include "model/target_deflection_state.h"
 #include "report/unit_labels.h"
 
 PileSprings Group2D::springs;
@@ -99,7 +100,8 @@ int Group2D::solve(double v, double h, double m) {
     load(1) = v;
     load(2) = h;
     load(3) = m;
-    SOLVE_GROUP_2D(kind, pyword, status, cap_load, cap_disp, load, loadp, dispp, point, flags);
+    SOLVE_GROUP_2D(kind, pyword, status, cap_load, cap_disp, TARGET_DEFLECTION_STATE, load, loadp, dispp, point,
+                   flags);
     return status;
 }
 

@@ -9,20 +9,13 @@
 
 namespace {
 
-// Folders from the ground floor up; folders of one layer never include each other.
+// Folders from the ground floor up, each on the floor its includes give it;
+// folders of one layer never include each other.
 const std::map<std::string, int> kLayers = {
-    {"base", 0},     {"fileio", 1},        {"model", 2},       {"report", 3},
-    {"input", 4},    {"soil/lateral", 4},  {"soil/axial", 5},  {"echo", 6},
-    {"pile", 7},     {"group", 8},         {"control", 9},     {"capstiff", 10},
-    {"capplate", 11}, {"run", 12},
-};
-
-// Upward calls the design makes on purpose: the echo prints the group factors
-// and the load resultants and load type names of the loadings.
-const std::set<std::pair<std::string, std::string>> kAllowedUpward = {
-    {"echo", "control/case_load_resultant.h"},
-    {"echo", "control/load_type_name.h"},
-    {"echo", "group/group_factors.h"},
+    {"base", 0},      {"fileio", 1},       {"model", 2},      {"report", 3},
+    {"input", 4},     {"soil/lateral", 4}, {"soil/axial", 5}, {"echo", 6},
+    {"pile", 6},      {"group", 7},        {"capstiff", 8},   {"capplate", 8},
+    {"control", 9},   {"run", 10},
 };
 
 std::string folder_of(const std::string& path) {
@@ -77,12 +70,12 @@ std::vector<std::string> CHECK_INCLUDE_LAYERS(const std::vector<IncludeEdge>& ed
             continue;
         }
         graph[from].insert(to);
-        if (lt >= lf && !kAllowedUpward.count({from, e.included})) {
+        if (lt >= lf) {
             faults.push_back(e.from_file + ": includes \"" + e.included + "\" from a layer not below \"" +
                              from + "\"");
         }
     }
-    // Cycles between folders, the allowed upward calls included.
+    // Cycles between folders.
     std::map<std::string, int> mark;  // 0 unvisited, 1 on the path, 2 done
     std::vector<std::string> path;
     std::set<std::string> reported;

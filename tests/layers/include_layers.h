@@ -1,7 +1,6 @@
 // The layers of the engine's folders and the check that every include runs
-// downward: a file may include from its own folder, from a lower layer, or
-// through one of the few allowed upward calls; the folders must not include
-// each other in a cycle.
+// downward: a file may include from its own folder or from a lower layer;
+// the folders must not include each other in a cycle.
 #pragma once
 
 #include <string>
@@ -19,6 +18,6 @@ int FOLDER_LAYER(const std::string& folder);
 // Every include under engine_dir written as #include "...".
 std::vector<IncludeEdge> COLLECT_ENGINE_INCLUDES(const std::string& engine_dir);
 
-// One line per fault: an include into a higher layer that is not an allowed
-// upward call, a folder without a layer, a cycle between folders.
+// One line per fault: an include into a layer not below the file's own, a
+// folder without a layer, a cycle between folders.
 std::vector<std::string> CHECK_INCLUDE_LAYERS(const std::vector<IncludeEdge>& edges);

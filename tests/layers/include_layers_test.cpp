@@ -25,7 +25,7 @@ TEST(IncludeLayers, EngineIncludesRunDownward) {
 
 TEST(IncludeLayers, EveryEngineFolderHasALayer) {
     for (const char* f : {"base", "fileio", "model", "report", "input", "soil/lateral", "soil/axial", "echo",
-                          "pile", "group", "control", "run"}) {
+                          "pile", "group", "capstiff", "capplate", "control", "run"}) {
         EXPECT_GE(FOLDER_LAYER(f), 0) << f;
     }
     EXPECT_EQ(FOLDER_LAYER("misc"), -1);
@@ -49,18 +49,16 @@ TEST(IncludeLayers, CheckerFindsWrongIncludes) {
         {"two folders of one layer",
          {{"input/r.cpp", "soil/lateral/p.h"}},
          {"input/r.cpp: includes \"soil/lateral/p.h\" from a layer not below \"input\""}},
-        {"allowed upward call",
-         {{"echo/e.cpp", "group/group_factors.h"}},
-         {}},
-        {"an upward call not on the list",
+        {"an upward include",
          {{"echo/e.cpp", "group/solve_group_2d.h"}},
          {"echo/e.cpp: includes \"group/solve_group_2d.h\" from a layer not below \"echo\""}},
         {"a folder without a layer",
          {{"misc/m.cpp", "model/pile_geom.h"}},
          {"misc/m.cpp: includes \"model/pile_geom.h\"; folder \"misc\" has no layer"}},
-        {"a cycle through an allowed upward call",
-         {{"echo/e.cpp", "control/load_type_name.h"}, {"control/c.cpp", "echo/echo_input.h"}},
-         {"cycle between folders: control -> echo -> control"}},
+        {"two folders including each other",
+         {{"echo/e.cpp", "control/c.h"}, {"control/c.cpp", "echo/echo_input.h"}},
+         {"echo/e.cpp: includes \"control/c.h\" from a layer not below \"echo\"",
+          "cycle between folders: control -> echo -> control"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(joined(CHECK_INCLUDE_LAYERS(c.edges)), joined(c.faults)) << c.what;

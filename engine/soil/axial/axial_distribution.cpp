@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "base/status_set.h"
 #include "model/axial_ls_curve.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
@@ -15,8 +16,6 @@ namespace {
 
 // The last pass of the shooting; one more gives up.
 constexpr int LAST_PASS = 25;
-
-bool status_set(int& STATUS) { return std::atomic_ref<int>(STATUS).load(std::memory_order_relaxed) != 0; }
 
 void store_status(int& STATUS, int code) { std::atomic_ref<int>(STATUS).store(code, std::memory_order_relaxed); }
 
@@ -61,7 +60,7 @@ void MAKE_PILE_QW_CURVE(const int& PILE, const int& ITYPE, const double& WHEAD, 
                         const AXIAL_GRID_ARRAY& PHI, AXIAL_SECTION_ARRAY& EA, AXIAL_SECTION_ARRAY& SECTPOS,
                         const AXIAL_GRID_ARRAY& /*GRID*/, QW_CURVE_ARRAY& QC, QW_CURVE_ARRAY& WC) {
     // The grid is incomplete when building it failed.
-    if (status_set(STATUS)) return;
+    if (STATUS_SET(STATUS)) return;
     const int ns = BUILD_AXIAL_STIFFNESS_TABLE(ITYPE, EA, SECTPOS);
     // Uplift: no end bearing to speak of.
     const double area = WHEAD < 0.0 ? 1e-4 : PILE_SECTIONS.SECT_AREA_BOT(ITYPE, ns);
@@ -77,7 +76,7 @@ void SOLVE_AXIAL_DISTRIBUTION(const int& PILE, const int& ITYPE, const double& W
                               const AXIAL_SECTION_ARRAY& SECTPOS, const TZ_COUNT_ARRAY& NPTS,
                               const AXIAL_GRID_ARRAY& GRID, const QW_CURVE_ARRAY& QC, const QW_CURVE_ARRAY& WC) {
     // The curves are incomplete when building them failed.
-    if (status_set(STATUS)) return;
+    if (STATUS_SET(STATUS)) return;
     const double e = WHEAD;
 
     // Starting bracket from the generated curve of the pile property: head

@@ -56,11 +56,11 @@ struct ApiSand {
 
     bool lookup(const PyStation& st, int& STATUS) {
         gamma = SOIL_AVG_UNIT_WEIGHT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         c = SOIL_STRENGTH_AT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         const double phi = SOIL_PHI_AT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         // The layer's first station is exempt: on a layer boundary it may
         // hold the friction angle of the layer above.
         if (st.i > LAYER_STATIONS.FIRST_STATION(pile, layer) && phi < SAND_PHI_MIN) {

@@ -35,10 +35,10 @@ struct ElasticSubgrade {
 
     bool lookup(const PyStation& st, int& STATUS) {
         smax = SOIL_STRENGTH_AT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         k = SOIL_K_AT(st.x);
         SOIL_AVG_UNIT_WEIGHT(st.x, STATUS);  // checks the unit-weight profile reaches x
-        return !PY_STATUS_SET(STATUS);
+        return !STATUS_SET(STATUS);
     }
 
     // Printing mode: the header of a station's curve on the echo file.

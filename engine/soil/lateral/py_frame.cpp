@@ -104,22 +104,11 @@ void EVAL_PY_CURVES(const int& ITYPE, int& STATUS, const int& PILE, const int& M
                        ESMOVE, P);
         if (first <= tip && last >= tip) tip_covered = true;
     }
-    if (PY_STATUS_SET(STATUS)) return;
+    if (STATUS_SET(STATUS)) return;
 
     const double g = keeps_ground ? PY_GROUND_LEVEL(p) : LOAD_PILE_GROUND_OFFSET(p);
     for (int i = 1; i <= tip; ++i) {
         if (g > STATION_DEPTH(p, i)) ES(i) = 0.0;
     }
     STORE_PILE_GROUND_OFFSET(p, g - STATION_DEPTH(p, 1));
-}
-
-void PY_CLEAR_LAYER_STATIONS(const int& PILE, const int& LAYER, PyStationVector& ES,
-                             PyStationVector& ESMOVE, PyStationVector& P) {
-    const int first = LAYER_STATIONS.FIRST_STATION(PILE, LAYER);
-    const int last = LAYER_STATIONS.LAST_STATION(PILE, LAYER);
-    for (int i = first; i <= last; ++i) {
-        ES(i) = 0.0;
-        ESMOVE(i) = 0.0;
-        P(i) = 0.0;
-    }
 }

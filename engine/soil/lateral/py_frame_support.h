@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "base/status_set.h"
 #include "model/cap_input.h"
 #include "model/current_loading_control.h"
 #include "model/curve_file_options.h"
@@ -35,9 +36,6 @@ template <class T>
 inline T PY_LOAD_SHARED(T& word) {
     return std::atomic_ref<T>(word).load(std::memory_order_relaxed);
 }
-
-// The run status, which every pile thread may set.
-inline bool PY_STATUS_SET(int& STATUS) { return PY_LOAD_SHARED(STATUS) != 0; }
 
 // Vertical coordinate of the ground surface at the pile.
 inline double PY_GROUND_LEVEL(int PILE) {

@@ -56,8 +56,3 @@ void PY_ELASTIC_SUBGRADE(const int& ITYPE, const int& LAYER, int& STATUS, const 
 void PY_USER_CURVES(const int& ITYPE, const int& LAYER, const int& PILE, const int& MINDEX,
                     const PyStationVector& Y, PyStationVector& ES, const PyStationVector& MOVE1,
                     const PyStationVector& MOVE2, PyStationVector& ESMOVE, PyStationVector& P);
-
-// Sets ES, P and ESMOVE of the stations of LAYER to 0: what a layer whose
-// generator produces nothing leaves.
-void PY_CLEAR_LAYER_STATIONS(const int& PILE, const int& LAYER, PyStationVector& ES,
-                             PyStationVector& ESMOVE, PyStationVector& P);

@@ -115,11 +115,11 @@ struct LiquefiedSandModel {
     // reach the station ends the generator.
     bool lookup(const PyStation& st, int& STATUS) {
         SOIL_STRENGTH_AT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         SOIL_AVG_STRENGTH(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         gamma = SOIL_AVG_UNIT_WEIGHT(st.x, STATUS);
-        return !PY_STATUS_SET(STATUS);
+        return !STATUS_SET(STATUS);
     }
 
     void prepare(const PyStation& st, double D, double) {

@@ -70,13 +70,13 @@ struct VuggyLimestone : RockCourse {
 
     bool lookup(const PyStation& st, int& STATUS) {
         const double qu = SOIL_STRENGTH_AT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         SOIL_AVG_STRENGTH(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         // The unit-weight profile must reach the station, though the law
         // does not use it.
         SOIL_AVG_UNIT_WEIGHT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         s = qu / 2.0;
         if (s < ROCK_STRENGTH_MIN) {
             rock_without_strength(VUGGY_LIMESTONE_NO_STRENGTH_WARNING,
@@ -171,7 +171,7 @@ struct WeakRock : RockCourse {
         i = st.i;
         x = st.x;
         const double qu = SOIL_STRENGTH_AT(x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         s = qu / 2.0;
         const double rqd = SOIL_J_AT_2(x);
         alpha_r = 1.0 - rqd * sp(0.0066666668f);
@@ -195,14 +195,14 @@ struct WeakRock : RockCourse {
             s_prev = s;
         } else {
             const double st_top = SOIL_STRENGTH_AT(LAYER_TOP_DEPTH(layer), STATUS) / 2.0;
-            if (PY_STATUS_SET(STATUS)) return false;
+            if (STATUS_SET(STATUS)) return false;
             sbar = (s + st_top) / 2.0;
         }
         const double avg = SOIL_AVG_STRENGTH(x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         if (layer == 1) sbar = avg / 2.0;
         gamma = SOIL_AVG_UNIT_WEIGHT(x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         krm = SOIL_E50_AT(x);
         return true;
     }

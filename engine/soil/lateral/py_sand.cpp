@@ -93,9 +93,9 @@ struct Sand {
 
     bool lookup(const PyStation& st, int& STATUS) {
         gamma = SOIL_AVG_UNIT_WEIGHT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         const double phi = SOIL_PHI_AT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         k = SOIL_K_AT(st.x);
         if (k <= 0.0) DEFAULT_K_SAND(phi, gamma, k, INPUT_CONTROL_RECORD.UNIT_SYSTEM);
         // Without friction the wedge and the flow-around resistance vanish and

@@ -142,11 +142,11 @@ struct SiltLaw {
 
     bool lookup(const PyStation& st, int& STATUS) {
         gamma = SOIL_AVG_UNIT_WEIGHT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         c = SOIL_STRENGTH_AT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         phi = SOIL_PHI_AT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         if (st.i > first && phi < 1e-10) {
             PY_INPUT_WARNING(ECHO_FILE, RUNTIME_FILE, SILT_NO_FRICTION_WARNING);
             PY_STORE_SHARED(STATUS, int(ZORVA_STATUS_SILT_NO_FRICTION));

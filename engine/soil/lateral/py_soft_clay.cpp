@@ -59,9 +59,9 @@ struct SoftClay {
 
     bool lookup(const PyStation& st, int& STATUS) {
         c = SOIL_STRENGTH_AT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         g = SOIL_AVG_UNIT_WEIGHT(st.x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         e50 = SOIL_E50_AT(st.x);
         if (e50 <= 0.0) DEFAULT_E50(c, e50, INPUT_CONTROL_RECORD.UNIT_SYSTEM);
         J = USER_J ? SOIL_J_AT(st.x) : SOFT_CLAY_J;

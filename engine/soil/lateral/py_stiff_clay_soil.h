@@ -43,10 +43,10 @@ struct StiffClaySoil {
     bool lookup(const PyStation& st, int& STATUS, bool WITH_K) {
         const double x = st.x;
         c = SOIL_STRENGTH_AT(x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         if (!average_strength(st, STATUS)) return false;
         gamma = SOIL_AVG_UNIT_WEIGHT(x, STATUS);
-        if (PY_STATUS_SET(STATUS)) return false;
+        if (STATUS_SET(STATUS)) return false;
         e50 = SOIL_E50_AT(x);
         const int unit = INPUT_CONTROL_RECORD.UNIT_SYSTEM;
         if (e50 <= 0.0) DEFAULT_E50_STIFF_CLAY(c, e50, unit);
@@ -62,11 +62,11 @@ private:
         const double x = st.x;
         if (layer == 1) {
             ca = SOIL_AVG_STRENGTH(x, STATUS);
-            if (PY_STATUS_SET(STATUS)) return false;
+            if (STATUS_SET(STATUS)) return false;
         } else if (!PY_ANALYSIS_MODE()) {
             double top = LAYER_TOP_DEPTH(layer);
             const double c_top = SOIL_STRENGTH_AT(top, STATUS);
-            if (PY_STATUS_SET(STATUS)) return false;
+            if (STATUS_SET(STATUS)) return false;
             ca = (c + c_top) / 2.0;
         } else if (st.i == first || !started) {
             // The layer's first station (or the first one looked up when the

@@ -5,8 +5,9 @@
 // the equivalent stiffness matrix of the point is built from them.
 #include <cmath>
 
+#include "control/estimation_points.h"
+
 #include "capstiff/captstf.h"
-#include "capstiff/estimation_points.h"
 #include "capstiff/estimation_report.h"
 #include "capstiff/read_pile_states.h"
 #include "capstiff/target_search.h"

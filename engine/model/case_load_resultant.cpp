@@ -1,4 +1,4 @@
-#include "control/case_load_resultant.h"
+#include "model/case_load_resultant.h"
 
 #include "model/input_control_record.h"
 #include "model/load_combination_table.h"

@@ -1,4 +1,4 @@
-#include "capstiff/estimation_points.h"
+#include "control/estimation_points.h"
 
 #include "capstiff/cap_stiffness_from_flexibility.h"
 #include "capstiff/flexibility_curve.h"

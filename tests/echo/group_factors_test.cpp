@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/storage_reset.h"
-#include "group/group_factors.h"
+#include "echo/group_factors.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "control/load_type_name.h"
+#include "model/load_type_name.h"
 
 namespace {
 

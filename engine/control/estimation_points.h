@@ -2,8 +2,9 @@
 // stiffness, run before the case's total-load run: the cap flexibility degree
 // of freedom by degree of freedom (stiffness options 1 to 10), or the
 // equivalent stiffness matrix at load levels or at a target deflection
-// (options above 10). The analysis driver reaches them through
-// CASE_ESTIMATION_POINTS, which the run driver sets to RUN_ESTIMATION_POINTS.
+// (options above 10). Each run of a point is a group solution of the case
+// (RUN_CASE_SOLUTION); what the runs leave is turned into the flexibilities
+// and stiffness matrices by capstiff/.
 #pragma once
 
 #include "control/case_run.h"

@@ -1,4 +1,4 @@
-#include "group/group_factors.h"
+#include "echo/group_factors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "control/load_type_name.h"
+#include "model/load_type_name.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/storage_reset.h"
-#include "control/case_load_resultant.h"
+#include "model/case_load_resultant.h"
 #include "model/input_control_record.h"
 #include "model/load_case_table.h"
 
