@@ -3,6 +3,7 @@
  * The host writes "Names.dat" (the file list) and the input data file into
  * the current directory, then calls IZORVA(ZORVA_REQUEST_CODE). The run
  * happens inside the call; the result is the run status below. */
+// Reads: none; writes: none.
 #ifndef ZORVA_H
 #define ZORVA_H
 

@@ -10,6 +10,7 @@
 // request the program makes, or the system refusing it), leaving the array
 // empty. An extent of 0 is allowed and gives an empty array.
 // Index checks are compiled in when ZORVA_BOUNDS_CHECK is defined.
+// Reads: none; writes: none.
 #pragma once
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 //
 // Index checks are compiled in when ZORVA_BOUNDS_CHECK is defined (test and
 // sanitizer builds); release builds index without checks.
+// Reads: none; writes: none.
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
 // Fixed-length, blank-padded text, as the model storage holds names, titles,
 // labels and paths.
+// Reads: none; writes: none.
 #pragma once
 
 #include <cstring>

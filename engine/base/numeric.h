@@ -1,4 +1,5 @@
 // Number helpers shared by every subsystem.
+// Reads: none; writes: none.
 #pragma once
 
 // A constant that the formulas give in single precision: the double value of

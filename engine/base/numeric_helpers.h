@@ -1,4 +1,5 @@
 // Small numeric helpers shared by the analyses and the report writers.
+// Reads: none; writes: none.
 #pragma once
 
 // sqrt(a^2 + b^2), a component below 1e-24 in magnitude taken as 0.

@@ -1,5 +1,6 @@
 // The run status that every pile thread of a parallel loop may set: read
 // with a relaxed atomic, so that the threads' words never race.
+// Reads: none; writes: none.
 #pragma once
 
 #include <atomic>

@@ -1,6 +1,7 @@
 // Every storage block registers how it is cleared; a run clears all of them
 // before it starts, so a second run in the same process starts from the same
 // state as the first.
+// Reads: none; writes: none.
 #pragma once
 
 #include <new>

@@ -2,6 +2,7 @@
 // the generated decks, and either nothing more (option 2) or the plate
 // analysis of the numeric deck with the piles coupled under it, ended by the
 // loading's status line.
+// Reads: CURRENT_LOADING_CONTROL, CURRENT_LOADING_INDEXES, INPUT_CONTROL_RECORD, NUMERIC_CONSTANTS, PILE_GEOM; writes: SOLVER_STATUS_WORDS.
 #pragma once
 
 #include "base/farray.h"

@@ -1,6 +1,7 @@
 // The final pass of the plate analysis: every coupled pile analysed at the
 // plate's converged displacement of its pile point, and the plate log's
 // closing lines of the loading in cap axes.
+// Reads: PLATE_FE_ARRAYS, PLATE_FE_CONTROL; writes: none.
 #pragma once
 
 #include "base/darray.h"

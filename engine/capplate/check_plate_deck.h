@@ -2,6 +2,7 @@
 // sections are read) and the mesh with its restraint list (after them). A
 // failed check writes its diagnosis lines, lists the rest of the deck into
 // the plate echo and sets the status; nothing further of the deck is read.
+// Reads: PLATE_FE_CONTROL, PLATE_FE_FLAGS; writes: PLATE_FE_CONTROL, PLATE_FE_FLAGS.
 #pragma once
 
 #include "base/darray.h"

@@ -1,4 +1,5 @@
 // The plate's load vector at the current load factor.
+// Reads: PLATE_FE_CONTROL, PLATE_FE_WORK; writes: PLATE_FE_WORK.
 #pragma once
 
 #include "base/darray.h"

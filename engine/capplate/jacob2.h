@@ -1,4 +1,5 @@
 // The Jacobian of a plate element at a Gauss point.
+// Reads: PLATE_FE_CONTROL, PLATE_FE_WORK; writes: PLATE_FE_WORK.
 #pragma once
 
 // From ELEMENT_NODE_XY and the shape functions of PLATE_FE_WORK (already

@@ -1,5 +1,6 @@
 // Finding the element and the natural coordinates of points given by plan
 // coordinates in the plate mesh.
+// Reads: PLATE_FE_CONTROL, PLATE_FE_WORK; writes: none.
 #pragma once
 
 #include "base/darray.h"

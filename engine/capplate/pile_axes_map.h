@@ -12,6 +12,7 @@
 // by a rigid vertical arm from the mid-surface (DISP_TRANSFER of the offset
 // (PILE_COORD_X, 0, 0)): uh = A P w*. Forces and stiffness go back by the
 // transposes, so the work f*.w* equals F.uh.
+// Reads: PILE_GEOM, PLATE_FE_WORK; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -5,6 +5,7 @@
 //
 // Each routine returns true when the read or the check succeeded; on failure
 // it sets STATUS and returns false: the caller returns at once.
+// Reads: none; writes: none.
 #pragma once
 
 #include "base/ftext.h"

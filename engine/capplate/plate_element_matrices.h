@@ -1,4 +1,5 @@
 // Rigidity, strain and stress matrices of the plate element at a Gauss point.
+// Reads: PLATE_FE_CONTROL, PLATE_FE_WORK; writes: PLATE_FE_WORK.
 #pragma once
 
 #include "base/darray.h"

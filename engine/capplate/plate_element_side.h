@@ -1,6 +1,7 @@
 // One side of a plate element, for the loads and springs given along a side:
 // its node positions, and at a point of the side its one-dimensional shape
 // functions and the length of its tangent.
+// Reads: none; writes: none.
 #pragma once
 
 #include "model/plate_fe_work.h"

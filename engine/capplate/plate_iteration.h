@@ -1,4 +1,5 @@
 // One Newton iteration of a plate load step.
+// Reads: PLATE_FE_ARRAYS, PLATE_FE_CONTROL; writes: PLATE_FE_ARRAYS.
 #pragma once
 
 // The norms of an iteration: of the assembled right-hand side (translations

@@ -2,6 +2,7 @@
 // of the plate stiffness: each pile analysed at the plate's displacement of
 // its point, its head forces applied to the plate, its head stiffness lumped
 // on the element's nodes to steer the iterations.
+// Reads: PLATE_FE_ARRAYS, PLATE_FE_CONTROL, PLATE_FE_WORK; writes: none.
 #pragma once
 
 #include "base/darray.h"

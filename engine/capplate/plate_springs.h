@@ -1,5 +1,6 @@
 // The supports of the plate inside the element pass of the plate stiffness:
 // the springs of the deck and the piles coupled at the pile points.
+// Reads: PLATE_FE_ARRAYS, PLATE_FE_CONTROL, PLATE_FE_WORK; writes: PLATE_FE_ARRAYS.
 #pragma once
 
 #include "base/darray.h"

@@ -1,5 +1,6 @@
 // The element matrices, internal forces and stress-recovery records of the
 // plate, one pass over the elements per Newton iteration.
+// Reads: PLATE_FE_CONTROL, PLATE_FE_WORK; writes: PLATE_FE_WORK.
 #pragma once
 
 #include "base/darray.h"

@@ -1,5 +1,6 @@
 // Vector routines of the plate driver. A nodal vector holds six values per
 // node (UX, UY, UZ, ROTX, ROTY, ROTZ), node after node.
+// Reads: PLATE_FE_CONTROL; writes: none.
 #pragma once
 
 #include "base/darray.h"

@@ -1,5 +1,6 @@
 // The head of the plate deck: the title and the two control records, the
 // values the plate driver fixes from them, and the sizing of the work arrays.
+// Reads: PLATE_FE_ARRAYS, PLATE_FE_CONTROL; writes: PLATE_FE_ARRAYS, PLATE_FE_CONTROL.
 #pragma once
 
 // Reads the title (echoed to the plate echo) and the two control records

@@ -1,4 +1,5 @@
 // Reading of the data sections of the plate deck, with their echo and checks.
+// Reads: PLATE_FE_CONTROL; writes: none.
 #pragma once
 
 #include "model/plate_fe_arrays.h"

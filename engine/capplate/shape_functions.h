@@ -1,4 +1,5 @@
 // Shape functions of the plate's isoparametric quadrilaterals.
+// Reads: none; writes: PLATE_FE_WORK.
 #pragma once
 
 // Fills SHAPE_VALUES and SHAPE_DERIV_NATURAL of PLATE_FE_WORK at the natural

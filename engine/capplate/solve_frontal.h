@@ -1,4 +1,5 @@
 // The frontal solver of the plate equations.
+// Reads: PLATE_EQUATION_RECORDS, PLATE_FE_CONTROL; writes: PLATE_EQUATION_RECORDS.
 #pragma once
 
 #include "base/darray.h"

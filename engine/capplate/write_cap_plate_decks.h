@@ -2,6 +2,7 @@
 // eight-node elements over the cap's plan, the loading's cap load and one
 // pile point per pile. The numeric deck is the one the plate analysis reads;
 // the keyword deck carries the same model for use outside the program.
+// Reads: CAP_DIMENSIONS, CAP_PLATE_INPUT, CURRENT_LOADING_CONTROL, PILE_CONNECTION, PILE_GEOM; writes: none.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 // terms: 12 EI / L^3 less P / L, 6 EI / L^2 less P / 10, 4 EI / L less
 // 2 P L / 15, and 2 EI / L plus P L / 30, each term keeping its sign. The
 // axial and twist terms never change.
+// Reads: none; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // The stiffness tables of the foundation at the cap origin, one per load
 // level, inverted from the flexibility records of a flexibility case.
+// Reads: none; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // The units table that opens the stiffness tables of a flexibility case, and
 // the column heading that it shares with each table.
+// Reads: UNIT_LABELS; writes: none.
 #pragma once
 
 // To the unit: the column heading of a stiffness table, the component

@@ -1,4 +1,5 @@
 // Static condensation of a stiffness matrix onto its last freedoms.
+// Reads: none; writes: none.
 #pragma once
 
 #include "base/farray.h"

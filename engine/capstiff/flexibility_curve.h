@@ -1,5 +1,6 @@
 // The load-displacement and flexibility tables of one cap degree of freedom,
 // read back from the curve scratch file after its level runs.
+// Reads: UNIT_LABELS; writes: none.
 #pragma once
 
 // MODE: the estimation mode; only 2 acts. POINT: the degree of freedom d;

@@ -1,6 +1,7 @@
 // The opening of the flexibility runs of one cap degree of freedom: its
 // heading lines in the reports and, for a degree of freedom that carries no
 // force, the skip with its status lines and unit-vector records.
+// Reads: none; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -1,4 +1,5 @@
 // Pieces shared by the two head-stiffness routines.
+// Reads: PILE_STATE_ARRAYS; writes: none.
 #pragma once
 
 #include <string>

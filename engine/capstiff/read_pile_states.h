@@ -1,5 +1,6 @@
 // The states of the piles after the accepted run of an estimation point, read
 // back from the equivalent-stiffness file into PILE_STATE_ARRAYS.
+// Reads: INPUT_CONTROL_RECORD, PILE_GEOM, PILE_STATE_ARRAYS, RUN_FILE_NAMES; writes: PILE_STATE_ARRAYS.
 #pragma once
 
 // Opens EQUIV_STIFFNESS_FILE by its path for reading (the run's own writing

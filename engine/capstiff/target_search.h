@@ -1,4 +1,5 @@
 // The load factor of the next run of a target-deflection search.
+// Reads: TARGET_DEFLECTION_STATE; writes: TARGET_DEFLECTION_STATE.
 #pragma once
 
 // From the history of (displacement, factor) pairs of the point's runs in

@@ -1,6 +1,7 @@
 // What the analysis driver shares with the estimation points of a load case:
 // the loads, the values the group solution returns for a point, the state of
 // the flexibility curve file, and the group solution of one run of the case.
+// Reads: INPUT_CONTROL_RECORD, TARGET_DEFLECTION_STATE; writes: none.
 #pragma once
 
 #include "base/farray.h"

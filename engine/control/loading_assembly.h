@@ -1,6 +1,7 @@
 // The loads of one loading as the analysis driver hands them to the group
 // solution: the load at the cap origin and, for a load case given at a
 // point of definition, the values prescribed at the point.
+// Reads: INPUT_CONTROL_RECORD; writes: none.
 #pragma once
 
 #include "base/farray.h"

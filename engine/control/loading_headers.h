@@ -2,6 +2,7 @@
 // opening of the results, the banner of each series (load cases, load
 // combinations), the headers of every loading and the notes of a loading
 // that is not analysed.
+// Reads: LOAD_CASE_TABLE, LOAD_COMBINATION_TABLE, RUN_TITLE; writes: none.
 #pragma once
 
 // Which series a loading belongs to.

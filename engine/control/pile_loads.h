@@ -3,6 +3,7 @@
 // over its range of piles at the pile's own load nodes, in pile axes; and,
 // for entries in global axes of a case that asks for it, the axial part
 // taken off the pile and applied at the pile head.
+// Reads: CURRENT_LOADING_INDEXES, DIST_LOAD_SETS, DIST_LOAD_TABLE, INPUT_CONTROL_RECORD, LOAD_CASE_TABLE, LOAD_COMBINATION_TABLE, PILE_GEOM, PILE_HEAD_AXIAL_LOAD, PILE_SECTIONS; writes: CURRENT_LOADING_INDEXES, DIST_LOAD_TABLE, PILE_HAS_DIST_LOAD, PILE_HEAD_AXIAL_LOAD.
 #pragma once
 
 #include "base/farray.h"

@@ -1,6 +1,7 @@
 // The displacements and loads that a load case prescribes at its point of
 // definition, per cap degree of freedom, for the mixed system of the group
 // solution.
+// Reads: INPUT_CONTROL_RECORD, LOAD_CASE_TABLE; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // The pieces of the results writers: the envelope header and cap table, and
 // the two blocks of one pile's output (plot data; scratch records and report).
+// Reads: none; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -1,4 +1,5 @@
 // The width of the pile cap that the analysis uses.
+// Reads: CAP_DIMENSIONS, CAP_EQ_DIAMETER, INPUT_CONTROL_RECORD; writes: CAP_DIMENSIONS, CAP_PLATE_INPUT.
 #pragma once
 
 // Replaces the input cap width (CAP_DIMENSIONS(2)) in place by the plan

@@ -1,6 +1,7 @@
 // Pieces of the value lines of Table F (the soil data table): the unit texts,
 // the scaled values, and the lines of two values, top and bottom, with the
 // marks of the values the program estimates.
+// Reads: UNIT_LABELS; writes: none.
 #pragma once
 
 #include "base/ftext.h"

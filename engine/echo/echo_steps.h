@@ -3,6 +3,7 @@
 // routines that build the derived storage that later steps and the analyses
 // read (pile_geometry.h, section_table.h, loading_control_words.h,
 // cap_width.h); the steps named BUILD_ and SET_ build storage themselves.
+// Reads: INPUT_CONTROL_RECORD, INPUT_PY_CURVES, PILE_PROPERTY_INPUT, PILE_SECTIONS, PY_CURVE_TABLE, PY_MODIFIER_TABLE, PY_REQUESTS, SOIL_MOVEMENT_INPUT, UNIT_LABELS; writes: PILE_SECTIONS, PY_CURVE_TABLE, PY_REQUESTS.
 #pragma once
 
 // Heading, option lines and Table B (pile cap options); the cap width used by

@@ -7,6 +7,7 @@
 // skewed pairs in between. A two-dimensional row stands for several piles
 // spread out of the plane at the row's spacing; its p-multiplier is the mean
 // over its piles.
+// Reads: GROUP_FACTOR_BLOCK, INPUT_CONTROL_RECORD, PILE_GEOM, PILE_GEOM_SPACING_2D, PILE_SECTIONS; writes: GROUP_FACTOR_BLOCK.
 #pragma once
 
 // Movement along Y in the sense DIR (+1.0 or -1.0): the p-multiplier of every

@@ -2,6 +2,7 @@
 // before it prints them, and the default stiffness levels it stores into a
 // load case. The loading control loads the words again for each loading it
 // analyses; the default levels stay in the case for the analysis.
+// Reads: ENVELOPE_OPTIONS, LOAD_CASE_TABLE, LOAD_COMBINATION_TABLE; writes: CURRENT_LOADING_CONTROL, LOAD_CASE_TABLE.
 #pragma once
 
 // The stiffness option and the level count of load case i into the

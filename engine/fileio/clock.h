@@ -1,5 +1,6 @@
 // Wall clock, processors and threads of the threading runtime, and the local
 // date and time.
+// Reads: none; writes: none.
 #pragma once
 
 // Seconds of the wall clock of the threading runtime.

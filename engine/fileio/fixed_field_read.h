@@ -1,5 +1,6 @@
 // Numbers read from fixed columns of a text line, as a formatted read of an
 // Ew.d, Fw.d or Iw field takes them.
+// Reads: none; writes: none.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // One item of a formatted or free-form write: an integer, a real or a text.
+// Reads: none; writes: none.
 #pragma once
 
 #include <cstring>

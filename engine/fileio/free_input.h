@@ -14,6 +14,7 @@
 //
 // The reader never aborts: end of file and unreadable values are returned to
 // the caller with the line number and the offending text.
+// Reads: none; writes: none.
 #pragma once
 
 #include <string>

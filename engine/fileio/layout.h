@@ -9,6 +9,7 @@
 // "-0.000" for a negative value that rounds to zero, a three-digit exponent
 // without its letter. A trailing nX at the end of a record writes nothing; nX
 // before $ writes blanks because the line goes on.
+// Reads: none; writes: none.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // Internals of the layout-string writer: the parsed form of a layout and the
 // field writers of the data edit descriptors. Only the layout_*.cpp files and
 // their tests include this header.
+// Reads: none; writes: none.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // A source of text lines for the record readers: a file of the unit table or,
 // in tests, a string.
+// Reads: none; writes: none.
 #pragma once
 
 #include <cstddef>

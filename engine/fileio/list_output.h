@@ -3,6 +3,7 @@
 // output as written by the reference compiler (integers in a field of 12,
 // reals in its G form, a blank between a number and a following text,
 // texts as they are).
+// Reads: none; writes: none.
 #pragma once
 
 #include <string>

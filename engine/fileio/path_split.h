@@ -2,6 +2,7 @@
 // '/' and '\' separate directories; a drive is only a letter and a colon at
 // the start. The directory keeps its trailing separator; the extension keeps
 // its leading dot and is at most 6 characters.
+// Reads: none; writes: none.
 #pragma once
 
 #include <string>

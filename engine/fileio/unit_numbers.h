@@ -1,4 +1,5 @@
 // Unit numbers of the run files and the record of "Names.dat" that holds each path.
+// Reads: none; writes: none.
 #pragma once
 
 constexpr int RUNTIME_FILE = 10;

@@ -9,6 +9,7 @@
 // Output units are written record by record (flushed after every write) except
 // the buffered units, whose content may reach the disk only when they are
 // flushed or closed.
+// Reads: none; writes: none.
 #pragma once
 
 #include <mutex>

@@ -1,5 +1,6 @@
 // Convergence of the cap iteration: the measures of one Newton increment and
 // the translation and rotation tests, for both group solutions.
+// Reads: none; writes: none.
 #pragma once
 
 #include "group/vector_routines.h"

@@ -18,6 +18,7 @@
 //   converged(C, TOL)         1 when the step has converged
 //   LINES_3D                  the layout of the iteration lines (0 or 1)
 //   after_step_start(), after_step()  what a step adds before and after it
+// Reads: CURRENT_LOADING_CONTROL, SOLVER_STATUS_WORDS, TCUR; writes: PY_REQUEST_STATE, SOLVER_STATUS_WORDS, TCUR.
 #pragma once
 
 #include "fileio/unit_numbers.h"

@@ -4,6 +4,7 @@
 // the ground surface. The resistance grows linearly from 0 at the ground
 // surface to R at the cap bottom; the force is the area of that diagram over
 // the embedded height of the cap and opposes the cap's horizontal movement.
+// Reads: CAP_DIMENSIONS, CAP_PASSIVE_STATE, CURRENT_LOADING_CONTROL, PILE_GEOM, PILE_GROUND_OFFSET, PY_CAP_RESISTANCE, UNIT_LABELS; writes: CAP_PASSIVE_STATE.
 #pragma once
 
 #include "base/farray.h"

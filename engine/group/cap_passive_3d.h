@@ -1,6 +1,7 @@
 // The passive resistance of an embedded cap in a three-dimensional model:
 // the force and moment at the origin for a cap displacement, and their
 // stiffness by central differences.
+// Reads: PILE_GEOM; writes: CAP_PASSIVE_STATE.
 #pragma once
 
 #include "base/farray.h"

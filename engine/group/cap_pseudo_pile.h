@@ -1,6 +1,7 @@
 // The embedded cap analysed as an extra pile: a short vertical member, pile
 // number NPILE + 1, as long as the cap is thick, that moves rigidly with the
 // cap and is loaded laterally by the p-y springs of the soil layers.
+// Reads: CAP_PSEUDO_PILE, INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, LAYER_STATIONS, LAYER_TOP_DEPTH, NUM_SOIL_LAYERS, PILE_GEOM, STATION_DEPTH, UNIT_LABELS; writes: CAP_PY_ACTIVE, LAYER_STATIONS, STATION_DEPTH.
 #pragma once
 
 #include "base/farray.h"

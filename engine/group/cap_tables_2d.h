@@ -1,6 +1,7 @@
 // The cap tables of a solved two-dimensional loading: the reduction factor
 // table, TABLE L at the origin on the results, summary, summary-tables and
 // plot-data files, the number of iterations, and the TABLE M heading.
+// Reads: GROUP_FACTOR_BLOCK, INPUT_CONTROL_RECORD, PILE_GEOM, UNIT_LABELS; writes: none.
 #pragma once
 
 #include "base/ftext.h"

@@ -2,6 +2,7 @@
 // reduction factor table, TABLE L at the origin on the results, summary,
 // summary-tables and plot-data files, the number of iterations, and the
 // TABLE M heading.
+// Reads: INPUT_CONTROL_RECORD, UNIT_LABELS; writes: none.
 #pragma once
 
 #include "base/ftext.h"

@@ -2,6 +2,7 @@
 // accepted stiffness-estimation run, every pile's stored secant stiffnesses
 // are appended to the equivalent-stiffness file in pile order, where the
 // analysis driver reads them back to rebuild the pile-head stiffnesses.
+// Reads: EQUIV_STIFFNESS_RESULTS, PILE_GEOM, PILE_SECTIONS; writes: none.
 #pragma once
 
 // Two dimensions: per pile the axial force and secant at the head, the

@@ -2,6 +2,7 @@
 // the factors of movement along Y and along Z by the direction in which the
 // cap moves, and the change of the pile forces that a change of those factors
 // brings into the Newton tangent.
+// Reads: GROUP_FACTOR_BLOCK, GROUP_MOVEMENT_YZ, INPUT_CONTROL_RECORD, PILE_GEOM; writes: GROUP_FACTOR_BLOCK.
 #pragma once
 
 #include "base/farray.h"

@@ -2,6 +2,7 @@
 // global-iteration log on the runtime log, the warnings of the stepping, the
 // summary of the pile failures with the copy of the pile warnings, the
 // partial-load warning and the line of the loading status file.
+// Reads: RUN_FILE_NAMES; writes: none.
 #pragma once
 
 #include "group/cap_convergence.h"

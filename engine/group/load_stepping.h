@@ -2,6 +2,7 @@
 // dimensional solvers: the load factor grows from the initial increment to 1,
 // a failed step is retried with half the increment, and the stepping ends
 // when the increment falls below its minimum.
+// Reads: NUMERIC_CONSTANTS, SOIL_MOVEMENT_INPUT, TCUR; writes: SOIL_MOVEMENT_INPUT, TCUR.
 #pragma once
 
 struct LoadStepping {

@@ -1,6 +1,7 @@
 // In-place inversion of a small square matrix by Gauss-Jordan elimination
 // with full pivoting (the cap systems of the group solution, the flexibility
 // matrices of the stiffness estimation).
+// Reads: none; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -4,6 +4,7 @@
 // Results do not depend on the thread count: a loop that sums over the piles
 // stores each pile's contribution in the pile's own slot inside the loop and
 // adds the slots in pile order after it, as one thread would.
+// Reads: CURRENT_LOADING_CONTROL, PILE_GEOM; writes: CURRENT_LOADING_CONTROL.
 #pragma once
 
 // Chooses the loop's thread count from the loading's REQUESTED_THREADS, the

@@ -11,6 +11,7 @@
 // by r_x, r_y, r_z; in two dimensions (x vertical, y horizontal) the point
 // moves by u_v - y r vertically, u_h + x r horizontally and turns by r.
 // Matrices are stored column by column.
+// Reads: none; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -3,6 +3,7 @@
 // head forces of all pile rows balance the applied load, found by load
 // stepping and Newton iterations; then the loading's cap tables, status line,
 // and the output pass in which every pile stores its results.
+// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, SOLVER_STATUS_WORDS, TCUR; writes: INPUT_CONTROL_RECORD, PY_REQUEST_STATE, SOLVER_STATUS_WORDS.
 #pragma once
 
 #include "base/farray.h"

@@ -6,6 +6,7 @@
 // follow the direction of the cap's movement in every iteration. Then the
 // loading's cap tables, status line, and the output pass in which every pile
 // stores its results.
+// Reads: CURRENT_LOADING_CONTROL, EMBEDDED_CAP_INPUT, INPUT_CONTROL_RECORD, SOLVER_STATUS_WORDS, TCUR; writes: CAP_PY_ACTIVE, SOLVER_STATUS_WORDS.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // The progress message of each global iteration of a two-dimensional loading
 // and the numeric trace of the iterations on the solver trace file.
+// Reads: none; writes: none.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // The progress messages of a three-dimensional loading (every iteration,
 // every load step, the end of the loading), its failure summary with the
 // torsion failures, and the numeric trace of its iterations.
+// Reads: INPUT_CONTROL_RECORD; writes: none.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // build does not have, the scratch files of the passes, the failure counters,
 // the items of the progress messages and the endings of a loading without
 // tables.
+// Reads: CASE_COUNT_DONE, CURRENT_LOADING_CONTROL, LOAD_CASE_TABLE, LOAD_COMBINATION_TABLE, NUMERIC_CONSTANTS, RUN_FILE_NAMES, SOLVER_STATUS_WORDS, STIFFNESS_POINTS, TCUR; writes: CASE_COUNT_DONE, PRINT_EVERY_COPY, SOLVER_STATUS_WORDS.
 #pragma once
 
 #include "group/cap_convergence.h"

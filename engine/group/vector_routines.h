@@ -2,6 +2,7 @@
 // are in the cap order: translations first, then rotations (three and three
 // in three dimensions; vertical, horizontal and rotation in two). Matrices
 // are stored column by column.
+// Reads: none; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // The readers of the sections of the input data file, in file order, and the
 // report header written before them.
+// Reads: none; writes: none.
 #pragma once
 
 // Sections 3 to 5: load cases, load combinations, distributed-load sets.

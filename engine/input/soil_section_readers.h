@@ -1,6 +1,7 @@
 // The readers of sections 9 to 20 of the input data file; READ_SOIL_SECTIONS
 // calls them in file order, each only when its section is present. Each one
 // begins with the section header line and leaves STATUS non-zero on failure.
+// Reads: none; writes: none.
 #pragma once
 
 #include "input/input_reader.h"

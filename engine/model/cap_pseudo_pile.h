@@ -1,5 +1,6 @@
 // The embedded pile cap analysed as a pseudo-pile in slot NPILE+1 of the
 // per-pile storage.
+// Reads: none; writes: none. Holds: CAP_PSEUDO_PILE.
 #pragma once
 
 struct CapPseudoPile {

@@ -5,6 +5,7 @@
 // (vertical), Y and Z, then the moments about X, Y and Z. In two dimensions
 // the same six slots are used, with slots 3 to 5 zero and the in-plane moment
 // in slot 6.
+// Reads: INPUT_CONTROL_RECORD, LOAD_CASE_TABLE, LOAD_COMBINATION_TABLE; writes: none.
 #pragma once
 
 #include "base/farray.h"

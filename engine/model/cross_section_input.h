@@ -1,5 +1,6 @@
 // The cross sections as the input data file gives them, elastic or nonlinear
 // (values as read).
+// Reads: none; writes: none. Holds: CROSS_SECTION_INPUT.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // Control values of the loading being analysed, with the timing and thread
 // words of the run.
+// Reads: none; writes: none. Holds: CURRENT_LOADING_CONTROL.
 #pragma once
 
 struct CurrentLoadingControl {

@@ -1,4 +1,5 @@
 // Which loading is being analysed and the factors that go with it.
+// Reads: none; writes: none. Holds: CURRENT_LOADING_INDEXES.
 #pragma once
 
 struct CurrentLoadingIndexes {

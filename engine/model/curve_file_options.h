@@ -1,4 +1,5 @@
 // The options of the curve file given by the input.
+// Reads: none; writes: none. Holds: CURVE_FILE_OPTIONS.
 #pragma once
 
 #include "base/farray.h"

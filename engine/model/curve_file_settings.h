@@ -1,4 +1,5 @@
 // Points per curve of the curve file, set by the input reader.
+// Reads: none; writes: none. Holds: CURVE_FILE_SETTINGS.
 #pragma once
 
 struct CurveFileSettings {

@@ -1,6 +1,7 @@
 // The piles whose data define the generated load-settlement curves and the
 // generated torque-rotation curves: entry e names the pile (group row) of
 // generated curve e.
+// Reads: none; writes: none. Holds: CURVE_GEN_LISTS.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // The sets of distributed load along a pile (section 5 of the input data
 // file) that the distributed-load entries of the load cases refer to.
+// Reads: none; writes: none. Holds: DIST_LOAD_SETS.
 #pragma once
 
 #include "base/farray.h"

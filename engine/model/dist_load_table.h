@@ -3,6 +3,7 @@
 // pile head along the pile, nodes 0 (the head) to n (the tip) for a pile of
 // n increments. Loads are forces per length in the pile's lateral
 // directions; LOAD_DIR2 is used in three dimensions only.
+// Reads: none; writes: none. Holds: DIST_LOAD_TABLE.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // Envelopes of the load cases and of the load combinations: whether they are
 // made, how they are printed and which result quantities they select.
+// Reads: none; writes: none. Holds: ENVELOPE_OPTIONS.
 #pragma once
 
 #include "base/farray.h"

@@ -3,6 +3,7 @@
 // secant, the station spacing (or the torsional secant in three dimensions),
 // and per station its distance from the head and the secant soil modulus of
 // each bending plane. Station s lies in slot s + 3.
+// Reads: none; writes: none. Holds: EQUIV_STIFFNESS_RESULTS.
 #pragma once
 
 #include "base/farray.h"

@@ -3,6 +3,7 @@
 // solution. The flexibility scratch file holds the unit vector for such a
 // column; this flag says so beside it, so that a computed flexibility that
 // happens to read back as exactly 1.0 is never taken for a missing one.
+// Reads: none; writes: none. Holds: FLEX_ESTIMATE_FLAGS.
 #pragma once
 
 #include "base/farray.h"

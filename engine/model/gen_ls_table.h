@@ -4,6 +4,7 @@
 // produces it; the points run from the largest uplift through the origin to
 // the largest compression. A pile refers to generated curve e by the curve
 // reference -e. Filled once by the input echo; read-only afterwards.
+// Reads: none; writes: none. Holds: GEN_LS_TABLE.
 #pragma once
 
 #include "base/farray.h"

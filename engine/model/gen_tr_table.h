@@ -3,6 +3,7 @@
 // like the axial curves from the largest negative rotation (radians) through
 // zero. A pile refers to generated curve e by the curve reference -e. Filled
 // once by the input echo; read-only afterwards.
+// Reads: none; writes: none. Holds: GEN_TR_TABLE.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // Reduction factors of closely spaced piles: the p- and y-multipliers in use
 // per pile, and the factors for movement along Z and along Y.
+// Reads: none; writes: none. Holds: GROUP_FACTOR_BLOCK.
 #pragma once
 
 #include "base/farray.h"

@@ -3,6 +3,7 @@
 // set-up) while analyses of other piles of the type, on other threads, read
 // it; the word is therefore written and read indivisibly (relaxed: each
 // writer stores the same value, so no order is needed).
+// Reads: INCREMENT_LENGTH; writes: none.
 #pragma once
 
 #include <atomic>

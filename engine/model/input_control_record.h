@@ -1,4 +1,5 @@
 // The control record of the input data file: the control options of a run.
+// Reads: none; writes: none. Holds: INPUT_CONTROL_RECORD.
 #pragma once
 
 struct InputControlRecord {

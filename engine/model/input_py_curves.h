@@ -1,5 +1,6 @@
 // The user p-y curves as the input data file gives them: sets of curves, each
 // curve at one depth.
+// Reads: none; writes: none. Holds: INPUT_PY_CURVES.
 #pragma once
 
 #include "base/farray.h"

@@ -2,6 +2,7 @@
 // names, options, print choices, concentrated and distributed loads, level
 // values of the foundation stiffness and prescribed displacements.
 // Index i is the case in file order, j the entry within the case.
+// Reads: LOAD_CASE_TABLE; writes: none. Holds: LOAD_CASE_TABLE.
 #pragma once
 
 #include "base/farray.h"

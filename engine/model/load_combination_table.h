@@ -1,6 +1,7 @@
 // The load combinations of the input data file, as read (section 4): control
 // values, names, resistance factors, print choices and the factored cases.
 // Index i is the combination in file order, j the case within it.
+// Reads: none; writes: none. Holds: LOAD_COMBINATION_TABLE.
 #pragma once
 
 #include "base/farray.h"

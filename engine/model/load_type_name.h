@@ -1,5 +1,6 @@
 // Names of the load types of the load cases, as the echo and the headers of
 // the load-case results print them.
+// Reads: none; writes: none.
 #pragma once
 
 #include "base/ftext.h"

@@ -3,6 +3,7 @@
 // input order, then the sets of the nonlinear cross sections (one per bending
 // direction). Moments in internal force x length, curvatures in radians per
 // internal length.
+// Reads: none; writes: none. Holds: MPHI_TABLES.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // Head connection of every pile: 1 pinned, 2 fixed, 3 restrained by the
 // rotational spring of the head.
+// Reads: none; writes: none. Holds: PILE_CONNECTION.
 #pragma once
 
 #include "base/farray.h"

@@ -2,6 +2,7 @@
 // head coordinates, orientation, springs, curve references and property of
 // every pile. Slot NPILE+1 of every array is the embedded pile cap analysed
 // as a pseudo-pile; it is built even when the cap is not embedded.
+// Reads: PILE_GEOM; writes: none. Holds: PILE_GEOM.
 #pragma once
 
 #include "base/farray.h"

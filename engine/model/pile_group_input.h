@@ -1,5 +1,6 @@
 // The pile group as the input data file gives it: one row per pile, in the
 // two-dimensional or the three-dimensional layout (values as read).
+// Reads: none; writes: none. Holds: PILE_GROUP_INPUT.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // The pile properties as the input data file gives them: length, type,
 // increments and the sections along the pile (values as read).
+// Reads: none; writes: none. Holds: PILE_PROPERTY_INPUT.
 #pragma once
 
 #include "base/farray.h"

@@ -10,6 +10,7 @@
 // The three tables (54 MB each) live in one mapping made at their first use
 // and kept for the life of the process; clearing them hands the pages back,
 // so a model touches only the pages of its own piles.
+// Reads: none; writes: none. Holds: PILE_RESULTS, RESULT_ENVELOPE_MAX, RESULT_ENVELOPE_MIN.
 #pragma once
 
 #include <cstddef>

@@ -4,6 +4,7 @@
 //
 // The lookups only read PILE_SECTIONS and PILE_GEOM, store nothing and may
 // run in any number of threads at once.
+// Reads: PILE_GEOM, PILE_SECTIONS; writes: none.
 #pragma once
 
 // Interpolated between the top and the bottom value of the section that

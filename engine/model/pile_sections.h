@@ -2,6 +2,7 @@
 // sections along the pile, with the stiffness, size and capacity values at
 // the top and at the bottom of each section. Built once by the input echo;
 // the section lookups read it from many threads afterwards.
+// Reads: none; writes: none. Holds: PILE_SECTIONS.
 #pragma once
 
 #include "base/farray.h"

@@ -2,6 +2,7 @@
 // lateral directions, rebuilt by SET_PILE_SOIL_MOVEMENT for each pile
 // analysis. Each pile's columns are written only by the thread that analyses
 // that pile.
+// Reads: none; writes: none. Holds: PILE_SOIL_MOVEMENT.
 #pragma once
 
 #include "base/farray.h"

@@ -3,6 +3,7 @@
 // of each node, and the secant axial and torsional stiffnesses and the axial
 // force of the head. The pile-head stiffnesses of the estimation are rebuilt
 // from it.
+// Reads: none; writes: none. Holds: PILE_STATE_ARRAYS.
 #pragma once
 
 #include "base/farray.h"

@@ -4,6 +4,7 @@
 // equation number. Obtained anew by every solution and kept until the next
 // one (or until the plate arrays are released); the back-substitution reads
 // them from the last to the first.
+// Reads: PLATE_EQUATION_RECORDS; writes: PLATE_EQUATION_RECORDS. Holds: PLATE_EQUATION_RECORDS.
 #pragma once
 
 #include "base/darray.h"

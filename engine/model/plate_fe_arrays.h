@@ -2,6 +2,7 @@
 // counts of the deck (PLATE_FE_CONTROL) and released at the end of the plate
 // analysis. Every array is indexed from 1; a nodal vector holds the six values
 // of node 1, then of node 2, and so on (UX, UY, UZ, ROTX, ROTY, ROTZ).
+// Reads: PLATE_FE_ARRAYS; writes: PLATE_FE_ARRAYS. Holds: PLATE_FE_ARRAYS.
 #pragma once
 
 #include "base/darray.h"

@@ -1,6 +1,7 @@
 // Control values of the flexible cap's plate model: the counts and switches
 // of the deck's control records, the values the plate driver fixes, the front
 // size of the solver and the state of the load stepping.
+// Reads: PLATE_FE_CONTROL; writes: PLATE_FE_CONTROL. Holds: PLATE_FE_CONTROL.
 #pragma once
 
 struct PlateFeControl {

@@ -1,6 +1,7 @@
 // Error words of the plate deck checks: one word per check number 1 to 24,
 // a flag for the numbers of the control-value check (1 to 12) and a count for
 // those of the mesh check (13 to 24).
+// Reads: none; writes: none. Holds: PLATE_FE_FLAGS.
 #pragma once
 
 #include "base/farray.h"

@@ -2,6 +2,7 @@
 // functions, Jacobian, rigidity, strain and stress matrices of the element
 // and Gauss point being processed. Sized for nine nodes and three Gauss points
 // per direction whatever the deck uses.
+// Reads: none; writes: none. Holds: PLATE_FE_WORK.
 #pragma once
 
 #include "base/farray.h"

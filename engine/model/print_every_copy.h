@@ -1,5 +1,6 @@
 // The print option and print step of the loading whose results are being
 // written, copied by the group solution before it calls the results writer.
+// Reads: none; writes: none. Holds: PRINT_EVERY_COPY.
 #pragma once
 
 struct PrintEveryCopy {

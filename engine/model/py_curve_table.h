@@ -1,5 +1,6 @@
 // User p-y curves as the analyses read them: per set, per curve, the depth
 // and the points (plane 1 the deflection y, plane 2 the soil reaction p).
+// Reads: none; writes: none. Holds: PY_CURVE_TABLE.
 #pragma once
 
 #include "base/farray.h"

@@ -1,4 +1,5 @@
 // Sets of p-y modification factors along the depth, as the input gives them.
+// Reads: none; writes: none. Holds: PY_MODIFIER_TABLE.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // Outcome of the checks of every printed p-y curve request, kept while the
 // requested curves are printed after the loadings.
+// Reads: none; writes: none. Holds: PY_REQUEST_CHECKS.
 #pragma once
 
 #include "base/farray.h"

@@ -1,4 +1,5 @@
 // The printed p-y curves the input asks for: one pile at one depth each.
+// Reads: none; writes: none. Holds: PY_REQUESTS.
 #pragma once
 
 #include "base/farray.h"

@@ -1,6 +1,7 @@
 // Column headings of the along-pile result tables: two text lines and one
 // unit line per selectable result quantity, and the heading pieces of the
 // first column (depth or pile).
+// Reads: none; writes: none. Holds: RESULT_LABELS.
 #pragma once
 
 #include "base/farray.h"

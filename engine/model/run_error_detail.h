@@ -1,6 +1,7 @@
 // Lines that describe the failure of a run in detail (which file, which
 // record), written by the step that fails and printed by the run finish after
 // the lines of its status code.
+// Reads: RUN_ERROR_DETAIL; writes: RUN_ERROR_DETAIL. Holds: RUN_ERROR_DETAIL.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
 // The records of the file list "Names.dat", held for the whole run.
+// Reads: RUN_FILE_NAMES; writes: none. Holds: RUN_FILE_NAMES.
 #pragma once
 
 #include "base/farray.h"

@@ -1,6 +1,7 @@
 // The moment-curvature data of the cross sections as the input data file
 // gives them: set i belongs to cross section i, with a set for bending
 // direction 1 and, in three-dimensional models, one for direction 2.
+// Reads: none; writes: none. Holds: SECTION_MPHI_INPUT.
 #pragma once
 
 #include "base/farray.h"

@@ -1,5 +1,6 @@
 // The soil layers as the input data file gives them (values as read, before
 // the soil profile is built from them).
+// Reads: none; writes: none. Holds: SOIL_LAYER_INPUT.
 #pragma once
 
 #include "base/farray.h"

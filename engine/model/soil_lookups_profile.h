@@ -1,4 +1,5 @@
 // Shared by the soil-profile lookups.
+// Reads: none; writes: none.
 #pragma once
 
 #include <atomic>

@@ -2,6 +2,7 @@
 // of an input profile. Each block goes to the results file and then to the
 // runtime log (W3 to the results file only), written whole under the lock of
 // each unit so that blocks from several pile threads never interleave.
+// Reads: SOIL_PROFILE; writes: none.
 #pragma once
 
 enum class SoilWarning {

@@ -1,5 +1,6 @@
 // The free-field soil movement profile: per point a depth and the movement
 // in Y and in Z.
+// Reads: none; writes: none. Holds: SOIL_MOVEMENT_INPUT.
 #pragma once
 
 #include "base/farray.h"

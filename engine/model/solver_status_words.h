@@ -6,6 +6,7 @@
 // last, so a pile that did not close could be hidden by another pile's
 // harmless code; every condition therefore also keeps a flag of its own in
 // PILE_CONDITIONS, and the solver decides from the flags after the pass.
+// Reads: SOLVER_STATUS_WORDS; writes: SOLVER_STATUS_WORDS. Holds: SOLVER_STATUS_WORDS.
 #pragma once
 
 // PASS_MODE values.

@@ -2,6 +2,7 @@
 // are evaluated: depth and distance along the axis of every station, the
 // stations inside each soil layer, and the increment length of each section
 // type.
+// Reads: none; writes: none. Holds: INCREMENT_LENGTH, LAYER_STATIONS, STATION_AXIAL_POS, STATION_DEPTH.
 #pragma once
 
 #include "base/farray.h"

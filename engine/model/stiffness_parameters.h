@@ -2,6 +2,7 @@
 // foundation stiffness option is above 10, and the checks that keep them
 // usable: the method, the target degree of freedom and its displacement,
 // the number of runs of a point.
+// Reads: none; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -2,6 +2,7 @@
 // estimation is one point with one run; a load case that asks for one runs
 // its estimation points before the last point, its total load. The number
 // of level values of the case is LEVEL_COUNT of CURRENT_LOADING_CONTROL.
+// Reads: none; writes: none. Holds: STIFFNESS_POINTS.
 #pragma once
 
 #include "base/farray.h"

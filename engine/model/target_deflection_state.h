@@ -1,6 +1,7 @@
 // State of the equivalent-stiffness points of a load case (stiffness option
 // above 10): the history of runs of the current point, the target of the
 // point and the word that tells the group solution what to do with a run.
+// Reads: none; writes: none. Holds: TARGET_DEFLECTION_STATE.
 #pragma once
 
 #include "base/farray.h"

@@ -1,4 +1,5 @@
 // The number of threads of a parallel loop over piles.
+// Reads: none; writes: none.
 #pragma once
 
 // Chooses n from the requested count (0 = automatic: processors less two,

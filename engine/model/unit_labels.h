@@ -1,6 +1,7 @@
 // Unit labels printed in the reports: short fixed-width texts that depend on
 // the unit system of the input and, for forces printed in output units, on
 // the kips switch.
+// Reads: none; writes: none. Holds: UNIT_LABELS.
 #pragma once
 
 #include "base/ftext.h"

@@ -2,6 +2,7 @@
 // SI (UNIT_SYSTEM 2) and English (every other value) branches; the factors
 // are applied one after another (12 then 12 again), as the numbers printed
 // depend on it.
+// Reads: INPUT_CONTROL_RECORD; writes: none.
 #pragma once
 
 double CONV_DIV12(double x);

@@ -1,4 +1,5 @@
 // The user axial load-displacement curves as the input data file gives them.
+// Reads: none; writes: none. Holds: USER_LS_CURVES.
 #pragma once
 
 #include "base/farray.h"

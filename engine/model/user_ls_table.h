@@ -1,6 +1,7 @@
 // The user axial load-displacement curves as the pile analyses read them:
 // curve q has USER_LS_NPTS(q) points, displacement and load (internal units).
 // Filled once by the input echo; read-only afterwards.
+// Reads: none; writes: none. Holds: USER_LS_TABLE.
 #pragma once
 
 #include "base/farray.h"

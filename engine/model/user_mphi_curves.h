@@ -1,5 +1,6 @@
 // The user moment-curvature sets as the input data file gives them: per set
 // a curve for each of several axial-load levels.
+// Reads: none; writes: none. Holds: USER_MPHI_CURVES.
 #pragma once
 
 #include "base/farray.h"

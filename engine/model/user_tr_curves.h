@@ -1,4 +1,5 @@
 // The user torque-rotation curves as the input data file gives them.
+// Reads: none; writes: none. Holds: USER_TR_CURVES.
 #pragma once
 
 #include "base/farray.h"

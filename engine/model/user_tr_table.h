@@ -1,6 +1,7 @@
 // The user torque-rotation curves as the pile analyses read them: curve q
 // has USER_TR_NPTS(q) points, rotation (radians) and torque. Filled once by
 // the input echo of a three-dimensional run; read-only afterwards.
+// Reads: none; writes: none. Holds: USER_TR_TABLE.
 #pragma once
 
 #include "base/farray.h"

@@ -2,6 +2,7 @@
 // head in cap axes: the displacement turned into the pile's own axes, the
 // axial, torsional and two-plane lateral analyses, and the six forces that
 // the head exerts on the cap, turned back into cap axes.
+// Reads: PILE_CONNECTION, PILE_GEOM; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -11,6 +11,7 @@
 //
 // Called from the threads of the pile loops: the counters are raised by
 // indivisible increments and each warning record is written whole.
+// Reads: CURRENT_LOADING_CONTROL, GEN_LS_TABLE, GEN_TR_TABLE, INPUT_CONTROL_RECORD, PILE_GEOM, SOLVER_STATUS_WORDS, USER_LS_TABLE, USER_TR_TABLE; writes: SOLVER_STATUS_WORDS.
 #pragma once
 
 #include "base/farray.h"

@@ -5,6 +5,7 @@
 // Runs on the threads of the pile loops, one pile per thread at a time: no
 // allocation, no lock and no formatted output on the normal path; the same
 // pile analysed from several threads gives the same results.
+// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, PILE_CONNECTION, PILE_GEOM, PILE_HAS_DIST_LOAD, PILE_SECTIONS, SOIL_MOVEMENT_INPUT, SOLVER_STATUS_WORDS, STATION_AXIAL_POS, STATION_DEPTH; writes: none.
 #pragma once
 
 #include "base/farray.h"

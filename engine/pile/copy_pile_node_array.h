@@ -1,4 +1,5 @@
 // The node springs of a pile as the stiffness estimation re-read them.
+// Reads: PILE_GEOM, PILE_SECTIONS, PILE_STATE_ARRAYS; writes: none.
 #pragma once
 
 #include "base/farray.h"

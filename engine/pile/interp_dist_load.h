@@ -1,5 +1,6 @@
 // The distributed load of the loading at the stations of a pile, from the
 // pile's load nodes.
+// Reads: DIST_LOAD_TABLE, NUMERIC_CONSTANTS, PILE_GEOM, PILE_HAS_DIST_LOAD, PILE_SECTIONS, STATION_AXIAL_POS; writes: none.
 #pragma once
 
 #include "soil/lateral/eval_py_curves.h"

@@ -9,6 +9,7 @@
 // THETA2), so that with the rotations the three-dimensional pile analysis
 // hands over each plane's slope follows the right-handed rotation of its
 // head.
+// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, LAYER_TOP_DEPTH, PILE_CONNECTION, PILE_GEOM, PILE_HAS_DIST_LOAD, PILE_SECTIONS, SOIL_MOVEMENT_INPUT, SOLVER_STATUS_WORDS, STATION_AXIAL_POS, STATION_DEPTH; writes: none.
 #pragma once
 
 #include "base/farray.h"

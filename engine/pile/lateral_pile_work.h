@@ -1,6 +1,7 @@
 // Working storage of the lateral pile analyses: one set per thread, sized for
 // the largest pile and reused by every pile the thread analyses, so that no
 // pile analysis allocates.
+// Reads: CURRENT_LOADING_CONTROL, PILE_GEOM; writes: none.
 #pragma once
 
 #include "pile/lateral_plane.h"

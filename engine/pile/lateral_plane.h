@@ -14,6 +14,7 @@
 //   EI(s-1) y(s-2) + b y(s-1) + c y(s) + d y(s+1) + EI(s+1) y(s+2) = w(s) h^4,
 // and the two tip conditions (zero moment, zero shear with the axial term)
 // close the system at y(n+2), y(n+3). One pass is linear in n: no matrix.
+// Reads: none; writes: none.
 #pragma once
 
 #include "base/farray.h"

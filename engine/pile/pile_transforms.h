@@ -11,6 +11,7 @@
 // rotations or moments about X, Y, Z; two dimensions vertical, horizontal,
 // rotation. The pile's own axes are its axis, then the two lateral axes of the
 // cross-section. Every element of every matrix is written at every call.
+// Reads: PILE_GEOM; writes: none.
 #pragma once
 
 #include "base/farray.h"

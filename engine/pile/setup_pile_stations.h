@@ -6,6 +6,7 @@
 // writes only the rows of its own pile, plus two shared words that every
 // caller writes with the same value (the increment length of the pile's
 // property and the slot after the last soil layer).
+// Reads: INCREMENT_LENGTH, INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, LAYER_STATIONS, LAYER_TOP_DEPTH, NUM_SOIL_LAYERS, PILE_GEOM, PILE_SECTIONS, STATION_AXIAL_POS, STATION_DEPTH, UNIT_LABELS; writes: INCREMENT_LENGTH, LAYER_STATIONS, LAYER_TOP_DEPTH, STATION_AXIAL_POS, STATION_DEPTH.
 #pragma once
 
 // Status codes of a pile that reaches below the deepest soil layer.

@@ -1,6 +1,7 @@
 // The cap rows of the envelopes: the load and the displacement of the cap at
 // the origin of every converged loading widen the two envelopes of the
 // current series (the first loading of a series starts them afresh).
+// Reads: CASE_COUNT_DONE, RESULT_ENVELOPE_MAX, RESULT_ENVELOPE_MIN; writes: RESULT_ENVELOPE_MAX, RESULT_ENVELOPE_MIN.
 #pragma once
 
 #include "base/farray.h"

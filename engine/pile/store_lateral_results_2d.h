@@ -1,6 +1,7 @@
 // What the two-dimensional lateral analysis leaves behind in the output
 // passes: the pile's results and envelope rows after a converged loading, or
 // its equivalent stiffnesses in a stiffness-estimation run.
+// Reads: CURRENT_LOADING_INDEXES, NUMERIC_CONSTANTS, PILE_GEOM, STATION_AXIAL_POS; writes: EQUIV_STIFFNESS_RESULTS.
 #pragma once
 
 #include "pile/analyze_pile_lateral_2d.h"

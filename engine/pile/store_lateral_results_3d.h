@@ -1,5 +1,6 @@
 // Results and equivalent stiffnesses of a three-dimensional lateral pile
 // analysis, stored in the output passes from the planes of its last solve.
+// Reads: NUMERIC_CONSTANTS, PILE_GEOM, STATION_AXIAL_POS; writes: EQUIV_STIFFNESS_RESULTS.
 #pragma once
 
 #include "base/farray.h"

@@ -1,6 +1,7 @@
 // The stores of a pile's results in the output pass of a converged loading:
 // every value goes into PILE_RESULTS and widens the two envelopes of the
 // current series (the first loading of a series starts them afresh).
+// Reads: CASE_COUNT_DONE, RESULT_ENVELOPE_MAX, RESULT_ENVELOPE_MIN; writes: PILE_RESULTS, RESULT_ENVELOPE_MAX, RESULT_ENVELOPE_MIN.
 #pragma once
 
 #include "base/farray.h"

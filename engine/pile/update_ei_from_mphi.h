@@ -1,6 +1,7 @@
 // Nonlinear flexural rigidity of a pile from its moment-curvature tables: the
 // secant rigidity M / phi at each station's curvature, interpolated between
 // the axial-load levels of the table.
+// Reads: MPHI_TABLES, PILE_GEOM, PILE_SECTIONS, STATION_AXIAL_POS; writes: none.
 #pragma once
 
 #include "pile/lateral_plane.h"

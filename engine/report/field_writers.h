@@ -4,6 +4,7 @@
 // A line built by these writers is ended by END_OUTPUT_LINE, which writes one
 // blank and ends the line. Real numbers take fixed or exponential notation by
 // their magnitude (CHOOSE_REAL_LAYOUT).
+// Reads: none; writes: none.
 #pragma once
 
 #include <string_view>

@@ -15,6 +15,7 @@
 // order, one record (k, c(1..NDOF)): column d of the flexibility matrix at
 // level k, or the unit vector e(d) when the column was not estimated, which
 // FLEX_ESTIMATE_FLAGS records beside it.
+// Reads: FLEX_ESTIMATE_FLAGS, RUN_FILE_NAMES; writes: FLEX_ESTIMATE_FLAGS.
 #pragma once
 
 #include "fileio/free_input.h"

@@ -1,4 +1,5 @@
 // The progress and stop handshake with the host.
+// Reads: RUN_FILE_NAMES; writes: none.
 #pragma once
 
 #include <string_view>

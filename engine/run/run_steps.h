@@ -1,4 +1,5 @@
 // The steps of a run, in the order the run driver calls them.
+// Reads: none; writes: none.
 #pragma once
 
 void RUN_ANALYSIS(int& STATUS);

@@ -3,15 +3,17 @@
 
 For each header of engine/: the global blocks (the instances engine/model/
 declares extern) that the header's own routines use directly, found in the
-header itself and in its sources (the .cpp of the same name and every .cpp of
-its folder whose first include is the header). A block counts as written
-where the source assigns to it, to one of its members or elements, stores to
-it atomically, or binds a non-const reference to it that is assigned through;
-every other use is a read. A block's own definition and storage reset are
-not counted; the header that declares a block says so ("Holds:").
+header itself and in its sources (the .cpp of the same name, every .cpp of
+its folder whose first include is the header, and run/izorva.cpp for
+zorva.h). A block counts as written where the source assigns to it, to one
+of its members or elements, stores to it atomically, or binds a non-const
+reference to it that is assigned through; every other use is a read. A
+block's own definition and storage reset are not counted; the header that
+declares a block says so ("Holds:"). Template code counts for the header that
+holds it, not for the files that instantiate it.
 
-The result is the header's line that begins "// Reads: ", just above
-"#pragma once". Without --write the script lists the headers whose line is
+The result is the header's line that begins "// Reads: ", just above its
+include guard. Without --write the script lists the headers whose line is
 missing or stale and exits with 1; with --write it writes them.
 
     python3 tests/layers/header_blocks.py [--write] [ENGINE_DIR]
@@ -111,6 +113,8 @@ for h in sorted(headers):
     base = os.path.splitext(h)[0] + '.cpp'
     if base in sources: srcs.append(base)
     srcs += [s for s in sources if first_include.get(s) == h and s not in srcs and os.path.dirname(s) == os.path.dirname(h)]
+    if h == 'zorva.h':
+        srcs.append('run/izorva.cpp')  # the public entry's definition
     R, W = set(), set()
     for s in srcs:
         t = own(h, open(os.path.join(ENGINE, s)).read())
@@ -140,7 +144,8 @@ for h, (R, W, held, srcs) in result.items():
     if have:
         lines[have[0]] = line
     else:
-        at = next(i for i, l in enumerate(lines) if l.strip() == '#pragma once')
+        # above the include guard: "#pragma once", or the public header's #ifndef
+        at = next(i for i, l in enumerate(lines) if l.strip() == '#pragma once' or l.startswith('#ifndef'))
         lines.insert(at, line)
     open(path, 'w').write('\n'.join(lines))
 if not WRITE and stale:

@@ -16,6 +16,7 @@
 // the caller's STATUS and PILE_STATUS (atomically, always the same codes).
 // A routine that finds STATUS already set returns at once, so a failed grid
 // or tip curve is never used.
+// Reads: AXIAL_LS_CURVE, NUM_LS_POINTS, PILE_GEOM, PILE_SECTIONS; writes: none.
 #pragma once
 
 #include "base/farray.h"

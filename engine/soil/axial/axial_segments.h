@@ -7,6 +7,7 @@
 //
 // Everything here reads shared storage only and works in arrays that the
 // caller owns, so the pile threads may use it at once.
+// Reads: INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, LAYER_TOP_DEPTH, NUM_SOIL_LAYERS, PILE_GEOM, PILE_SECTIONS, SOIL_MODEL_CODE; writes: none.
 #pragma once
 
 #include <cmath>

@@ -1,4 +1,5 @@
 // Generated pile-head axial load-settlement curves.
+// Reads: INPUT_CONTROL_RECORD, PILE_SECTIONS, UNIT_LABELS; writes: AXIAL_LS_CURVE.
 #pragma once
 
 #include "base/farray.h"

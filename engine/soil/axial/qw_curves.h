@@ -3,6 +3,7 @@
 // A curve has 10 points (w_k, q_k), k = 0..9, with w_0 = 0 and q_0 = 0,
 // stored at rows 0..9 of two arrays of 50 (rows 10 to 49 are not written).
 // Movements in the internal length unit, forces in pounds or kN.
+// Reads: INPUT_CONTROL_RECORD; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -12,6 +12,7 @@
 //     4, 8: beta gamma z;  7: 0.55 c + beta gamma z;        5, 12: input;
 //   beta = 1.5 - 0.135 sqrt(z in feet), limited to 0.25..1.2.
 // Any other code keeps the input value.
+// Reads: INPUT_CONTROL_RECORD; writes: none.
 #pragma once
 
 // Driven-pile estimate from the values at the point: Z the depth below the

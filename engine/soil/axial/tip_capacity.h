@@ -13,6 +13,7 @@
 //     degrees), else 222.2 A or 555.56 A psi (1530 A or 3830 A kPa);
 //   5, 6, 9, 11: 9 c A;   12: the input value.
 // A lookup that sets STATUS ends the rule at once. Reads UNIT_SYSTEM.
+// Reads: INPUT_CONTROL_RECORD; writes: none.
 #pragma once
 
 // Bearing factor Nq from the friction angle in degrees: 8 up to 20, linear

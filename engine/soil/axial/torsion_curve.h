@@ -1,4 +1,5 @@
 // Generated pile-head torque-rotation curves (three-dimensional runs).
+// Reads: INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, LAYER_TOP_DEPTH, NUM_SOIL_LAYERS, PILE_GEOM, PILE_SECTIONS, SOIL_MODEL_CODE, UNIT_LABELS; writes: none.
 #pragma once
 
 #include "soil/axial/ls_curve.h"

@@ -14,6 +14,7 @@
 // The routines write only column I of the caller's arrays (and, for the
 // driven-pile sand law, the caller's TMAX entry), so they may run on any
 // number of pile threads at once when every thread owns its arrays.
+// Reads: INPUT_CONTROL_RECORD; writes: none.
 #pragma once
 
 #include "base/farray.h"

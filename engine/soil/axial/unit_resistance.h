@@ -1,6 +1,7 @@
 // Unit side friction and unit end bearing at one depth of the soil profile,
 // for the soil table of the echo: the values the axial curves estimate where
 // the input gives none, for a driven pile and a drilled shaft side by side.
+// Reads: INPUT_CONTROL_RECORD, LAYER_TOP_DEPTH; writes: none.
 #pragma once
 
 // CODE: the soil model code of the layer; DEPTH: the coordinate of the point

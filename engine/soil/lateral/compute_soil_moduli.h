@@ -1,6 +1,7 @@
 // Soil springs of a pile analysed on its own user p-y curves: the secant
 // modulus and the reaction at every station, interpolated in the pile's set
 // of PY_CURVE_TABLE, and the soil resistance in front of an embedded cap.
+// Reads: CAP_PASSIVE_STATE, GROUP_FACTOR_BLOCK, INPUT_CONTROL_RECORD, NUMERIC_CONSTANTS, PILE_GEOM, PY_CAP_RESISTANCE, PY_MODIFIER_TABLE, SOIL_MOVEMENT_INPUT; writes: PY_CAP_RESISTANCE.
 #pragma once
 
 #include "soil/lateral/eval_py_curves.h"

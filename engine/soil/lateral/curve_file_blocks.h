@@ -6,6 +6,7 @@
 //
 // Each record is one line of unit 28 in text form, or one framed binary
 // record with the same items when the curve file is binary.
+// Reads: CURVE_FILE_OPTIONS, CURVE_OUTPUT_STATE, INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, NUMERIC_CONSTANTS, NUM_SOIL_LAYERS, PILE_GEOM, PILE_SECTIONS, PLOT_CURVE_BUFFER, SOIL_LAYER_INPUT, SOIL_MODEL_CODE, STATION_AXIAL_POS, STATION_DEPTH; writes: CURVE_OUTPUT_STATE, LAYER_STATIONS, NUM_SOIL_LAYERS, PLOT_CURVE_BUFFER, PY_REQUEST_STATE, STATION_AXIAL_POS, STATION_DEPTH.
 #pragma once
 
 // Block kind 0 of pile P: length, head coordinates, direction rows and the

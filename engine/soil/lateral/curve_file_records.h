@@ -5,6 +5,7 @@
 // formed as the sum of the two half steps around the node.
 //
 // Everything here runs on the driver's thread, after the loadings.
+// Reads: none; writes: none.
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,7 @@
 // The p-y curve of the curve file in a soil layer of user p-y curves (code
 // 5), whose generator has no curve of its own: the user curves of the pile's
 // set interpolated at the point's depth.
+// Reads: CURVE_FILE_OPTIONS, GROUP_FACTOR_BLOCK, INPUT_CONTROL_RECORD, PILE_GEOM, PY_CURVE_TABLE, PY_REQUEST_STATE; writes: CURVE_OUTPUT_STATE, PLOT_CURVE_BUFFER.
 #pragma once
 
 // Model id written to the node headers of such a curve.

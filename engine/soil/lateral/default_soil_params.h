@@ -11,6 +11,7 @@
 //
 // These routines run on the worker threads of the pile loops: they read only
 // their arguments and NUMERIC_CONSTANTS and write only their outputs.
+// Reads: NUMERIC_CONSTANTS; writes: none.
 #pragma once
 
 // e50 of the clay table (five classes of CU against 500 psf); 0.001 when

@@ -6,6 +6,7 @@
 // file and, as numbers, to the plot output file.
 //
 // Runs on the driver's thread only, after the loadings.
+// Reads: CAP_DIMENSIONS, INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, LAYER_TOP_DEPTH, NUM_SOIL_LAYERS, PILE_GEOM, PILE_SECTIONS, PY_REQUESTS, PY_REQUEST_CHECKS, SOIL_MODEL_CODE, STATION_DEPTH, UNIT_LABELS; writes: LAYER_STATIONS, PY_REQUEST_CHECKS, PY_REQUEST_STATE, STATION_DEPTH.
 #pragma once
 
 #include "model/py_request_checks.h"

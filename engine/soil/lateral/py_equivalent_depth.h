@@ -26,6 +26,7 @@
 //
 // Runs on the thread that evaluates the pile: reads that pile's PU_INTEGRAL
 // and PILE_GROUND_OFFSET, writes only its EQUIV_DEPTH(PILE, LAYER).
+// Reads: CURRENT_LOADING_CONTROL, LAYER_TOP_DEPTH, PILE_GEOM, PY_LAYER_INTEGRALS, SOIL_MODEL_CODE; writes: PY_LAYER_INTEGRALS.
 #pragma once
 
 void PY_EQUIVALENT_DEPTH(const int& PILE, const int& LAYER, const int& ITYPE, const double& D,

@@ -5,6 +5,7 @@
 //
 // All of it runs on the pile threads in the analysis mode: no allocation, no
 // lock, shared words written with relaxed atomic stores.
+// Reads: CURVE_FILE_OPTIONS, CURVE_STORE_FLAG, INPUT_CONTROL_RECORD, LAYER_STATIONS, PILE_GEOM, PY_REQUESTS, PY_REQUEST_STATE, SOIL_MOVEMENT_INPUT, STATION_AXIAL_POS, STATION_DEPTH; writes: CURVE_OUTPUT_STATE.
 #pragma once
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // stations of one soil layer LAYER of one pile, with the arguments of
 // EVAL_PY_CURVES. Each sets ES, P and, with soil movement, ESMOVE at the
 // layer's stations that lie below the ground surface.
+// Reads: none; writes: none.
 #pragma once
 
 #include "soil/lateral/eval_py_curves.h"

@@ -2,6 +2,7 @@
 // (a zero friction angle or rock strength): written to two units in turn,
 // each block whole under its unit's lock, so that the blocks of several pile
 // threads never interleave.
+// Reads: none; writes: none.
 #pragma once
 
 #include <mutex>

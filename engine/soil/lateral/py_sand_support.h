@@ -1,6 +1,7 @@
 // What the sand generators share: the angles of the wedge, the stop on a
 // zero friction angle and the points of a printed curve with the layouts of
 // the sand models.
+// Reads: CURVE_STORE_FLAG, NUMERIC_CONSTANTS; writes: PLOT_CURVE_BUFFER.
 #pragma once
 
 #include <cmath>

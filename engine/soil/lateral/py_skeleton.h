@@ -71,6 +71,7 @@
 //
 // The template runs on the pile threads: no allocation, no lock; the pile's
 // shared slots are written with relaxed atomic stores.
+// Reads: CAP_DIMENSIONS, CURRENT_LOADING_CONTROL, CURVE_STORE_FLAG, GROUP_FACTOR_BLOCK, INPUT_CONTROL_RECORD, LAYER_STATIONS, LAYER_TOP_DEPTH, NUMERIC_CONSTANTS, PILE_GEOM, PY_CAP_RESISTANCE, PY_LAYER_INTEGRALS, SOIL_MODEL_CODE, STATION_DEPTH; writes: PY_CAP_RESISTANCE, PY_LAYER_INTEGRALS.
 #pragma once
 
 #include <cstring>

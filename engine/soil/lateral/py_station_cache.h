@@ -23,6 +23,7 @@
 // kept in the same loading for the same pile, section type, layer, station,
 // pass and soil model, so an evaluation that visits the stations otherwise
 // recomputes them.
+// Reads: CURVE_STORE_FLAG, INPUT_CONTROL_RECORD; writes: none.
 #pragma once
 
 #include <cstddef>

@@ -10,6 +10,7 @@
 // the station and at the layer's top.
 //
 // One object per generator call; it runs on the pile's thread.
+// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, LAYER_TOP_DEPTH; writes: none.
 #pragma once
 
 #include "model/current_loading_control.h"

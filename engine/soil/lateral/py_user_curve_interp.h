@@ -8,6 +8,7 @@
 // to the caller instead of being read past the set's last curve.
 //
 // Runs on the pile threads: no allocation, no lock, the table is read only.
+// Reads: PILE_GEOM, PY_CURVE_TABLE; writes: none.
 #pragma once
 
 #include <algorithm>
