@@ -29,7 +29,7 @@ void obtain_result_tables(int& STATUS) {
     const int err = OBTAIN_PILE_RESULT_TABLES();
     if (err == 0) return;
     KEEP_STORAGE_FAULT("THE RESULT TABLES OF THE PILES (" +
-                           std::to_string(PILE_RESULT_TABLES_BYTES() / (1024 * 1024)) + " MB)",
+                           std::to_string(PILE_RESULT_TABLES_BYTES() / 1000000) + " MB)",
                        false, std::strerror(err));
     CHECK_RUN_STORAGE(STATUS);
 }
