@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "base/status_set.h"
 #include "fileio/clock.h"
 #include "group/pile_loop.h"
 #include "model/current_loading_control.h"
@@ -25,7 +26,7 @@ void one_pile(int p, const CapVector6& U, int& STATUS) {
     FArray<double, 6> uh, fh, fo;
     PILE_MAT6_APPLY(disp, U, uh);
     PILE_FORCES_3D(p, fh, uh, STATUS);
-    if (std::atomic_ref<int>(STATUS).load(std::memory_order_relaxed) == 0) {
+    if (!STATUS_SET(STATUS)) {
         PILE_MAT6_APPLY(force, fh, fo);
         for (int i = 1; i <= 6; ++i) PILE_FORCE_SLOTS_3D(i, p) = fo(i);
     } else {

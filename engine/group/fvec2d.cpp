@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "base/status_set.h"
 #include "fileio/clock.h"
 #include "group/pile_loop.h"
 #include "model/current_loading_control.h"
@@ -20,8 +21,6 @@ namespace {
 // Each pile's contribution to the resultant, summed in pile order after the
 // loop so that the sum has the same bits for every thread count.
 FArray<double, 3, PILE_ARRAY_SLOTS> PILE_FORCE_SLOTS;
-
-int status_now(int& STATUS) { return std::atomic_ref<int>(STATUS).load(std::memory_order_relaxed); }
 
 void one_pile(int p, const CapVector3& U, int& STATUS) {
     const PileGeom& g = PILE_GEOM;
@@ -55,7 +54,7 @@ void one_pile(int p, const CapVector3& U, int& STATUS) {
     const double nq = q * n;
     const double nv = v * n;
     const double nm = m * n;
-    if (status_now(STATUS) == 0) {
+    if (!STATUS_SET(STATUS)) {
         PILE_FORCE_SLOTS(1, p) = c * nq - s * nv;
         PILE_FORCE_SLOTS(2, p) = s * nq + c * nv;
         PILE_FORCE_SLOTS(3, p) = (x * s - y * c) * nq + (x * c + y * s) * nv + nm;
