@@ -114,7 +114,13 @@ void not_estimated_warning(int n, const FArray<int, 6>& skipped) {
     FmtArg items[12];
     int count = 0;
     for (int d = 1; d <= n; ++d) {
-        if (skipped(d) == 1) entries[count++] = "K" + std::to_string(d) + std::to_string(d);
+        if (skipped(d) != 1) continue;
+        // Appended piece by piece: "K" + std::to_string(...) makes GCC 12
+        // warn falsely (-Wrestrict) about the inlined copy.
+        std::string& entry = entries[count++];
+        entry = "K";
+        entry += std::to_string(d);
+        entry += std::to_string(d);
     }
     if (count == 0) return;
     for (int k = 0; k < count; ++k) {

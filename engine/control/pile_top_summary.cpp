@@ -56,7 +56,13 @@ struct SummaryFiles {
 void empty_line(int unit) { UNIT_WRITE_TEXT(unit, "\n"); }
 
 void stars_line(int unit, bool blank_lead, int lead, int n) {
-    std::string layout = "(" + std::to_string(lead) + "X,'" + (blank_lead ? "          " : "**********") + "'";
+    // Appended piece by piece: "(" + std::to_string(...) makes GCC 12 warn
+    // falsely (-Wrestrict) about the inlined copy.
+    std::string layout = "(";
+    layout += std::to_string(lead);
+    layout += "X,'";
+    layout += blank_lead ? "          " : "**********";
+    layout += "'";
     for (int k = 0; k < n; ++k) layout += ",2X,'***********'";
     layout += ")";
     WRITE_LAYOUT(unit, layout);
