@@ -4,10 +4,17 @@
 
 // Seconds of the wall clock of the threading runtime.
 double WALL_CLOCK();
-// Number of processors; the environment variable ZORVA_NUM_PROCS (a positive
-// integer) overrides it, so tests can fix it.
+// Number of processors of the machine; the environment variable
+// ZORVA_NUM_PROCS (a positive integer) overrides it, so tests can fix it.
+int MACHINE_PROCS();
+// The number of processors the run may use, requested through ZORVA_THREADS
+// (a positive integer, set by the host's --threads); 0 when none is set.
+int THREADS_REQUEST();
+// Number of processors the thread-count rule works from: the request when
+// one is set, capped to the machine's processors, else the machine's.
 int NUM_PROCS();
-// The largest number of threads the runtime would use for a parallel region.
+// The largest number of threads the runtime would use for a parallel region
+// (the request, capped, when one is set).
 int MAX_THREADS();
 
 struct LocalDateTime {

@@ -11,6 +11,7 @@
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/solver_status_words.h"
+#include "report/run_time.h"
 #include "run/run_steps.h"
 
 void RUN_ANALYSIS(int& STATUS) {
@@ -25,6 +26,7 @@ void RUN_ANALYSIS(int& STATUS) {
 
     OPEN_RUN_FILES(STATUS);
     if (STATUS == 0) READ_INPUT(STATUS);
+    if (STATUS == 0) WRITE_THREAD_REQUEST_NOTE();
 
     c.AVAILABLE_THREADS = MAX_THREADS();
     c.THREADS_USED = 1;
