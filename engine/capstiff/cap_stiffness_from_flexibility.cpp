@@ -1,5 +1,6 @@
 #include "capstiff/cap_stiffness_from_flexibility.h"
 
+#include <cstdio>
 #include <string>
 
 #include "base/numeric.h"
@@ -115,12 +116,11 @@ void not_estimated_warning(int n, const FArray<int, 6>& skipped) {
     int count = 0;
     for (int d = 1; d <= n; ++d) {
         if (skipped(d) != 1) continue;
-        // Appended piece by piece: "K" + std::to_string(...) makes GCC 12
-        // warn falsely (-Wrestrict) about the inlined copy.
-        std::string& entry = entries[count++];
-        entry = "K";
-        entry += std::to_string(d);
-        entry += std::to_string(d);
+        // Formatted into a buffer: "K" + std::to_string(...) makes GCC 12
+        // warn falsely (-Wrestrict) about the inlined string copy.
+        char entry[16];
+        std::snprintf(entry, sizeof entry, "K%d%d", d, d);
+        entries[count++] = entry;
     }
     if (count == 0) return;
     for (int k = 0; k < count; ++k) {

@@ -12,6 +12,7 @@
 #include "model/input_control_record.h"
 #include "model/solver_status_words.h"
 #include "report/run_time.h"
+#include "run/pile_below_profile.h"
 #include "run/run_steps.h"
 
 void RUN_ANALYSIS(int& STATUS) {
@@ -52,6 +53,7 @@ void RUN_ANALYSIS(int& STATUS) {
         }
     }
 
+    NAME_PILE_BELOW_PROFILE(STATUS);
     c.RUN_START_TIME = WALL_CLOCK() - c.RUN_START_TIME;
     FINISH_RUN(STATUS);
 }
