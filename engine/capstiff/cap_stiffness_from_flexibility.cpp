@@ -118,7 +118,7 @@ void not_estimated_warning(int n, const FArray<int, 6>& skipped) {
         if (skipped(d) != 1) continue;
         // Formatted into a buffer: "K" + std::to_string(...) makes GCC 12
         // warn falsely (-Wrestrict) about the inlined string copy.
-        char entry[16];
+        char entry[32];
         std::snprintf(entry, sizeof entry, "K%d%d", d, d);
         entries[count++] = entry;
     }
