@@ -376,7 +376,10 @@ TEST_F(HostProgram, ThreadRequestAboveTheProcessorsIsCapped) {
       {"8", "", "/ 8\n"},
       {"3", "", "/ 3\n"},
   };
-  setenv("ZORVA_NUM_PROCS", "8", 1);
+  struct MachineOfEight {
+    MachineOfEight() { setenv("ZORVA_NUM_PROCS", "8", 1); }
+    ~MachineOfEight() { unsetenv("ZORVA_NUM_PROCS"); }
+  } machine;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.threads);
     const HostResult result = run_host({"pier.inp", "--threads", c.threads});
@@ -391,9 +394,8 @@ TEST_F(HostProgram, ThreadRequestAboveTheProcessorsIsCapped) {
     }
     const std::size_t processors = log.rfind("Number Processors :");
     ASSERT_NE(processors, std::string::npos) << log;
-    EXPECT_EQ(log.substr(log.find('/', processors) - 0, std::string(c.shown).size()), c.shown) << log;
+    EXPECT_EQ(log.substr(log.find('/', processors), std::string(c.shown).size()), c.shown) << log;
   }
-  unsetenv("ZORVA_NUM_PROCS");
 }
 
 }  // namespace
