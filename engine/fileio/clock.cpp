@@ -2,6 +2,7 @@
 
 #include <omp.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -23,7 +24,16 @@ int positive_env(const char* name, long limit) {
 
 // A positive integer from ZORVA_NUM_PROCS, or 0 when it is not set or not valid.
 int procs_override() { return positive_env("ZORVA_NUM_PROCS", 4096); }
+
+std::atomic<int> g_thread_limit{0};
+
+int limited(int n) {
+    const int limit = g_thread_limit.load(std::memory_order_relaxed);
+    return limit > 0 && n > limit ? limit : n;
+}
 }  // namespace
+
+void LIMIT_RUN_THREADS(int n) { g_thread_limit.store(n > 0 ? n : 0, std::memory_order_relaxed); }
 
 double WALL_CLOCK() { return omp_get_wtime(); }
 
@@ -38,14 +48,13 @@ int THREADS_REQUEST() { return positive_env("ZORVA_THREADS", INT_MAX); }
 int NUM_PROCS() {
     const int machine = MACHINE_PROCS();
     const int request = THREADS_REQUEST();
-    return request > 0 && request < machine ? request : machine;
+    return limited(request > 0 && request < machine ? request : machine);
 }
 
 int MAX_THREADS() {
-    const int request = THREADS_REQUEST();
-    if (request > 0) return NUM_PROCS();
+    if (THREADS_REQUEST() > 0) return NUM_PROCS();
     const int o = procs_override();
-    return o > 0 ? o : omp_get_max_threads();
+    return limited(o > 0 ? o : omp_get_max_threads());
 }
 
 

@@ -11,11 +11,16 @@ int MACHINE_PROCS();
 // (a positive integer, set by the host's --threads); 0 when none is set.
 int THREADS_REQUEST();
 // Number of processors the thread-count rule works from: the request when
-// one is set, capped to the machine's processors, else the machine's.
+// one is set, capped to the machine's processors, else the machine's; never
+// above the threads the run could start (LIMIT_RUN_THREADS).
 int NUM_PROCS();
 // The largest number of threads the runtime would use for a parallel region
-// (the request, capped, when one is set).
+// (the request, capped, when one is set; never above the threads the run
+// could start).
 int MAX_THREADS();
+// The most threads the run's parallel regions may have (0: no limit), set as
+// a run starts (see START_WORKER_THREADS).
+void LIMIT_RUN_THREADS(int n);
 
 struct LocalDateTime {
     int year, month, day, hour, minute, second;

@@ -63,6 +63,6 @@ void WRITE_THREAD_REQUEST_NOTE() {
     note += " PROCESSORS REQUESTED, THIS MACHINE HAS ";
     note += std::to_string(machine);
     note += ": THE RUN USES ";
-    note += std::to_string(machine);
+    note += std::to_string(NUM_PROCS());
     WRITE_LAYOUT(RUNTIME_FILE, "(5X,A,/)", note);
 }
