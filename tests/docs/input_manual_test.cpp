@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "base/ftext.h"
-#include "control/load_type_name.h"
+#include "model/load_type_name.h"
 #include "model/print_every_copy.h"
 #include "model/result_labels.h"
 #include "model/stiffness_parameters.h"
