@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "support/pipe_pile_input.h"
 #include "support/run_folder.h"
 
 namespace {
@@ -62,7 +63,7 @@ NONE
 1 0
 )";
 
-const char* const SAND_3D_TAIL = R"(* LOAD COMBINATIONS
+const char* const SAND_3D_GROUP = R"(* LOAD COMBINATIONS
 0 0 0 0 0
 * DISTRIBUTED LOAD SETS
 0
@@ -71,37 +72,9 @@ const char* const SAND_3D_TAIL = R"(* LOAD COMBINATIONS
 2 2 1 0 0 0 0 0 1 1
 0.0 0.0 1.0 1.0 1.0 1.0 1.0
 0.0 0.0 0.0 0.0 90.0 0.0 0.0
-* PILE PROPERTIES
-1
-1 1
-40 20.0 1
-0.0 20.0 1
-* CROSS SECTIONS
-1
-1 1 1 0
-'PIPE 610 X 12.7'
-610.0 584.6 0.0 0.0 0.0 0.0 0.0 0.0
-77.2E6 23831.2 1.06326E9 1.06326E9 0.0 1.64167E5 1563.4 2466.5 200.0E6 0.0 0
-0 0 0.0 0 0
-NONE
-* SOIL LAYERS
-3
-1 8
-0.0 3.0
-2 9
-18.0 0.0 30.0 16300.0 0.0 0.0 0.0 0.0 0.0
-18.0 0.0 30.0 16300.0 0.0 0.0 0.0 0.0 0.0
-2 8
-3.0 12.0
-2 9
-10.0 0.0 33.0 16300.0 0.0 0.0 0.0 0.0 0.0
-10.0 0.0 35.0 16300.0 0.0 0.0 0.0 0.0 0.0
-3 2
-12.0 30.0
-2 9
-9.0 100.0 0.0 136000.0 0.0 0.007 0.0 0.0 0.0
-9.0 150.0 0.0 136000.0 0.0 0.007 0.0 0.0 0.0
-* LOAD-SETTLEMENT CURVES TO GENERATE
+)";
+
+const char* const SAND_3D_CURVES = R"(* LOAD-SETTLEMENT CURVES TO GENERATE
 1
 1
 * TORQUE-ROTATION CURVES TO GENERATE
@@ -130,7 +103,8 @@ std::string SAND_PILE_3D(const std::vector<EstimationCase>& cases) {
     std::ostringstream s;
     s << "ONE PIPE PILE IN SAND OVER CLAY\nSI UNITS\n* CONTROL PARAMETERS\n"
          "2 3 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0\n* PILE CAP\n6.0 4.0 1.2 0.0 0.0 0\n";
-    s << cases_section(cases, "1.0E-6 1.0E-7") << SAND_3D_TAIL;
+    s << cases_section(cases, "1.0E-6 1.0E-7") << SAND_3D_GROUP << PIPE_610_PILE(40) << SAND_OVER_CLAY_LAYERS()
+      << SAND_3D_CURVES;
     return s.str();
 }
 
