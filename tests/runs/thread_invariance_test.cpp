@@ -13,6 +13,7 @@
 #include "support/pipe_pile_input.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -91,7 +92,7 @@ Files run(int threads) {
 TEST(ThreadInvariance, EveryFileIsTheSameForOneTwoFourAndEightThreads) {
     // Eight processors as far as the thread-count rule knows, whatever the
     // machine: the loadings ask for 1, 2, 4 and 8.
-    setenv("ZORVA_NUM_PROCS", "8", 1);
+    const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
     const Files one = run(1);
     ASSERT_EQ(one.status, ZORVA_STATUS_COMPLETED) << one.texts.size();
     // The reduction factors were estimated and the piles analysed in both
@@ -114,7 +115,6 @@ TEST(ThreadInvariance, EveryFileIsTheSameForOneTwoFourAndEightThreads) {
             EXPECT_TRUE(many.texts[k] == one.texts[k]) << one.names[k] << " differs";
         }
     }
-    unsetenv("ZORVA_NUM_PROCS");
 }
 
 }  // namespace
