@@ -116,7 +116,8 @@ inline void SOIL_LAYERS(const std::vector<SoilLayer>& layers) {
     for (int L = 1; L <= in.NUM_SOIL_LAYERS_IN; ++L) {
         const SoilLayer& s = layers[L - 1];
         SET_INPUT_LAYER(L, s.code, s.top, s.bottom,
-                        {{1, s.gamma, s.gamma}, {2, s.c_top, s.c_bot}, {3, s.phi, s.phi}, {4, s.k, s.k}, {6, s.e50, s.e50}});
+                        {{1, s.gamma, s.gamma}, {2, s.c_top, s.c_bot}, {3, s.phi, s.phi}, {4, s.k, s.k},
+                         {6, s.e50, s.e50}});
     }
     BUILD_SOIL_PROFILE();
 }

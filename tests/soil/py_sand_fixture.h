@@ -44,7 +44,8 @@ protected:
         SoilLayerInput& in = SOIL_LAYER_INPUT;
         NUM_TEST_LAYERS = std::max(NUM_TEST_LAYERS, L);
         in.NUM_SOIL_LAYERS_IN = NUM_TEST_LAYERS;
-        SET_INPUT_LAYER(L, code, top, bottom, {{1, gamma, gamma}, {2, strength, strength}, {3, phi_deg, phi_deg}, {4, k, k}});
+        SET_INPUT_LAYER(L, code, top, bottom,
+                        {{1, gamma, gamma}, {2, strength, strength}, {3, phi_deg, phi_deg}, {4, k, k}});
         BUILD_SOIL_PROFILE();
     }
 
