@@ -4,6 +4,7 @@
 
 #include "support/pipe_pile_input.h"
 #include "support/run_folder.h"
+#include "zorva.h"
 
 namespace {
 
@@ -106,6 +107,25 @@ std::string SAND_PILE_3D(const std::vector<EstimationCase>& cases) {
     s << cases_section(cases, "1.0E-6 1.0E-7") << SAND_3D_GROUP << PIPE_610_PILE(40) << SAND_OVER_CLAY_LAYERS()
       << SAND_3D_CURVES;
     return s.str();
+}
+
+EstimationRun RUN_ESTIMATION(const std::string& input) {
+    RunFolder folder;
+    folder.write_file("run.inp", input);
+    folder.write_names(folder.default_names());
+    EstimationRun r;
+    r.status = IZORVA(ZORVA_REQUEST_CODE);
+    r.out = folder.read_file("run.out");
+    r.sum = folder.read_file("run.sum");
+    r.pdat = folder.read_file("run.pdat");
+    r.stat = folder.read_file("run.stat");
+    r.log = folder.read_file("run.log");
+    r.trace = folder.read_file("run.str");
+    r.capk = folder.read_file("run.capk");
+    r.ktr = folder.read_file("run.ktr");
+    r.eqk = folder.read_file("run.eqk");
+    r.flex = folder.read_file("run.fsc1");
+    return r;
 }
 
 std::vector<double> LINE_NUMBERS(const std::string& line) {
