@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runs/stiffness_estimation_fixture.h"
+#include "support/run_file_values.h"
 #include "zorva.h"
 
 namespace {

@@ -145,14 +145,6 @@ std::vector<double> LINE_NUMBERS(const std::string& line) {
     return out;
 }
 
-std::vector<std::string> TEXT_LINES(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) out.push_back(line);
-    return out;
-}
-
 int COUNT_OF(const std::string& text, const std::string& needle) {
     int n = 0;
     for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;

@@ -42,9 +42,6 @@ EstimationRun RUN_ESTIMATION(const std::string& input);
 // empty when a word is no number).
 std::vector<double> LINE_NUMBERS(const std::string& line);
 
-// The lines of TEXT.
-std::vector<std::string> TEXT_LINES(const std::string& text);
-
 // Number of times NEEDLE occurs in TEXT.
 int COUNT_OF(const std::string& text, const std::string& needle);
 
