@@ -37,6 +37,7 @@
 #include "model/soil_movement_input.h"
 #include "run/run_steps.h"
 #include "support/input_fixture.h"
+#include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 
@@ -69,17 +70,10 @@ const char* const DATE_LINE = "               Date:  March 05, 2016     Time:  0
 
 std::string pad80(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
 // The "READING" lines of a runtime log, in order.
 std::vector<std::string> reading_lines(const std::string& log) {
     std::vector<std::string> out;
-    for (const std::string& line : lines_of(log)) {
+    for (const std::string& line : TEXT_LINES(log)) {
         if (line.rfind("     READING ", 0) == 0) out.push_back(line);
     }
     return out;
@@ -396,7 +390,7 @@ const TextSlot TEXTS_3D[] = {
 
 // The lines of an example file.
 std::vector<std::string> example_lines(const char* example) {
-    return lines_of(READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR "/examples/") + example));
+    return TEXT_LINES(READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR "/examples/") + example));
 }
 
 // Word WORD (from 1) of line LINE (from 1) read as a number; NaN when there
