@@ -4,7 +4,8 @@
 For each folder of engine/: its floor (0 for a folder that includes no other
 folder, else one above the highest floor among the folders it includes) and
 the folders its files include, read from every include form (quotes or angle
-brackets, any spacing or indentation). A cycle between folders is named and
+brackets, any spacing or indentation; a path below engine/ or relative to
+the including file). A cycle between folders is named and
 ends the script with an error. With -v, every include behind each folder pair.
 
     python3 tests/layers/include_floors.py [-v] [ENGINE_DIR]
@@ -42,8 +43,12 @@ def main():
                     if not m:
                         continue
                     target = m.group(1)
+                    # a path below engine/, or relative to the including file
+                    if not os.path.exists(os.path.join(engine, target)):
+                        target = os.path.normpath(os.path.join(here, target))
                     there = folder_of(target)
-                    if there and there != here and os.path.exists(os.path.join(engine, target)):
+                    if there and there != here and not target.startswith('..') and \
+                            os.path.exists(os.path.join(engine, target)):
                         uses.setdefault(here, {}).setdefault(there, []).append(rel + ' -> ' + target)
     floor = {}
     state = {}
