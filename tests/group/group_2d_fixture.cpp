@@ -95,7 +95,7 @@ int Group2D::solve(double v, double h, double m) {
     load(1) = v;
     load(2) = h;
     load(3) = m;
-    SOLVE_GROUP_2D(kind, pyword, status, cap_load, cap_disp, load, loadp, dispp, point, flags);
+    stored = SOLVE_GROUP_2D(kind, pyword, status, cap_load, cap_disp, load, loadp, dispp, point, flags);
     return status;
 }
 
