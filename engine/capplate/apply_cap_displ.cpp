@@ -84,7 +84,9 @@ void write_log_tables(bool origin, const FArray<double, 6>& u0, int npoint, doub
     }
     if (npoint == 0) return;
     const PlateFeArrays& a = PLATE_FE_ARRAYS;
-    WRITE_LAYOUT(log, "(' PILE HEADS IN CAP AXES AT LOAD FACTOR',F7.4,': DISPLACEMENTS, AND FORCES OF THE PILE ON THE CAP')",
+    WRITE_LAYOUT(log,
+                 "(' PILE HEADS IN CAP AXES AT LOAD FACTOR',F7.4,': HEAD DISPLACEMENTS, AND FORCES OF THE HEADS ON "
+                 "THE CAP')",
                  factor);
     WRITE_LAYOUT(log, "(A)", "  PILE" + displacement_headings() + force_headings());
     for (int i = 1; i <= npoint; ++i) {

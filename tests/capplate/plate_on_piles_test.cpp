@@ -375,8 +375,8 @@ TEST_F(PlateOnPiles, FinalPassWritesTheHeadsInCapAxes) {
     const std::string log = deck->plate_log();
     const size_t at = log.find(" PLATE AT CAP ORIGIN, CAP AXES\n");
     ASSERT_NE(at, std::string::npos) << log;
-    const std::string title = " PILE HEADS IN CAP AXES AT LOAD FACTOR 0.5000: DISPLACEMENTS, AND FORCES OF THE PILE "
-                              "ON THE CAP\n";
+    const std::string title = " PILE HEADS IN CAP AXES AT LOAD FACTOR 0.5000: HEAD DISPLACEMENTS, AND FORCES OF THE "
+                              "HEADS ON THE CAP\n";
     const size_t heads = log.find(title, at);
     ASSERT_NE(heads, std::string::npos) << log;
     // The column headings, then seven piles, one line each.
