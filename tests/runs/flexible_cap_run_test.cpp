@@ -281,6 +281,45 @@ TEST_F(FlexibleCapResults, EveryFileIsTheSameOnOneAndEightThreads) {
         EXPECT_FALSE(concrete8->file(name).empty()) << name;
 }
 
+// A plate loading whose stepping stops short of the whole load: the
+// flexible-cap example under three times its load, in steps of 0.5 (at
+// least 0.25), the piles allowed three lateral iterations. The step to 1.0
+// fails at its piles and so does 0.75; the loading ends at 0.5 like a
+// partial rigid-cap solution: its status line and warning say so, TABLE L
+// holds the load at that factor, and the six piles are reported at it (their
+// vertical forces on the cap carry 0.5 x 3 x 4500 kN).
+TEST(FlexibleCapRun, PartialPlateLoadingReportsThePilesAtTheLastConvergedFactor) {
+    std::string text = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/examples/example3d_plate.inp");
+    text = replace_once(text, "\n0 0 0 1 0 100 100\n1.0E-5 1.0E-6 1.0 0.1\n",
+                        "\n0 0 0 1 0 100 3\n1.0E-5 1.0E-6 0.5 0.25\n");
+    text = replace_once(text, "\n1 1 1.0 0 0.0 0.0 0 0 0\n", "\n1 1 3.0 0 0.0 0.0 0 0 0\n");
+    RunFolder folder;
+    folder.write_file("run.inp", text);
+    folder.write_names(folder.default_names());
+    ASSERT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_COMPLETED) << folder.read_file("run.log");
+    EXPECT_NE(folder.read_file("run.stat").find("      ANALYSIS DUE TO TOTAL LOAD\n    2 SOLUTION AT    50.00 % OF THE "
+                                                "TOTAL LOAD\n"),
+              std::string::npos);
+    const std::string out = folder.read_file("run.out");
+    const auto table_l = out.find("* TABLE L *"), partial = out.find("RESULTS ARE FOR    50.00% OF THE TOTAL LOAD"),
+               table_m = out.find("* TABLE M *");
+    ASSERT_NE(table_l, std::string::npos) << out;
+    EXPECT_LT(table_l, partial);
+    EXPECT_LT(partial, table_m);
+    EXPECT_NE(table_m, std::string::npos);
+    EXPECT_EQ(count_of(out, "       * PILE GROUP *"), 6);
+    const std::string pdat = folder.read_file("run.pdat");
+    const std::vector<double> load = LINE_VALUES_AFTER(pdat, "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *");
+    ASSERT_EQ(load.size(), 6u);
+    EXPECT_EQ(load[0], 6750.0);
+    double vertical = 0.0;
+    std::istringstream in(pdat);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("PILE TOP DISP. AND REACT. GLOBAL") != std::string::npos && std::getline(in, line))
+            vertical += numbers_of(line).at(6);
+    EXPECT_NEAR(vertical, 6750.0, 0.5);
+}
+
 TEST(FlexibleCapRun, OptionTwoWritesTheDecksAndLeavesTheRunFilesToTheRun) {
     RunFolder folder;
     const std::string input = flexible_example(2);
