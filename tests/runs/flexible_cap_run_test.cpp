@@ -16,6 +16,7 @@
 
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -179,13 +180,12 @@ std::string with_threads(std::string text, int threads) {
 class FlexibleCapResults : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("ZORVA_NUM_PROCS", "8", 1);
+        const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
         const std::string example = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/examples/example3d.inp");
         rigid = new ExampleRun(run_example(with_threads(example, 8)));
         stiff = new ExampleRun(run_example(with_threads(flexible_example(1, "0.0 0.0 6 4 3.0E13 0.2"), 8)));
         concrete8 = new ExampleRun(run_example(with_threads(flexible_example(1, "0.0 0.0 6 4 3.0E7 0.2"), 8)));
         concrete1 = new ExampleRun(run_example(with_threads(flexible_example(1, "0.0 0.0 6 4 3.0E7 0.2"), 1)));
-        unsetenv("ZORVA_NUM_PROCS");
     }
     static void TearDownTestSuite() {
         for (ExampleRun* r : {rigid, stiff, concrete8, concrete1}) delete r;
