@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/thread_team.h"
 #include "capstiff/estimation_report.h"
 #include "capstiff/pile_head_stiffness.h"
 #include "fileio/unit_numbers.h"
@@ -21,6 +22,7 @@
 #include "model/pile_geom.h"
 #include "model/stiffness_points.h"
 #include "model/target_deflection_state.h"
+#include "model/thread_count.h"
 #include "model/unit_scaling.h"
 #include "pile/pile_transforms.h"
 #include "report/field_writers.h"
@@ -131,16 +133,14 @@ void CAPTSTF(int& STATUS, const int& AXFLAG, const int& NLEV, const int& POINT, 
     PILE_BLOCKS.resize(std::size_t(npile) + 1);
     PILE_CONDITIONS.assign(std::size_t(npile) + 1, 0);
     for (std::string& b : PILE_BLOCKS) b.clear();
-    const int threads = std::max(1, CURRENT_LOADING_CONTROL.THREADS_USED);
     const int axflag = AXFLAG;
-#pragma omp parallel for num_threads(threads) schedule(static)
-    for (int p = 1; p <= npile; ++p) {
+    PARALLEL_FOR(CHOOSE_THREAD_COUNT(npile, false), 1, npile, [&](int p) {
         if (two_d) {
             one_pile_2d(p, axflag);
         } else {
             one_pile_3d(p, axflag);
         }
-    }
+    });
 
     for (int p = 1; p <= npile; ++p) {
         UNIT_WRITE_TEXT(CAP_STIFFNESS_DATA_FILE, PILE_BLOCKS[std::size_t(p)]);

@@ -6,8 +6,10 @@
 // lines as one block in pile order whatever the thread count. The pile-top
 // summary tables follow.
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
+#include "base/thread_team.h"
 #include "control/result_tables.h"
 #include "control/result_tables_parts.h"
 #include "fileio/clock.h"
@@ -68,8 +70,7 @@ void write_results(int DIM, int KIND, int ENV) {
     UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view(),
               UnitMode::WRITE_NEW, true);
     const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_THREAD_COUNT(L.REQUESTED_THREADS, L.AVAILABLE_THREADS, L.THREADS_USED,
-                                             L.THREADS_USED_MAX, npile, 0);
+    const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
     const double start = WALL_CLOCK();
     // Two sets of blocks: one thread writes the batch before while the
     // others format the next one.
@@ -81,19 +82,19 @@ void write_results(int DIM, int KIND, int ENV) {
         const int last = std::min(npile, first + PILES_PER_BATCH - 1);
         std::vector<UnitCapture>& now = blocks[batch % 2];
         std::vector<UnitCapture>& before = blocks[(batch + 1) % 2];
-#pragma omp parallel num_threads(nthreads)
-        {
-#pragma omp single nowait
-            replay(before, pending);
-#pragma omp for schedule(dynamic)
-            for (int p = first; p <= last; ++p) {
+        // Thread 0 writes the batch before, then helps with this one; the
+        // piles are handed out one at a time.
+        std::atomic<int> next{first};
+        PARALLEL_TEAM(nthreads, [&](int thread, int) {
+            if (thread == 0) replay(before, pending);
+            for (int p = next++; p <= last; p = next++) {
                 PileOutputCopy copy;
                 copy_pile_values(p, ENV, copy);
                 const UnitCaptureScope capture(now[std::size_t(p - first)]);
                 WRITE_PILE_PLOT_BLOCK(DIM, copy, allu);
                 WRITE_PILE_REPORT_BLOCK(DIM, KIND, copy, allu);
             }
-        }
+        });
         pending = last - first + 1;
     }
     replay(blocks[(batch + 1) % 2], pending);

@@ -2,11 +2,12 @@
 
 #include <atomic>
 
+#include "base/thread_team.h"
 #include "fileio/clock.h"
-#include "group/pile_loop.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/pile_geom.h"
+#include "model/thread_count.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/pile_transforms.h"
 
@@ -38,11 +39,10 @@ void FVEC(CapVector6& F, const CapVector6& U, int& STATUS) {
     for (int i = 1; i <= 6; ++i) F(i) = 0.0;
     const CapVector6 u = U;
     const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
+    const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
     const double t0 = WALL_CLOCK();
 
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p) one_pile(p, u, STATUS);
+    PARALLEL_FOR(nthreads, 1, npile, [&](int p) { one_pile(p, u, STATUS); });
 
     for (int p = 1; p <= npile; ++p)
         for (int i = 1; i <= 6; ++i) F(i) += PILE_FORCE_SLOTS_3D(i, p);

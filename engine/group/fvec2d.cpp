@@ -3,12 +3,13 @@
 #include <atomic>
 #include <cmath>
 
+#include "base/thread_team.h"
 #include "fileio/clock.h"
-#include "group/pile_loop.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
+#include "model/thread_count.h"
 #include "pile/analyze_pile_axial.h"
 #include "pile/setup_pile_stations.h"
 
@@ -81,11 +82,10 @@ void FVEC2D(CapVector3& F, const CapVector3& U, int& STATUS) {
     for (int i = 1; i <= 3; ++i) F(i) = 0.0;
     const CapVector3 u = U;
     const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
+    const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
     const double t0 = WALL_CLOCK();
 
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p) one_pile(p, u, STATUS);
+    PARALLEL_FOR(nthreads, 1, npile, [&](int p) { one_pile(p, u, STATUS); });
 
     for (int p = 1; p <= npile; ++p)
         for (int i = 1; i <= 3; ++i) F(i) += PILE_FORCE_SLOTS(i, p);

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "base/thread_team.h"
 #include "fileio/clock.h"
 #include "group/fvec.h"
-#include "group/pile_loop.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
+#include "model/thread_count.h"
 #include "pile/pile_transforms.h"
 #include "soil/lateral/py_station_cache.h"
 
@@ -123,11 +124,10 @@ void STIFF(CapMatrix6& K, const CapVector6& U, const CapVector6& DU, const int& 
     const int iter = ITER;
     const int fixrot = FIXROT;
     const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
+    const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
     const double t0 = WALL_CLOCK();
 
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p) one_pile(p, u, du, iter, fixrot, STATUS);
+    PARALLEL_FOR(nthreads, 1, npile, [&](int p) { one_pile(p, u, du, iter, fixrot, STATUS); });
 
     for (int j = 1; j <= 6; ++j)
         for (int i = 1; i <= 6; ++i) {
