@@ -22,7 +22,10 @@
 // zorva_scale [--quick] [--keep DIR] [--side N] [--policies]: --quick runs the
 // small models only; --side N runs the 3D grid of N x N piles alone (its load
 // case), to time one loading of a size; --policies compares idle strategies
-// of the worker threads (how long they spin before they sleep).
+// of the worker threads (how long they spin before they sleep);
+// --write-input N FILE writes the input of the 3D grid of N x N piles (load
+// case and two combinations, threads automatic) to FILE and ends, for runs
+// through the host program.
 #include <omp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -303,6 +306,9 @@ void print_run(const char* name, const GridModel& m, const RunResult& r) {
                 "  the kernel with every station's curve prepared anew %.0f ns\n",
                 iter_ns, c.kernel_ns, c.kernel_ns > 0 ? iter_ns / c.kernel_ns : 0.0, c.fresh_kernel_ns);
     std::printf("  peak resident memory %.1f MB\n", double(r.peak_kb) / 1024.0);
+    if (c.busiest > 0)
+        std::printf("  static division of the piles: the busiest thread's lateral iterations %.3f times the mean\n",
+                    c.busiest);
 }
 
 
@@ -440,6 +446,13 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--policies") == 0) policies = true;
         if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) keep = argv[++i];
         if (std::strcmp(argv[i], "--side") == 0 && i + 1 < argc) only_side = std::atoi(argv[++i]);
+        if (std::strcmp(argv[i], "--write-input") == 0 && i + 2 < argc) {
+            GridModel m;
+            m.side = std::atoi(argv[i + 1]);
+            std::ofstream out(argv[i + 2], std::ios::binary);
+            out << GRID_MODEL_INPUT(m);
+            return out ? 0 : 1;
+        }
     }
     setvbuf(stdout, nullptr, _IOLBF, 0);
     const int cores = omp_get_num_procs();
@@ -482,9 +495,6 @@ int main(int argc, char** argv) {
         m.threads = threads;
         const RunResult r = run_model(m, keep);
         print_run("3D grid", m, r);
-        if (r.ok && r.child.busiest > 0)
-            std::printf("  static division of the piles: the busiest thread's lateral iterations %.3f times the mean\n",
-                        r.child.busiest);
         if (side == 50 && r.ok) loading_2500 = r.loadings;
     }
 
