@@ -8,7 +8,6 @@
 #include <exception>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 // Chosen by measurement (the README's Performance section): a short poll
 // catches the next pile loop of a global iteration, which follows within
@@ -48,27 +47,20 @@ bool spin_until(Ready&& ready) {
     }
 }
 
+// The team lives as long as the process: its workers sleep between regions
+// and end with the process (an exit never waits for a region's piles). The
+// library stays loaded while they live, since they hold thread-local storage
+// with destructors.
 struct Team {
     std::mutex start;  // held by the host thread that runs a region
-    std::vector<std::thread>* workers = new std::vector<std::thread>();
+    int workers = 0;  // started so far
     pid_t owner = getpid();  // a forked child has none of these workers
     std::atomic<std::uint64_t> region{0};
     std::atomic<int> pending{0};
-    std::atomic<bool> stop{false};
     TeamBody body = nullptr;
     void* context = nullptr;
     std::mutex error_lock;
     std::exception_ptr error;
-
-    ~Team() {
-        if (getpid() != owner) return;  // the threads belong to the parent
-        stop.store(true, std::memory_order_release);
-        region.fetch_add(std::uint64_t(1) << SIZE_BITS, std::memory_order_acq_rel);
-        region.notify_all();
-        for (std::thread& t : *workers)
-            if (t.joinable()) t.join();
-        delete workers;
-    }
 
     void keep_error() {
         const std::lock_guard<std::mutex> lock(error_lock);
@@ -81,7 +73,6 @@ struct Team {
                 while (region.load(std::memory_order_acquire) == seen) region.wait(seen, std::memory_order_acquire);
             }
             seen = region.load(std::memory_order_acquire);
-            if (stop.load(std::memory_order_acquire)) return;
             const int size = int(seen & SIZE_MASK);
             if (index >= size) continue;
             CURRENT_TEAM = size;
@@ -98,21 +89,22 @@ struct Team {
     // Starts workers until NEEDED exist or one cannot be started; returns
     // how many there are.
     int grow(int needed) {
-        while (int(workers->size()) < needed) {
-            const int index = int(workers->size()) + 1;
+        while (workers < needed) {
+            const int index = workers + 1;
             const std::uint64_t seen = region.load(std::memory_order_acquire);
             try {
-                workers->emplace_back([this, index, seen] { work(index, seen); });
+                std::thread([this, index, seen] { work(index, seen); }).detach();
             } catch (...) {
                 break;
             }
+            ++workers;
         }
-        return int(workers->size());
+        return workers;
     }
 };
 
 Team& TEAM() {
-    static Team team;
+    static Team& team = *new Team;
     return team;
 }
 
