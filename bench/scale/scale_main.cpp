@@ -392,18 +392,19 @@ void stop_competitor(Competitor& c) {
 }
 
 // The wall time of the load case of the 2500-pile model with a competing run
-// of itself: default threads and one processor (--threads 1).
+// of itself: default threads and, with ONE_TOO, one processor (--threads 1).
 struct Competed {
     double default_s = 0.0, one_s = 0.0;
 };
 
-Competed compete_2500(int spin_us, const std::string& keep) {
+Competed compete_2500(int spin_us, bool one_too, const std::string& keep) {
     GridModel m;
     m.side = 50;
     m.threads = 0;  // automatic: the rule on the processors
     m.combinations = 0;
     Competed out;
     for (int procs : {0, 1}) {
+        if (procs == 1 && !one_too) break;
         Competitor c = start_competitor(m, spin_us);
         RunOptions o;
         o.procs = procs;
@@ -469,14 +470,16 @@ int main(int argc, char** argv) {
         // a competing run of the same model: the 2500-pile load case at the
         // default thread count and at one thread.
         std::printf("\nIdle strategies (spin before sleeping): 400-pile combinations at %d threads on this machine,\n"
-                    "and the 2500-pile load case with a competing run of itself, default threads and --threads 1:\n",
+                    "and the 2500-pile load case with default threads while a run of the same model competes\n"
+                    "(both with the strategy):\n",
                     threads);
         for (int spin : {0, 50, 1000, 100000}) {
             const double idle = combinations_400(threads, spin, keep);
-            const Competed c = compete_2500(spin, keep);
-            std::printf("  spin %6d us: 400 piles %7.3f s; competing 2500 piles: default %7.3f s, one thread %7.3f s\n",
-                        spin, idle, c.default_s, c.one_s);
+            const Competed c = compete_2500(spin, false, keep);
+            std::printf("  spin %6d us: 400 piles %7.3f s; competing 2500 piles %7.3f s\n", spin, idle, c.default_s);
         }
+        const Competed one = compete_2500(-1, true, keep);
+        std::printf("  one thread (--threads 1), competing 2500 piles: %7.3f s\n", one.one_s);
         return 0;
     }
     if (only_side > 0) {
@@ -566,7 +569,7 @@ int main(int argc, char** argv) {
     }
 
     if (!quick) {
-        const Competed c = compete_2500(-1, keep);
+        const Competed c = compete_2500(-1, true, keep);
         std::printf("\n2500-pile load case while another process runs the same model over and over (default\n"
                     "threads): default threads %.3f s, --threads 1 %.3f s (goal: default no slower)\n",
                     c.default_s, c.one_s);
