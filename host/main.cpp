@@ -6,6 +6,7 @@
 #include "options.h"
 #include "run_folder.h"
 #include "run_monitor.h"
+#include "wait_policy.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +66,7 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+  zorva_host::apply_engine_wait_policy(argv);
   try {
     return run(argc, argv);
   } catch (const std::exception& e) {

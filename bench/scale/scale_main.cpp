@@ -22,7 +22,8 @@
 // zorva_scale [--quick] [--keep DIR] [--side N] [--policies]: --quick runs the
 // small models only; --side N runs the 3D grid of N x N piles alone (its load
 // case), to time one loading of a size; --policies compares idle strategies
-// of the worker threads (how long they spin before they sleep);
+// of the threading runtime (OMP_WAIT_POLICY, GOMP_SPINCOUNT), each in a fresh
+// process of this program;
 // --write-input N FILE writes the input of the 3D grid of N x N piles (load
 // case and two combinations, threads automatic) to FILE and ends, for runs
 // through the host program.
@@ -45,7 +46,6 @@
 #include <string>
 #include <vector>
 
-#include "base/thread_team.h"
 #include "fileio/clock.h"
 #include "group/fvec.h"
 #include "group/fvec2d.h"
@@ -61,6 +61,7 @@
 #include "pile/lateral_plane.h"
 #include "scale/grid_model.h"
 #include "scale/kernel.h"
+#include "wait_policy.h"
 #include "soil/lateral/eval_py_curves.h"
 #include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
@@ -131,7 +132,6 @@ struct ChildResult {
 // What a child does besides running the model.
 struct RunOptions {
     int procs = 0;          // processors the engine sees (ZORVA_NUM_PROCS; 0 = the machine's)
-    int spin_us = -1;       // the workers' spin before they sleep (-1 = the engine's)
     bool kernel = true;     // time the bare kernel after the run
     bool ceiling = false;   // time 1, 2, 4 and 8 independent copies of the kernel after the run
 };
@@ -145,7 +145,11 @@ double busiest_share(int npile, int threads) {
     double total = 0.0, most = 0.0;
     for (int t = 0; t < threads; ++t) {
         int lo = 0, hi = -1;
-        TEAM_BLOCK(1, npile, t, threads, lo, hi);
+        // The division of the static schedule: contiguous blocks in order,
+        // the first (npile mod threads) threads one pile more.
+        const int q = npile / threads, r = npile % threads;
+        lo = 1 + t * q + std::min(t, r);
+        hi = lo + q - 1 + (t < r ? 1 : 0);
         double sum = 0.0;
         for (int p = lo; p <= hi; ++p) sum += double(g_pile_iterations[std::size_t(p)]);
         total += sum;
@@ -225,7 +229,6 @@ RunResult run_model(const GridModel& m, const std::string& keep, const RunOption
         close(fds[0]);
         ChildResult c;
         if (o.procs > 0) setenv("ZORVA_NUM_PROCS", std::to_string(o.procs).c_str(), 1);
-        if (o.spin_us >= 0) TEAM_SPIN_MICROSECONDS = o.spin_us;
         if (chdir(dir.c_str()) == 0) {
             PILE_FORCES_3D = COUNTED_PILE_3D;
             PILE_FORCES_2D = COUNTED_PILE_2D;
@@ -362,7 +365,7 @@ struct Competitor {
     fs::path dir;
 };
 
-Competitor start_competitor(const GridModel& m, int spin_us) {
+Competitor start_competitor(const GridModel& m) {
     Competitor c;
     char tmpl[] = "/tmp/zorva_compete_XXXXXX";
     const char* d = mkdtemp(tmpl);
@@ -372,7 +375,6 @@ Competitor start_competitor(const GridModel& m, int spin_us) {
     std::ofstream(c.dir / "run.inp", std::ios::binary) << GRID_MODEL_INPUT(m);
     c.pid = fork();
     if (c.pid == 0) {
-        if (spin_us >= 0) TEAM_SPIN_MICROSECONDS = spin_us;
         if (chdir(c.dir.c_str()) != 0) _exit(1);
         for (;;) IZORVA(ZORVA_REQUEST_CODE);
     }
@@ -397,7 +399,7 @@ struct Competed {
     double default_s = 0.0, one_s = 0.0;
 };
 
-Competed compete_2500(int spin_us, bool one_too, const std::string& keep) {
+Competed compete_2500(bool one_too, const std::string& keep) {
     GridModel m;
     m.side = 50;
     m.threads = 0;  // automatic: the rule on the processors
@@ -405,10 +407,9 @@ Competed compete_2500(int spin_us, bool one_too, const std::string& keep) {
     Competed out;
     for (int procs : {0, 1}) {
         if (procs == 1 && !one_too) break;
-        Competitor c = start_competitor(m, spin_us);
+        Competitor c = start_competitor(m);
         RunOptions o;
         o.procs = procs;
-        o.spin_us = spin_us;
         o.kernel = false;
         const RunResult r = run_model(m, keep, o);
         stop_competitor(c);
@@ -419,12 +420,11 @@ Competed compete_2500(int spin_us, bool one_too, const std::string& keep) {
 }
 
 // The 400-pile model's two combinations at 8 threads, fastest of three runs.
-double combinations_400(int threads, int spin_us, const std::string& keep) {
+double combinations_400(int threads, const std::string& keep) {
     GridModel m;
     m.side = 20;
     m.threads = threads;
     RunOptions o;
-    o.spin_us = spin_us;
     o.kernel = false;
     double best = 0.0;
     for (int run = 0; run < 3; ++run) {
@@ -436,15 +436,67 @@ double combinations_400(int threads, int spin_us, const std::string& keep) {
     return best;
 }
 
+// The wait policies of the threading runtime compared by --policies: the
+// environment each measurement runs under (the runtime reads it once, when
+// it loads, so each runs in a fresh process of this program).
+struct Policy {
+    const char* name;
+    const char* wait_policy;  // OMP_WAIT_POLICY, null = not set
+    const char* spin_count;   // GOMP_SPINCOUNT, null = not set
+};
+constexpr Policy POLICIES[] = {
+    {"the runtime's default", nullptr, nullptr},
+    {"OMP_WAIT_POLICY=passive", "passive", nullptr},
+    {"GOMP_SPINCOUNT=10000", nullptr, "10000"},
+    {"OMP_WAIT_POLICY=active", "active", nullptr},
+};
+
+// One row of --policies, in this process (started with the policy's
+// environment): the 400-pile combinations at THREADS threads, and the
+// 2500-pile load case with default threads while a run of the same model
+// competes (both runs under the policy).
+void policy_row(const char* name, int threads, const std::string& keep) {
+    const double idle = combinations_400(threads, keep);
+    const Competed c = compete_2500(false, keep);
+    std::printf("  %-24s 400 piles %7.3f s; competing 2500 piles %7.3f s\n", name, idle, c.default_s);
+}
+
+// Runs this program again with the policy's environment and --policy-row.
+void run_policy(const char* self, const Policy& p, const std::string& keep) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        unsetenv("OMP_WAIT_POLICY");
+        unsetenv("GOMP_SPINCOUNT");
+        if (p.wait_policy) setenv("OMP_WAIT_POLICY", p.wait_policy, 1);
+        if (p.spin_count) setenv("GOMP_SPINCOUNT", p.spin_count, 1);
+        std::vector<const char*> args = {self, "--policy-row", p.name};
+        if (!keep.empty()) {
+            args.push_back("--keep");
+            args.push_back(keep.c_str());
+        }
+        args.push_back(nullptr);
+        execv("/proc/self/exe", const_cast<char* const*>(args.data()));
+        _exit(127);
+    }
+    if (pid > 0) waitpid(pid, nullptr, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The models run under the wait policy that the host program gives the
+    // engine, unless the user set one (or this is a row of --policies).
+    bool row = false;
+    for (int i = 1; i < argc; ++i) row = row || std::strcmp(argv[i], "--policy-row") == 0;
+    if (!row) zorva_host::apply_engine_wait_policy(argv);
     bool quick = false, policies = false;
     int only_side = 0;
+    const char* policy_row_name = nullptr;
     std::string keep;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) quick = true;
         if (std::strcmp(argv[i], "--policies") == 0) policies = true;
+        if (std::strcmp(argv[i], "--policy-row") == 0 && i + 1 < argc) policy_row_name = argv[++i];
         if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) keep = argv[++i];
         if (std::strcmp(argv[i], "--side") == 0 && i + 1 < argc) only_side = std::atoi(argv[++i]);
         if (std::strcmp(argv[i], "--write-input") == 0 && i + 2 < argc) {
@@ -457,29 +509,27 @@ int main(int argc, char** argv) {
     }
     setvbuf(stdout, nullptr, _IOLBF, 0);
     const int cores = omp_get_num_procs();
+    const int threads = std::min(cores, 8);
+    if (policy_row_name) {
+        policy_row(policy_row_name, threads, keep);
+        return 0;
+    }
     std::printf("ZORVA at full scale: %d cores (omp_get_num_procs)\n", cores);
     std::printf("Each model runs in a child process. The kernel ratio holds on a loaded machine; the wall times\n"
                 "need an idle one, and every parallel efficiency is also given as a fraction of the machine's\n"
-                "ceiling measured in the same run. Idle workers spin %d us, then sleep.\n",
-                TEAM_SPIN_MICROSECONDS);
+                "ceiling measured in the same run.\n");
+    const char* wait = std::getenv("OMP_WAIT_POLICY");
+    const char* spin = std::getenv("GOMP_SPINCOUNT");
+    std::printf("OMP_WAIT_POLICY=%s, GOMP_SPINCOUNT=%s\n", wait ? wait : "(not set)", spin ? spin : "(not set)");
 
-    const int threads = std::min(cores, 8);
     if (policies) {
-        // The idle strategy of the workers: how long they spin before they
-        // sleep. Idle machine: the 400-pile combinations at 8 threads; with
-        // a competing run of the same model: the 2500-pile load case at the
-        // default thread count and at one thread.
-        std::printf("\nIdle strategies (spin before sleeping): 400-pile combinations at %d threads on this machine,\n"
-                    "and the 2500-pile load case with default threads while a run of the same model competes\n"
-                    "(both with the strategy):\n",
+        std::printf("\nWait policies of the threading runtime: 400-pile combinations at %d threads on this machine\n"
+                    "(fastest of 3), and the 2500-pile load case with default threads while a run of the same\n"
+                    "model competes (both runs under the policy):\n",
                     threads);
-        for (int spin : {0, 50, 1000, 100000}) {
-            const double idle = combinations_400(threads, spin, keep);
-            const Competed c = compete_2500(spin, false, keep);
-            std::printf("  spin %6d us: 400 piles %7.3f s; competing 2500 piles %7.3f s\n", spin, idle, c.default_s);
-        }
-        const Competed one = compete_2500(-1, true, keep);
-        std::printf("  one thread (--threads 1), competing 2500 piles: %7.3f s\n", one.one_s);
+        for (const Policy& p : POLICIES) run_policy(argv[0], p, keep);
+        const Competed one = compete_2500(true, keep);
+        std::printf("  one thread (--threads 1), competing 2500 piles (this process's policy): %7.3f s\n", one.one_s);
         return 0;
     }
     if (only_side > 0) {
@@ -569,7 +619,7 @@ int main(int argc, char** argv) {
     }
 
     if (!quick) {
-        const Competed c = compete_2500(-1, true, keep);
+        const Competed c = compete_2500(true, keep);
         std::printf("\n2500-pile load case while another process runs the same model over and over (default\n"
                     "threads): default threads %.3f s, --threads 1 %.3f s (goal: default no slower)\n",
                     c.default_s, c.one_s);

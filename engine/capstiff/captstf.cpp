@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "base/thread_team.h"
 #include "capstiff/estimation_report.h"
 #include "capstiff/pile_head_stiffness.h"
 #include "fileio/unit_numbers.h"
@@ -133,14 +132,16 @@ void CAPTSTF(int& STATUS, const int& AXFLAG, const int& NLEV, const int& POINT, 
     PILE_BLOCKS.resize(std::size_t(npile) + 1);
     PILE_CONDITIONS.assign(std::size_t(npile) + 1, 0);
     for (std::string& b : PILE_BLOCKS) b.clear();
+    const int threads = CHOOSE_THREAD_COUNT(npile, false);
     const int axflag = AXFLAG;
-    PARALLEL_FOR(CHOOSE_THREAD_COUNT(npile, false), 1, npile, [&](int p) {
+#pragma omp parallel for num_threads(threads) schedule(static)
+    for (int p = 1; p <= npile; ++p) {
         if (two_d) {
             one_pile_2d(p, axflag);
         } else {
             one_pile_3d(p, axflag);
         }
-    });
+    }
 
     for (int p = 1; p <= npile; ++p) {
         UNIT_WRITE_TEXT(CAP_STIFFNESS_DATA_FILE, PILE_BLOCKS[std::size_t(p)]);

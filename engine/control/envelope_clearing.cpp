@@ -1,5 +1,4 @@
 // Clearing of the two envelopes before a series of loadings.
-#include "base/thread_team.h"
 #include "control/result_tables.h"
 #include "model/pile_geom.h"
 #include "model/pile_results.h"
@@ -30,9 +29,11 @@ void clear_2d(ResultEnvelope& E, int npile) {
 // loadings are not touched.
 void clear_3d(ResultEnvelope& E, int npile) {
     for (int k = 1; k <= 12; ++k) E.CAP_ENVELOPE(k) = 0.0;
-    PARALLEL_FOR(CHOOSE_THREAD_COUNT(npile, false), 1, npile, [&](int p) {
+    const int nthreads = CHOOSE_THREAD_COUNT(npile, false);
+#pragma omp parallel for num_threads(nthreads) schedule(static)
+    for (int p = 1; p <= npile; ++p) {
         for (int r = 0; r <= PILE_RESULT_LAST_ROW; ++r) E.PILES(p, r) = 0.0;
-    });
+    }
 }
 
 }  // namespace

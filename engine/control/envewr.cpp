@@ -6,10 +6,8 @@
 // lines as one block in pile order whatever the thread count. The pile-top
 // summary tables follow.
 #include <algorithm>
-#include <atomic>
 #include <vector>
 
-#include "base/thread_team.h"
 #include "control/result_tables.h"
 #include "control/result_tables_parts.h"
 #include "fileio/clock.h"
@@ -82,19 +80,19 @@ void write_results(int DIM, int KIND, int ENV) {
         const int last = std::min(npile, first + PILES_PER_BATCH - 1);
         std::vector<UnitCapture>& now = blocks[batch % 2];
         std::vector<UnitCapture>& before = blocks[(batch + 1) % 2];
-        // Thread 0 writes the batch before, then helps with this one; the
-        // piles are handed out one at a time.
-        std::atomic<int> next{first};
-        PARALLEL_TEAM(nthreads, [&](int thread, int) {
-            if (thread == 0) replay(before, pending);
-            for (int p = next++; p <= last; p = next++) {
+#pragma omp parallel num_threads(nthreads)
+        {
+#pragma omp single nowait
+            replay(before, pending);
+#pragma omp for schedule(dynamic)
+            for (int p = first; p <= last; ++p) {
                 PileOutputCopy copy;
                 copy_pile_values(p, ENV, copy);
                 const UnitCaptureScope capture(now[std::size_t(p - first)]);
                 WRITE_PILE_PLOT_BLOCK(DIM, copy, allu);
                 WRITE_PILE_REPORT_BLOCK(DIM, KIND, copy, allu);
             }
-        });
+        }
         pending = last - first + 1;
     }
     replay(blocks[(batch + 1) % 2], pending);

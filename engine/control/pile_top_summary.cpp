@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/thread_team.h"
 #include "control/result_tables.h"
 #include "fileio/fixed_field_read.h"
 #include "fileio/unit_numbers.h"
@@ -164,17 +163,19 @@ std::vector<std::string> scratch_records(int NPILE, int FIRST, bool TWO) {
 // extremes are taken, as one thread would.
 template <class Row>
 void table_rows(int NPILE, int N, Extremes& X, Row&& ROW) {
+    const int nthreads = CHOOSE_THREAD_COUNT(NPILE, false);
     struct PileRow {
         UnitCapture text;
         int pile = 0;
         double v[25] = {};
     };
     std::vector<PileRow> rows(std::size_t(NPILE > 0 ? NPILE : 0));
-    PARALLEL_FOR(CHOOSE_THREAD_COUNT(NPILE, false), 1, NPILE, [&](int p) {
+#pragma omp parallel for num_threads(nthreads) schedule(static)
+    for (int p = 1; p <= NPILE; ++p) {
         PileRow& r = rows[std::size_t(p - 1)];
         const UnitCaptureScope capture(r.text);
         r.pile = ROW(p, r.v);
-    });
+    }
     for (PileRow& r : rows) {
         r.text.replay();
         UPDATE_MINMAX_WITH_PILE(r.pile, N, X.minpile, X.maxpile, r.v, X.min, X.max);

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cmath>
 
-#include "base/thread_team.h"
 #include "fileio/clock.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
@@ -85,7 +84,8 @@ void FVEC2D(CapVector3& F, const CapVector3& U, int& STATUS) {
     const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
     const double t0 = WALL_CLOCK();
 
-    PARALLEL_FOR(nthreads, 1, npile, [&](int p) { one_pile(p, u, STATUS); });
+#pragma omp parallel for num_threads(nthreads) schedule(static)
+    for (int p = 1; p <= npile; ++p) one_pile(p, u, STATUS);
 
     for (int p = 1; p <= npile; ++p)
         for (int i = 1; i <= 3; ++i) F(i) += PILE_FORCE_SLOTS(i, p);

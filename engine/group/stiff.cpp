@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "base/thread_team.h"
 #include "fileio/clock.h"
 #include "group/fvec.h"
 #include "model/current_loading_control.h"
@@ -127,7 +126,8 @@ void STIFF(CapMatrix6& K, const CapVector6& U, const CapVector6& DU, const int& 
     const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
     const double t0 = WALL_CLOCK();
 
-    PARALLEL_FOR(nthreads, 1, npile, [&](int p) { one_pile(p, u, du, iter, fixrot, STATUS); });
+#pragma omp parallel for num_threads(nthreads) schedule(static)
+    for (int p = 1; p <= npile; ++p) one_pile(p, u, du, iter, fixrot, STATUS);
 
     for (int j = 1; j <= 6; ++j)
         for (int i = 1; i <= 6; ++i) {

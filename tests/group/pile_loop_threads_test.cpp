@@ -2,12 +2,12 @@
 // thread count the rule chooses for the loading, not with the runtime's
 // default: each pile analysis records the size of the team it runs in.
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <atomic>
 #include <cstdlib>
 
 #include "base/storage_reset.h"
-#include "base/thread_team.h"
 #include "group/fvec.h"
 #include "group/fvec2d.h"
 #include "group/stiff.h"
@@ -21,7 +21,7 @@ namespace {
 std::atomic<int> g_team_low{0}, g_team_high{0};
 
 void record_team() {
-    const int n = TEAM_SIZE();
+    const int n = omp_get_num_threads();
     int low = g_team_low.load();
     while (n < low && !g_team_low.compare_exchange_weak(low, n)) {
     }
@@ -68,6 +68,7 @@ TEST_F(PileLoopThreads, EveryLoopRunsWithTheLoadingsCount) {
     // Requested 3 of 8 processors; automatic (8 - 2); more than the piles;
     // one thread after a loading with more.
     const Case cases[] = {{3, 20, 3}, {0, 20, 6}, {8, 5, 5}, {1, 20, 1}, {2, 20, 2}};
+    const int defaults = omp_get_max_threads();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.requested);
         PILE_GEOM.NPILE = c.npile;
@@ -93,6 +94,8 @@ TEST_F(PileLoopThreads, EveryLoopRunsWithTheLoadingsCount) {
         }
         EXPECT_GE(CURRENT_LOADING_CONTROL.THREADS_USED_MAX, c.team);
     }
+    // The runtime's own default is left as it was.
+    EXPECT_EQ(omp_get_max_threads(), defaults);
 }
 
 }  // namespace
