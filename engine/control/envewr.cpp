@@ -50,8 +50,10 @@ void copy_pile_values(int p, int ENV, PileOutputCopy& C) {
     if (C.R > PROFILE_ROWS) C.R = PROFILE_ROWS;
 }
 
-// Piles formatted in one parallel loop: a batch bounds the text held at once.
-constexpr int PILES_PER_BATCH = 8;
+// Piles formatted in one parallel loop: a batch bounds the text held at once
+// (two batches of about 40 KB a pile of a 100-increment model), and each
+// batch costs one start of the threads, who sleep between regions.
+constexpr int PILES_PER_BATCH = 64;
 
 // Writes the kept blocks of a batch in pile order.
 void replay(std::vector<UnitCapture>& blocks, int count) {
