@@ -11,17 +11,22 @@
 //     keeps them, and the banded solve of each bending plane) measured in
 //     the same process on a pile of the model, and the kernel with the
 //     curves prepared anew;
+//   - the balance of the static division of the piles among the threads;
+//   - the machine's ceiling: 2, 4 and 8 independent single-thread copies of
+//     the bare kernel in processes of their own, against one copy alone;
 //   - for the 400-pile model the wall time of its loadings at 1, 2, 4 and 8
 //     threads (the fastest of three runs of each) and the parallel
 //     efficiency T1 / (n Tn), of the load case
 //     (whose time holds the reading and echo of the input) and of the two
-//     combinations (the analysis alone);
+//     combinations (the analysis alone), also as a fraction of the ceiling;
 //   - the 2500-pile run's loadings scaled to the largest model the program
-//     accepts (100 load cases and 100 combinations).
+//     accepts (100 load cases and 100 combinations);
+//   - the 2500-pile load case while another process runs the same model,
+//     with the default thread count and with one processor.
 //
 // zorva_scale [--quick] [--keep DIR] [--side N] [--policies]: --quick runs the
 // small models only; --side N runs the 3D grid of N x N piles alone (its load
-// case), to time one loading of a size; --policies compares idle strategies
+// case), to time one loading of a size; --policies compares wait policies
 // of the threading runtime (OMP_WAIT_POLICY, GOMP_SPINCOUNT), each in a fresh
 // process of this program;
 // --write-input N FILE writes the input of the 3D grid of N x N piles (load
