@@ -136,7 +136,7 @@ struct ChildResult {
 
 // What a child does besides running the model.
 struct RunOptions {
-    int procs = 0;          // processors the engine sees (ZORVA_NUM_PROCS; 0 = the machine's)
+    int procs = 0;          // the host's --threads (ZORVA_THREADS; 0 = not given)
     bool kernel = true;     // time the bare kernel after the run
     bool ceiling = false;   // time 1, 2, 4 and 8 independent copies of the kernel after the run
 };
@@ -233,7 +233,7 @@ RunResult run_model(const GridModel& m, const std::string& keep, const RunOption
     if (pid == 0) {
         close(fds[0]);
         ChildResult c;
-        if (o.procs > 0) setenv("ZORVA_NUM_PROCS", std::to_string(o.procs).c_str(), 1);
+        if (o.procs > 0) setenv("ZORVA_THREADS", std::to_string(o.procs).c_str(), 1);
         if (chdir(dir.c_str()) == 0) {
             PILE_FORCES_3D = COUNTED_PILE_3D;
             PILE_FORCES_2D = COUNTED_PILE_2D;

@@ -30,6 +30,7 @@
 #include "model/stiffness_parameters.h"
 #include "model/stiffness_points.h"
 #include "model/target_deflection_state.h"
+#include "report/run_checks.h"
 #include "report/progress_stop.h"
 #include "report/run_time.h"
 #include "zorva.h"
@@ -193,7 +194,7 @@ bool set_case_points(int i, int& STATUS) {
     pts.NPOINTS = 1;
     if (option <= 0) return true;
     for (int j = 1; j <= c.LEVEL_COUNT; ++j) pts.LEVEL(j) = T.CASE_LEVEL(i, j);
-    if (option <= 10) {
+    if (option <= MAX_FLEXIBILITY_OPTION) {
         pts.NPOINTS = (two_d() ? 3 : 6) + 1;
         return true;
     }
@@ -215,14 +216,14 @@ bool set_case_points(int i, int& STATUS) {
 void write_total_load_lines(int option) {
     WRITE_LAYOUT(RUNTIME_FILE, "(/,5X,'ANALYSIS DUE TO TOTAL LOAD')");
     UNIT_FLUSH(RUNTIME_FILE);
-    if (option <= 10) {
+    if (option <= MAX_FLEXIBILITY_OPTION) {
         WRITE_LAYOUT(SOLVER_TRACE_FILE, "(5X,'ANALYSIS DUE TO TOTAL LOAD')");
         UNIT_FLUSH(SOLVER_TRACE_FILE);
     } else {
         WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
     }
     for (const int u : {RESULTS_FILE, SUMMARY_FILE}) WRITE_LAYOUT(u, "(/,5X,'* ANALYSIS DUE TO TOTAL LOAD *',/)");
-    if (option <= 10) WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+    if (option <= MAX_FLEXIBILITY_OPTION) WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
 }
 
 // One load case; false when the run ends.
@@ -273,6 +274,8 @@ bool run_case(Driver& d, int i, int& STATUS) {
     else
         WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
     if (!RUN_CASE_SOLUTION(d, i, STATUS)) return false;
+    CHECK_RUN_STORAGE_AND_FILES(STATUS);
+    if (STATUS != 0) return false;
 
     progress_finished(series, i, n);
     loading_time();
@@ -301,6 +304,7 @@ bool run_combination(Driver& d, int i, int& STATUS) {
     LOAD_FROM_BASE(d.loads);
     WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
     SOLVE_LOADING(d, 1, STATUS);
+    if (STATUS == 0) CHECK_RUN_STORAGE_AND_FILES(STATUS);
     if (STATUS != 0) return false;
 
     progress_finished(series, i, n);

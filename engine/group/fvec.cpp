@@ -7,6 +7,7 @@
 #include "model/group_factor_block.h"
 #include "model/pile_geom.h"
 #include "model/thread_count.h"
+#include "model/run_storage_fault.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/pile_transforms.h"
 
@@ -42,7 +43,8 @@ void FVEC(CapVector6& F, const CapVector6& U, int& STATUS) {
     const double t0 = WALL_CLOCK();
 
 #pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p) one_pile(p, u, STATUS);
+    for (int p = 1; p <= npile; ++p) RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, STATUS); });
+    CHECK_RUN_STORAGE(STATUS);
 
     for (int p = 1; p <= npile; ++p)
         for (int i = 1; i <= 6; ++i) F(i) += PILE_FORCE_SLOTS_3D(i, p);

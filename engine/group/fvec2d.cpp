@@ -9,6 +9,7 @@
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
 #include "model/thread_count.h"
+#include "model/run_storage_fault.h"
 #include "pile/analyze_pile_axial.h"
 #include "pile/setup_pile_stations.h"
 
@@ -85,7 +86,8 @@ void FVEC2D(CapVector3& F, const CapVector3& U, int& STATUS) {
     const double t0 = WALL_CLOCK();
 
 #pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p) one_pile(p, u, STATUS);
+    for (int p = 1; p <= npile; ++p) RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, STATUS); });
+    CHECK_RUN_STORAGE(STATUS);
 
     for (int p = 1; p <= npile; ++p)
         for (int i = 1; i <= 3; ++i) F(i) += PILE_FORCE_SLOTS(i, p);
