@@ -11,12 +11,13 @@
 #include "fileio/unit_numbers.h"
 #include "group/fvec.h"
 #include "group/load_stepping.h"
-#include "group/pile_loop.h"
 #include "group/stiff.h"
 #include "model/current_loading_control.h"
 #include "model/plate_fe_arrays.h"
 #include "model/plate_fe_control.h"
+#include "model/run_storage_fault.h"
 #include "model/solver_status_words.h"
+#include "model/thread_count.h"
 
 namespace {
 
@@ -63,14 +64,17 @@ void PLATE_PILE_LOOP(const int& N, const std::function<void(int, int&)>& ANALYSE
     const int n = N;
     LINES.assign(std::size_t(n > 0 ? n : 0), UnitCapture{});
     for (int i = 1; i <= n; ++i) status(i) = 0;
-    const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
+    const int nthreads = CHOOSE_THREAD_COUNT(n, true);
     const double t0 = WALL_CLOCK();
 
 #pragma omp parallel for num_threads(nthreads) schedule(static)
     for (int i = 1; i <= n; ++i) {
-        const UnitCaptureScope capture(LINES[std::size_t(i - 1)]);
-        ANALYSE(i, status(i));
+        RUN_KEEPING_FAULTS("THE PILE ANALYSES UNDER THE PLATE", [&] {
+            const UnitCaptureScope capture(LINES[std::size_t(i - 1)]);
+            ANALYSE(i, status(i));
+        });
     }
+    CHECK_RUN_STORAGE(STATUS);
 
     CURRENT_LOADING_CONTROL.PARALLEL_TIME += WALL_CLOCK() - t0;
     for (int i = 1; i <= n; ++i) {
