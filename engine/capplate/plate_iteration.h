@@ -21,7 +21,7 @@ struct PlateIterationNorms {
 // STATUS (52, 53, 57).
 void PLATE_NEWTON_ITERATION(PlateIterationNorms& N, int& STATUS);
 
-// The iteration the driver makes: PLATE_NEWTON_ITERATION, replaceable by a
-// test to steer the convergence of a step.
+// Test seam: the iteration the driver makes, PLATE_NEWTON_ITERATION unless a
+// test puts one of its own in its place to steer the convergence of a step.
 using PlateIterationFn = void (*)(PlateIterationNorms& N, int& STATUS);
 extern PlateIterationFn PLATE_ITERATION;

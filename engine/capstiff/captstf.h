@@ -1,7 +1,7 @@
 // The equivalent stiffness matrix of the whole foundation at the cap origin
 // for one estimation point: every pile's head stiffness carried to the origin
 // and summed, then printed with the point's lines.
-// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, PILE_GEOM, STIFFNESS_POINTS, TARGET_DEFLECTION_STATE; writes: none.
+// Reads: INPUT_CONTROL_RECORD, PILE_GEOM, STIFFNESS_POINTS, TARGET_DEFLECTION_STATE; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -1,7 +1,7 @@
 // What the analysis driver shares with the estimation points of a load case:
 // the loads, the values the group solution returns for a point, the state of
 // the flexibility curve file, and the group solution of one run of the case.
-// Reads: INPUT_CONTROL_RECORD, TARGET_DEFLECTION_STATE; writes: none.
+// Reads: CASE_COUNT_DONE, CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, STIFFNESS_POINTS, TARGET_DEFLECTION_STATE; writes: CASE_COUNT_DONE, PRINT_EVERY_COPY.
 #pragma once
 
 #include "base/farray.h"
@@ -30,5 +30,8 @@ bool OPEN_DRIVER_FILE(int unit, int& STATUS);
 // Closes the flexibility curve scratch file when it is open.
 void CLOSE_FLEX_CURVE(CaseRunState& d);
 
-// The group solution of the loading with KIND (0 load case, 1 combination).
+// The solution of the loading with KIND (0 load case, 1 combination): the
+// group solution of a rigid cap, or the plate model of a flexible cap (a
+// three-dimensional model whose CAP_PLATE_OPTION is positive); then, when
+// the piles stored their results, the results writer.
 void SOLVE_LOADING(CaseRunState& d, int KIND, int& STATUS);

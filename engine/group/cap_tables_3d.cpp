@@ -51,6 +51,37 @@ void write_plot_line(const CapVector6& V) {
     END_OUTPUT_LINE(PLOT_DATA_FILE);
 }
 
+// The cap tables after those of the results file: the summary-tables
+// lines, TABLE L on the summary file (followed by NOTE when one is given)
+// and the plot-data lines.
+void write_other_cap_tables(const CapVector6& LOAD, const CapVector6& U, const std::string* NOTE) {
+    const UnitLabels& L = UNIT_LABELS;
+    const int st = SUMMARY_TABLES_FILE;
+    WRITE_LAYOUT(st, "(/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
+    WRITE_LAYOUT(st,
+                 "(8X,3X,\"LOAD X,\",A3,2X,3X,\"LOAD Y,\",A3,2X,3X,\"LOAD Z,\",A3,2X,1X,\" MOM X,\",A3,A1,A2,1X,1X,"
+                 "\" MOM Y,\",A3,A1,A2,1X,1X,\" MOM Z,\",A3,A1,A2)",
+                 L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT,
+                 L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
+    write_values(st, 7, 15, LOAD, 1, 6, true);
+    WRITE_LAYOUT(st, "(/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
+    WRITE_LAYOUT(st,
+                 "(8X,4X,\"DISP X,\",A2,2X,4X,\"DISP Y,\",A2,2X,4X,\"DISP Z,\",A2,2X,3X,\" ROT X,\",A3,2X,3X,\" ROT "
+                 "Y,\",A3,2X,3X,\" ROT Z,\",A3)",
+                 L.UL_LEN2, L.UL_LEN2, L.UL_LEN2, L.UL_RAD, L.UL_RAD, L.UL_RAD);
+    write_values(st, 7, 15, U, 1, 6, false);
+
+    WRITE_LAYOUT(SUMMARY_FILE, "(/,/,/,5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
+    write_origin_tables(SUMMARY_FILE, LOAD, U);
+    if (NOTE) WRITE_LAYOUT(SUMMARY_FILE, "(/,/,10X,A)", *NOTE);
+
+    WRITE_LAYOUT(PLOT_DATA_FILE, "(5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
+    WRITE_LAYOUT(PLOT_DATA_FILE, "(\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
+    write_plot_line(LOAD);
+    WRITE_LAYOUT(PLOT_DATA_FILE, "(\"* DISPLACEMENT OF PILE CAP AT ORIGIN *\")");
+    write_plot_line(U);
+}
+
 }  // namespace
 
 void WRITE_GROUP_FACTOR_TABLE_3D() {
@@ -134,35 +165,16 @@ void WRITE_POINT_TABLES_3D(const FArray<double, 3>& POINT, const CapVector6& LPO
 }
 
 void WRITE_CAP_TABLES_3D(const CapVector6& LOAD, const CapVector6& U, const int& ITER) {
-    const UnitLabels& L = UNIT_LABELS;
     write_origin_tables(RESULTS_FILE, LOAD, U);
-
     WRITE_LAYOUT(RESULTS_FILE, "(/,/,10X,\"NUMBER OF GLOBAL ITERATIONS = \",I4)", ITER);
     WRITE_GLOBAL_ITERATION_COUNT(ITER);
+    write_other_cap_tables(LOAD, U, nullptr);
+}
 
-    const int st = SUMMARY_TABLES_FILE;
-    WRITE_LAYOUT(st, "(/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
-    WRITE_LAYOUT(st,
-                 "(8X,3X,\"LOAD X,\",A3,2X,3X,\"LOAD Y,\",A3,2X,3X,\"LOAD Z,\",A3,2X,1X,\" MOM X,\",A3,A1,A2,1X,1X,"
-                 "\" MOM Y,\",A3,A1,A2,1X,1X,\" MOM Z,\",A3,A1,A2)",
-                 L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT,
-                 L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
-    write_values(st, 7, 15, LOAD, 1, 6, true);
-    WRITE_LAYOUT(st, "(/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
-    WRITE_LAYOUT(st,
-                 "(8X,4X,\"DISP X,\",A2,2X,4X,\"DISP Y,\",A2,2X,4X,\"DISP Z,\",A2,2X,3X,\" ROT X,\",A3,2X,3X,\" ROT "
-                 "Y,\",A3,2X,3X,\" ROT Z,\",A3)",
-                 L.UL_LEN2, L.UL_LEN2, L.UL_LEN2, L.UL_RAD, L.UL_RAD, L.UL_RAD);
-    write_values(st, 7, 15, U, 1, 6, false);
-
-    WRITE_LAYOUT(SUMMARY_FILE, "(/,/,/,5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
-    write_origin_tables(SUMMARY_FILE, LOAD, U);
-
-    WRITE_LAYOUT(PLOT_DATA_FILE, "(5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
-    WRITE_LAYOUT(PLOT_DATA_FILE, "(\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
-    write_plot_line(LOAD);
-    WRITE_LAYOUT(PLOT_DATA_FILE, "(\"* DISPLACEMENT OF PILE CAP AT ORIGIN *\")");
-    write_plot_line(U);
+void WRITE_FLEXIBLE_CAP_TABLES_3D(const CapVector6& LOAD, const CapVector6& U, const std::string& NOTE) {
+    write_origin_tables(RESULTS_FILE, LOAD, U);
+    WRITE_LAYOUT(RESULTS_FILE, "(/,/,10X,A)", NOTE);
+    write_other_cap_tables(LOAD, U, &NOTE);
 }
 
 void WRITE_PILE_TABLE_HEADING_3D() {

@@ -17,6 +17,6 @@ void FVEC(CapVector6& F, const CapVector6& U, int& STATUS);
 // The analysis of one pile at its head displacement UH (cap axes, at the
 // head): the six head forces on the cap in cap axes at the head.
 using PileForces3DFn = void (*)(const int& PILE, FArray<double, 6>& F, const FArray<double, 6>& UH, int& STATUS);
-// The per-pile analysis FVEC and the stiffness loop call: ANALYZE_PILE_3D
-// unless a test puts a model of its own in its place.
+// Test seam: the per-pile analysis FVEC and the stiffness loop call,
+// ANALYZE_PILE_3D unless a test puts a model of its own in its place.
 extern PileForces3DFn PILE_FORCES_3D;

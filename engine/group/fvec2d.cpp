@@ -5,11 +5,11 @@
 
 #include "base/status_set.h"
 #include "fileio/clock.h"
-#include "group/pile_loop.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
+#include "model/thread_count.h"
 #include "model/run_storage_fault.h"
 #include "pile/analyze_pile_axial.h"
 #include "pile/setup_pile_stations.h"
@@ -81,7 +81,7 @@ void FVEC2D(CapVector3& F, const CapVector3& U, int& STATUS) {
     for (int i = 1; i <= 3; ++i) F(i) = 0.0;
     const CapVector3 u = U;
     const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
+    const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
     const double t0 = WALL_CLOCK();
 
 #pragma omp parallel for num_threads(nthreads) schedule(static)

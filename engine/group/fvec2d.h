@@ -22,6 +22,6 @@ using PileForces2DFn = void (*)(const int& PILE, const HeadDisp2D& UL, const Hea
 // The axial analysis, the station set-up and the lateral analysis of the pile.
 void ANALYZE_PILE_2D(const int& PILE, const HeadDisp2D& UL, const HeadTransform2D& T, double& Q, double& V,
                      double& M, int& STATUS);
-// The per-pile analysis FVEC2D calls: ANALYZE_PILE_2D unless a test puts a
-// model of its own in its place.
+// Test seam: the per-pile analysis FVEC2D calls, ANALYZE_PILE_2D unless a
+// test puts a model of its own in its place.
 extern PileForces2DFn PILE_FORCES_2D;

@@ -18,26 +18,18 @@
 #include "group/point_of_definition.h"
 #include "group/solver_messages_2d.h"
 #include "group/solver_shared.h"
-#include "model/case_count_done.h"
 #include "model/current_loading_control.h"
 #include "model/group_step_state.h"
 #include "model/input_control_record.h"
 #include "model/load_case_table.h"
-#include "model/load_combination_table.h"
-#include "model/numeric_constants.h"
-#include "model/print_every_copy.h"
 #include "model/py_mode_words.h"
-#include "model/run_error_detail.h"
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
-#include "model/stiffness_points.h"
 #include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
 #include "base/numeric_helpers.h"
 #include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
-
-ResultsWriter2DFn RESULTS_WRITER_2D = nullptr;
 
 namespace {
 
@@ -61,6 +53,7 @@ struct Solver2D {
     CapMatrix3 kcopy;      // tangent before symmetrising
     CapMatrix3 kp;         // tangent of the embedded cap's passive resistance
     int iter = 0;          // iteration number of the last iteration
+    int stored = 0;        // 1 once the output pass has stored the piles' results
     LoadStepping steps;
     int embedded = 0;      // 1: the passive resistance of an embedded cap
     // A point of definition: the point, the switches (1 load given, 0
@@ -187,15 +180,14 @@ void end_loading(Solver2D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, TargetDeflec
     FVEC2D(f, s.u, STATUS);
     UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
     if (STATUS != 0) return;
-    WRITE_LOADING_RESULTS(RESULTS_WRITER_2D, "THE RESULTS WRITER OF A TWO-DIMENSIONAL LOADING (ENVEWR2D)", s.kind,
-                          STATUS);
+    s.stored = 1;
 }
 
 }  // namespace
 
-void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
-                    TargetDeflectionState& TARGET, CapArg6& LOAD, const CapArg6& LOADP, CapArg6& DISPP,
-                    const FArray<double, 3>& POINT, const FArray<int, 6>& DOFFLAG) {
+int SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
+                   TargetDeflectionState& TARGET, CapArg6& LOAD, const CapArg6& LOADP, CapArg6& DISPP,
+                   const FArray<double, 3>& POINT, const FArray<int, 6>& DOFFLAG) {
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     w.PASS_MODE = PASS_ITERATION;
@@ -223,6 +215,7 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
         s.xy(3) = 0.0;
     }
     BEGIN_LOADING_ITERATIONS(s);
-    if (!RUN_LOAD_STEPS(s, STATUS)) return;
+    if (!RUN_LOAD_STEPS(s, STATUS)) return 0;
     end_loading(s, CAP_LOAD, CAP_DISP, TARGET, STATUS);
+    return s.stored;
 }

@@ -19,26 +19,18 @@
 #include "group/solver_messages_3d.h"
 #include "group/solver_shared.h"
 #include "group/stiff.h"
-#include "model/case_count_done.h"
 #include "model/current_loading_control.h"
 #include "model/cap_input.h"
 #include "model/group_step_state.h"
 #include "model/input_control_record.h"
 #include "model/load_case_table.h"
-#include "model/load_combination_table.h"
-#include "model/numeric_constants.h"
-#include "model/print_every_copy.h"
 #include "model/py_mode_words.h"
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
-#include "model/stiffness_points.h"
 #include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
 #include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
-
-ResultsWriter3DFn RESULTS_WRITER_3D = nullptr;
-FlexibleCap3DFn FLEXIBLE_CAP_3D = nullptr;
 
 namespace {
 
@@ -74,6 +66,7 @@ struct Solver3D {
     CapMatrix6 k;          // tangent
     CapMatrix6 kcopy;      // tangent before symmetrising
     int iter = 0;          // iteration number of the last iteration
+    int stored = 0;        // 1 once the output pass has stored the piles' results
     LoadStepping steps;
     // A point of definition: the given displacements and point loads at
     // factor 1, and the twelve-component solution (cap displacement, forces
@@ -254,15 +247,14 @@ void end_loading(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, CapArg6& CAP_L
     CapVector6 f;
     FVEC(f, s.u, STATUS);
     UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
-    WRITE_LOADING_RESULTS(RESULTS_WRITER_3D, "THE RESULTS WRITER OF A THREE-DIMENSIONAL LOADING (ENVEWR)", s.kind,
-                          STATUS);
+    s.stored = 1;
 }
 
 }  // namespace
 
-void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
-                    TargetDeflectionState& TARGET, CapArg6& LOAD, const CapArg6& LOADP, CapArg6& DISPP,
-                    const FArray<double, 3>& POINT, const FArray<int, 6>& DOFFLAG) {
+int SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
+                   TargetDeflectionState& TARGET, CapArg6& LOAD, const CapArg6& LOADP, CapArg6& DISPP,
+                   const FArray<double, 3>& POINT, const FArray<int, 6>& DOFFLAG) {
     (void)PYWORD;
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
@@ -271,17 +263,6 @@ void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     CAP_PY_ACTIVE = 0;
     // The p-y curves the threads kept belong to the loading before.
     PY_STATION_CACHE_NEW_LOADING();
-
-    // A flexible cap analyses the whole loading as a plate on the piles.
-    const InputControlRecord& in = INPUT_CONTROL_RECORD;
-    if (in.CAP_PLATE_OPTION > 0) {
-        if (FLEXIBLE_CAP_3D == nullptr)
-            SOLVER_NOT_BUILT("THE FLEXIBLE PILE CAP", KIND, STATUS);
-        else
-            FLEXIBLE_CAP_3D(KIND, LOAD, STATUS);
-        w.PASS_MODE = PASS_ITERATION;
-        return;
-    }
 
     const PointArgs pa{DISPP, POINT, DOFFLAG};
     Solver3D s(LOAD, pa);
@@ -296,8 +277,9 @@ void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     s.fixrot = s.point == 1 ? 1 : 0;
     BEGIN_LOADING_ITERATIONS(s);
     s.pure_torsion = IS_PURE_TORSION(LOAD.data());
-    if (!RUN_LOAD_STEPS(s, STATUS)) return;
+    if (!RUN_LOAD_STEPS(s, STATUS)) return 0;
     WRITE_PROGRESS_TEXT(LOADING_PROGRESS_TEXT_3D(LOADING_PROGRESS_ITEMS(s.kind, s.steps, s.iter)));
     end_loading(s, LOAD, pa, CAP_LOAD, CAP_DISP, TARGET, STATUS);
     w.PASS_MODE = PASS_ITERATION;
+    return s.stored;
 }

@@ -5,12 +5,12 @@
 #include "base/numeric.h"
 #include "fileio/clock.h"
 #include "group/fvec.h"
-#include "group/pile_loop.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
+#include "model/thread_count.h"
 #include "model/run_storage_fault.h"
 #include "pile/pile_transforms.h"
 #include "soil/lateral/py_station_cache.h"
@@ -124,7 +124,7 @@ void STIFF(CapMatrix6& K, const CapVector6& U, const CapVector6& DU, const int& 
     const int iter = ITER;
     const int fixrot = FIXROT;
     const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
+    const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
     const double t0 = WALL_CLOCK();
 
 #pragma omp parallel for num_threads(nthreads) schedule(static)

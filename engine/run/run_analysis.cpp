@@ -4,12 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "capplate/analyze_flexible_cap.h"
 #include "control/run_cases_and_combinations.h"
 #include "echo/echo_input.h"
 #include "fileio/clock.h"
 #include "fileio/thread_start.h"
-#include "group/solve_group_3d.h"
 #include "input/convert_input_units.h"
 #include "input/read_input.h"
 #include "model/current_loading_control.h"
@@ -58,8 +56,6 @@ void analysis_steps(const char*& PHASE, int& STATUS) {
                 int py_print = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
                 INPUT_CONTROL_RECORD.PY_PRINT_FLAG = 0;
                 SOLVER_STATUS_WORDS.PASS_MODE = 0;
-                // The group solution reaches the flexible cap through this.
-                FLEXIBLE_CAP_3D = ANALYZE_FLEXIBLE_CAP;
                 RUN_CASES_AND_COMBINATIONS(py_print, STATUS);
             }
         }
