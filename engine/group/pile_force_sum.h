@@ -1,0 +1,29 @@
+// The sum of the pile-head forces at the cap over every pile, shared by the
+// two- and three-dimensional force sums: the piles are analysed in a
+// parallel loop, each pile's contribution goes to its own column of the
+// caller's slots, and the columns are added in pile order after the loop,
+// so that the sum has the same bits for every thread count.
+#pragma once
+
+#include "base/farray.h"
+#include "fileio/clock.h"
+#include "group/pile_loop.h"
+#include "model/group_factor_block.h"
+#include "model/pile_geom.h"
+
+// Runs ONE_PILE(p) for p = 1 .. NPILE in the pile loop, then adds columns
+// 1 .. NPILE of SLOTS into F (which the caller has cleared). Returns the
+// wall time of the loop and the sum.
+template <int N, class OnePile>
+double SUM_PILE_FORCES(FArray<double, N>& F, const FArray<double, N, PILE_ARRAY_SLOTS>& SLOTS, OnePile&& ONE_PILE) {
+    const int npile = PILE_GEOM.NPILE;
+    const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
+    const double t0 = WALL_CLOCK();
+
+#pragma omp parallel for num_threads(nthreads) schedule(static)
+    for (int p = 1; p <= npile; ++p) ONE_PILE(p);
+
+    for (int p = 1; p <= npile; ++p)
+        for (int i = 1; i <= N; ++i) F(i) += SLOTS(i, p);
+    return WALL_CLOCK() - t0;
+}
