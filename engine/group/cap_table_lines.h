@@ -34,6 +34,21 @@ void WRITE_CAP_PLOT_LINE(const FArray<double, N>& V) {
     END_OUTPUT_LINE(PLOT_DATA_FILE);
 }
 
+// The load and the displacement at the origin on the summary-tables file,
+// each under its heading and the model's label line (LOAD_LABELS(unit),
+// DISP_LABELS(unit)), all values of the vector on one line.
+template <int N, class LoadLabels, class DispLabels>
+void WRITE_CAP_SUMMARY_TABLE_LINES(const FArray<double, N>& LOAD, const FArray<double, N>& U,
+                                   LoadLabels&& LOAD_LABELS, DispLabels&& DISP_LABELS) {
+    const int st = SUMMARY_TABLES_FILE;
+    WRITE_LAYOUT(st, "(/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
+    LOAD_LABELS(st);
+    WRITE_CAP_VALUES(st, 7, 15, LOAD, 1, N, true);
+    WRITE_LAYOUT(st, "(/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
+    DISP_LABELS(st);
+    WRITE_CAP_VALUES(st, 7, 15, U, 1, N, false);
+}
+
 // The end of the cap tables of a solved loading: TABLE L on the summary
 // file (its heading, then the model's ORIGIN_TABLES(unit, LOAD, U)), and
 // TABLE L on the plot-data file, the load and the displacement at the origin.

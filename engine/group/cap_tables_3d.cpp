@@ -122,20 +122,21 @@ void WRITE_CAP_TABLES_3D(const CapVector6& LOAD, const CapVector6& U, const int&
     WRITE_LAYOUT(RESULTS_FILE, "(/,/,10X,\"NUMBER OF GLOBAL ITERATIONS = \",I4)", ITER);
     WRITE_GLOBAL_ITERATION_COUNT(ITER);
 
-    const int st = SUMMARY_TABLES_FILE;
-    WRITE_LAYOUT(st, "(/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
-    WRITE_LAYOUT(st,
-                 "(8X,3X,\"LOAD X,\",A3,2X,3X,\"LOAD Y,\",A3,2X,3X,\"LOAD Z,\",A3,2X,1X,\" MOM X,\",A3,A1,A2,1X,1X,"
-                 "\" MOM Y,\",A3,A1,A2,1X,1X,\" MOM Z,\",A3,A1,A2)",
-                 L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT,
-                 L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
-    WRITE_CAP_VALUES(st, 7, 15, LOAD, 1, 6, true);
-    WRITE_LAYOUT(st, "(/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
-    WRITE_LAYOUT(st,
-                 "(8X,4X,\"DISP X,\",A2,2X,4X,\"DISP Y,\",A2,2X,4X,\"DISP Z,\",A2,2X,3X,\" ROT X,\",A3,2X,3X,\" ROT "
-                 "Y,\",A3,2X,3X,\" ROT Z,\",A3)",
-                 L.UL_LEN2, L.UL_LEN2, L.UL_LEN2, L.UL_RAD, L.UL_RAD, L.UL_RAD);
-    WRITE_CAP_VALUES(st, 7, 15, U, 1, 6, false);
+    WRITE_CAP_SUMMARY_TABLE_LINES(
+        LOAD, U,
+        [&L](int st) {
+            WRITE_LAYOUT(st,
+                         "(8X,3X,\"LOAD X,\",A3,2X,3X,\"LOAD Y,\",A3,2X,3X,\"LOAD Z,\",A3,2X,1X,\" MOM X,\",A3,A1,A2,1X,"
+                         "1X,\" MOM Y,\",A3,A1,A2,1X,1X,\" MOM Z,\",A3,A1,A2)",
+                         L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2,
+                         L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
+        },
+        [&L](int st) {
+            WRITE_LAYOUT(st,
+                         "(8X,4X,\"DISP X,\",A2,2X,4X,\"DISP Y,\",A2,2X,4X,\"DISP Z,\",A2,2X,3X,\" ROT X,\",A3,2X,3X,"
+                         "\" ROT Y,\",A3,2X,3X,\" ROT Z,\",A3)",
+                         L.UL_LEN2, L.UL_LEN2, L.UL_LEN2, L.UL_RAD, L.UL_RAD, L.UL_RAD);
+        });
 
     WRITE_CAP_TABLE_L_CLOSE(LOAD, U, write_origin_tables);
 }
