@@ -79,7 +79,8 @@ void ANALYZE_PILE_2D(const int& PILE, const HeadDisp2D& UL, const HeadTransform2
 void FVEC2D(CapVector3& F, const CapVector3& U, int& STATUS) {
     for (int i = 1; i <= 3; ++i) F(i) = 0.0;
     const CapVector3 u = U;
-    const double elapsed = SUM_PILE_FORCES(F, PILE_FORCE_SLOTS, [&u, &STATUS](int p) { one_pile(p, u, STATUS); });
+    const double elapsed =
+        SUM_PILE_FORCES(F, PILE_FORCE_SLOTS, STATUS, [&u, &STATUS](int p) { one_pile(p, u, STATUS); });
     CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     if (SOLVER_STATUS_WORDS.PASS_MODE == PASS_ITERATION)
         c.PARALLEL_TIME += elapsed;

@@ -11,6 +11,7 @@
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
+#include "model/run_storage_fault.h"
 #include "pile/pile_transforms.h"
 #include "soil/lateral/py_station_cache.h"
 
@@ -127,7 +128,9 @@ void STIFF(CapMatrix6& K, const CapVector6& U, const CapVector6& DU, const int& 
     const double t0 = WALL_CLOCK();
 
 #pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p) one_pile(p, u, du, iter, fixrot, STATUS);
+    for (int p = 1; p <= npile; ++p)
+        RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, du, iter, fixrot, STATUS); });
+    CHECK_RUN_STORAGE(STATUS);
 
     for (int j = 1; j <= 6; ++j)
         for (int i = 1; i <= 6; ++i) {
