@@ -3,12 +3,10 @@
 #include <atomic>
 
 #include "base/status_set.h"
-#include "fileio/clock.h"
+#include "group/pile_force_sum.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/pile_geom.h"
-#include "model/thread_count.h"
-#include "model/run_storage_fault.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/pile_transforms.h"
 
@@ -39,18 +37,8 @@ void one_pile(int p, const CapVector6& U, int& STATUS) {
 void FVEC(CapVector6& F, const CapVector6& U, int& STATUS) {
     for (int i = 1; i <= 6; ++i) F(i) = 0.0;
     const CapVector6 u = U;
-    const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
-    const double t0 = WALL_CLOCK();
-
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p) RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, STATUS); });
-    CHECK_RUN_STORAGE(STATUS);
-
-    for (int p = 1; p <= npile; ++p)
-        for (int i = 1; i <= 6; ++i) F(i) += PILE_FORCE_SLOTS_3D(i, p);
-
     // The output pass of a three-dimensional loading counts as iteration
     // time as well.
-    CURRENT_LOADING_CONTROL.PARALLEL_TIME += WALL_CLOCK() - t0;
+    CURRENT_LOADING_CONTROL.PARALLEL_TIME +=
+        SUM_PILE_FORCES(F, PILE_FORCE_SLOTS_3D, STATUS, [&u, &STATUS](int p) { one_pile(p, u, STATUS); });
 }

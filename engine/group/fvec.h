@@ -1,7 +1,7 @@
 // The resultant at the cap origin of the head forces of all piles of a
 // three-dimensional model for one cap displacement, summed in a parallel
 // loop over the piles.
-// Reads: CURRENT_LOADING_CONTROL, PILE_GEOM; writes: CURRENT_LOADING_CONTROL.
+// Reads: CURRENT_LOADING_CONTROL; writes: CURRENT_LOADING_CONTROL.
 #pragma once
 
 #include "base/farray.h"

@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "base/status_set.h"
-#include "fileio/clock.h"
+#include "group/pile_force_sum.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
-#include "model/thread_count.h"
-#include "model/run_storage_fault.h"
 #include "pile/analyze_pile_axial.h"
 #include "pile/setup_pile_stations.h"
 
@@ -80,18 +78,8 @@ void ANALYZE_PILE_2D(const int& PILE, const HeadDisp2D& UL, const HeadTransform2
 void FVEC2D(CapVector3& F, const CapVector3& U, int& STATUS) {
     for (int i = 1; i <= 3; ++i) F(i) = 0.0;
     const CapVector3 u = U;
-    const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
-    const double t0 = WALL_CLOCK();
-
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p) RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, STATUS); });
-    CHECK_RUN_STORAGE(STATUS);
-
-    for (int p = 1; p <= npile; ++p)
-        for (int i = 1; i <= 3; ++i) F(i) += PILE_FORCE_SLOTS(i, p);
-
-    const double elapsed = WALL_CLOCK() - t0;
+    const double elapsed =
+        SUM_PILE_FORCES(F, PILE_FORCE_SLOTS, STATUS, [&u, &STATUS](int p) { one_pile(p, u, STATUS); });
     CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     if (SOLVER_STATUS_WORDS.PASS_MODE == PASS_ITERATION)
         c.PARALLEL_TIME += elapsed;
