@@ -84,8 +84,7 @@ void FVEC2D(CapVector3& F, const CapVector3& U, int& STATUS) {
     const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
     const double t0 = WALL_CLOCK();
 
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p) one_pile(p, u, STATUS);
+    RUN_PILE_LOOP(npile, nthreads, STATUS, [&](int p, int& status) { one_pile(p, u, status); });
 
     for (int p = 1; p <= npile; ++p)
         for (int i = 1; i <= 3; ++i) F(i) += PILE_FORCE_SLOTS(i, p);

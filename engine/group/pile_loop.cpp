@@ -9,3 +9,15 @@ int CHOOSE_PILE_LOOP_THREADS(const int& RESTRICT_TWO) {
     return CHOOSE_THREAD_COUNT(c.REQUESTED_THREADS, c.AVAILABLE_THREADS, c.THREADS_USED, c.THREADS_USED_MAX,
                                PILE_GEOM.NPILE, RESTRICT_TWO);
 }
+
+void FINISH_PILE_LOOP(std::vector<PileLoopOutcome>& OUTCOMES, int& STATUS) {
+    const int entry = STATUS;
+    bool failed = false;
+    for (PileLoopOutcome& o : OUTCOMES) {
+        o.lines.replay();
+        if (!failed && o.status != entry) {
+            STATUS = o.status;
+            failed = true;
+        }
+    }
+}

@@ -126,8 +126,8 @@ void STIFF(CapMatrix6& K, const CapVector6& U, const CapVector6& DU, const int& 
     const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
     const double t0 = WALL_CLOCK();
 
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p) one_pile(p, u, du, iter, fixrot, STATUS);
+    RUN_PILE_LOOP(npile, nthreads, STATUS,
+                  [&](int p, int& status) { one_pile(p, u, du, iter, fixrot, status); });
 
     for (int j = 1; j <= 6; ++j)
         for (int i = 1; i <= 6; ++i) {
