@@ -40,7 +40,7 @@ extern "C" {
 #define ZORVA_STATUS_TORSIONAL_RIGIDITY_ZERO 37 /* a pile section of a generated torque curve has GJ = 0 */
 #define ZORVA_STATUS_VUGGY_LIMESTONE_NO_STRENGTH 38 /* vuggy limestone of zero strength */
 #define ZORVA_STATUS_NAMES_FILE 40    /* Names.dat missing, unreadable or short */
-#define ZORVA_STATUS_RUN_FILE_OPEN 41 /* a run file cannot be opened */
+#define ZORVA_STATUS_RUN_FILE_OPEN 41 /* a run file cannot be opened or written completely */
 /* Errors of the input data file; the runtime log names the section, the
  * record, the line and what was expected. */
 #define ZORVA_STATUS_INPUT_ENDS_EARLY 42 /* the file ends before a record is complete */
@@ -49,6 +49,7 @@ extern "C" {
 #define ZORVA_STATUS_INPUT_OPTION 45     /* an option code outside its values */
 #define ZORVA_STATUS_INPUT_VALUE 46      /* a value that cannot make sense */
 #define ZORVA_STATUS_PILE_STATES_UNREADABLE 47 /* the pile states of an estimation point cannot be read back */
+#define ZORVA_STATUS_NO_MEMORY 48 /* storage the run needs cannot be obtained; the runtime log names it */
 #define ZORVA_STATUS_ENGINE_BUSY 49   /* another run is under way */
 /* Errors of the flexible cap's plate model; the plate echo holds the plate's
  * own message lines. */

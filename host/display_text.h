@@ -14,8 +14,9 @@ inline std::string_view status_message(int status) {
   if (status == 1) return "WRONG REQUEST CODE";
   if (status == 4) return "ANALYSIS STOPPED BY USER";
   if (status == 40) return "NAMES.DAT MISSING OR UNREADABLE";
-  if (status == 41) return "A RUN FILE CANNOT BE OPENED";
-  if (status >= 42 && status <= 48) return "ERROR IN THE INPUT DATA FILE";
+  if (status == 41) return "A RUN FILE CANNOT BE OPENED OR WRITTEN";
+  if (status >= 42 && status <= 47) return "ERROR IN THE INPUT DATA FILE";
+  if (status == 48) return "NOT ENOUGH MEMORY";
   if (status == 49) return "ENGINE IS BUSY WITH ANOTHER RUN";
   return "ERROR IN ANALYSIS";
 }

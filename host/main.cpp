@@ -7,6 +7,7 @@
 #include "run_folder.h"
 #include "run_monitor.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -67,6 +68,9 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // A report that grows past the file-size limit (ulimit -f) makes its write
+  // fail, which the engine reports (status 41), rather than ending the host.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     return run(argc, argv);
   } catch (const std::exception& e) {

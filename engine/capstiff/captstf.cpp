@@ -22,6 +22,7 @@
 #include "model/stiffness_points.h"
 #include "model/target_deflection_state.h"
 #include "model/unit_scaling.h"
+#include "model/run_storage_fault.h"
 #include "pile/pile_transforms.h"
 #include "report/field_writers.h"
 
@@ -119,7 +120,6 @@ void print_matrix(int n, const CapStiffnessMatrix& K) {
 
 void CAPTSTF(int& STATUS, const int& AXFLAG, const int& NLEV, const int& POINT, const double& FACTOR,
              const FArray<double, 6>& CAPLOAD, const FArray<double, 6>& CAPDISP, CapStiffnessMatrix& K) {
-    (void)STATUS;
     const bool two_d = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2;
     const int n = two_d ? 3 : 6;
     const int npile = std::clamp(PILE_GEOM.NPILE, 0, MAX_GROUP_ROWS);
@@ -135,12 +135,15 @@ void CAPTSTF(int& STATUS, const int& AXFLAG, const int& NLEV, const int& POINT, 
     const int axflag = AXFLAG;
 #pragma omp parallel for num_threads(threads) schedule(static)
     for (int p = 1; p <= npile; ++p) {
-        if (two_d) {
-            one_pile_2d(p, axflag);
-        } else {
-            one_pile_3d(p, axflag);
-        }
+        RUN_KEEPING_FAULTS("THE HEAD STIFFNESS OF THE PILES", [&] {
+            if (two_d) {
+                one_pile_2d(p, axflag);
+            } else {
+                one_pile_3d(p, axflag);
+            }
+        });
     }
+    CHECK_RUN_STORAGE(STATUS);
 
     for (int p = 1; p <= npile; ++p) {
         UNIT_WRITE_TEXT(CAP_STIFFNESS_DATA_FILE, PILE_BLOCKS[std::size_t(p)]);

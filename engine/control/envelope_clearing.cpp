@@ -4,6 +4,7 @@
 #include "model/pile_geom.h"
 #include "model/pile_results.h"
 #include "model/thread_count.h"
+#include "model/run_storage_fault.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ void clear_3d(ResultEnvelope& E, int npile) {
     const int nthreads = REGION_THREAD_COUNT(CURRENT_LOADING_CONTROL.REQUESTED_THREADS, npile);
 #pragma omp parallel for num_threads(nthreads) schedule(static)
     for (int p = 1; p <= npile; ++p) {
-        for (int r = 0; r <= PILE_RESULT_LAST_ROW; ++r) E.PILES(p, r) = 0.0;
+        RUN_KEEPING_FAULTS("THE RESULT ENVELOPES", [&] {
+            for (int r = 0; r <= PILE_RESULT_LAST_ROW; ++r) E.PILES(p, r) = 0.0;
+        });
     }
 }
 

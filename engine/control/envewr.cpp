@@ -22,6 +22,7 @@
 #include "model/run_file_names.h"
 #include "model/station_arrays.h"
 #include "model/thread_count.h"
+#include "model/run_storage_fault.h"
 
 namespace {
 
@@ -84,14 +85,16 @@ void write_results(int DIM, int KIND, int ENV) {
 #pragma omp parallel num_threads(nthreads)
         {
 #pragma omp single nowait
-            replay(before, pending);
+            RUN_KEEPING_FAULTS("THE PILE REPORTS", [&] { replay(before, pending); });
 #pragma omp for schedule(dynamic)
             for (int p = first; p <= last; ++p) {
-                PileOutputCopy copy;
-                copy_pile_values(p, ENV, copy);
-                const UnitCaptureScope capture(now[std::size_t(p - first)]);
-                WRITE_PILE_PLOT_BLOCK(DIM, copy, allu);
-                WRITE_PILE_REPORT_BLOCK(DIM, KIND, copy, allu);
+                RUN_KEEPING_FAULTS("THE PILE REPORTS", [&] {
+                    PileOutputCopy copy;
+                    copy_pile_values(p, ENV, copy);
+                    const UnitCaptureScope capture(now[std::size_t(p - first)]);
+                    WRITE_PILE_PLOT_BLOCK(DIM, copy, allu);
+                    WRITE_PILE_REPORT_BLOCK(DIM, KIND, copy, allu);
+                });
             }
         }
         pending = last - first + 1;

@@ -17,6 +17,7 @@
 #include "model/run_file_names.h"
 #include "model/thread_count.h"
 #include "model/unit_labels.h"
+#include "model/run_storage_fault.h"
 #include "report/field_writers.h"
 
 namespace {
@@ -142,8 +143,11 @@ void headings_2d(int PART, int TABLE) {
 // with TWO, the record after it (each pile has eight).
 std::vector<std::string> scratch_records(int NPILE, int FIRST, bool TWO) {
     std::vector<std::string> out(std::size_t(NPILE) * (TWO ? 2 : 1));
-    UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view(),
-              UnitMode::READ_EXISTING_OR_NEW);
+    const std::string_view path = RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view();
+    // Records that cannot be read back leave the tables blank: a failure of
+    // the run's files.
+    const int err = UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, path, UnitMode::READ_EXISTING_OR_NEW);
+    if (err != 0) UNIT_KEEP_FAULT(PILE_RESULTS_SCRATCH_FILE, path, err);
     LineSource* src = UNIT_LINE_SOURCE(PILE_RESULTS_SCRATCH_FILE);
     std::string line;
     std::size_t at = 0;
@@ -172,9 +176,11 @@ void table_rows(int NPILE, int N, Extremes& X, Row&& ROW) {
     std::vector<PileRow> rows(std::size_t(NPILE > 0 ? NPILE : 0));
 #pragma omp parallel for num_threads(nthreads) schedule(static)
     for (int p = 1; p <= NPILE; ++p) {
-        PileRow& r = rows[std::size_t(p - 1)];
-        const UnitCaptureScope capture(r.text);
-        r.pile = ROW(p, r.v);
+        RUN_KEEPING_FAULTS("THE PILE-TOP SUMMARY", [&] {
+            PileRow& r = rows[std::size_t(p - 1)];
+            const UnitCaptureScope capture(r.text);
+            r.pile = ROW(p, r.v);
+        });
     }
     for (PileRow& r : rows) {
         r.text.replay();

@@ -30,6 +30,7 @@
 #include "model/stiffness_parameters.h"
 #include "model/stiffness_points.h"
 #include "model/target_deflection_state.h"
+#include "report/run_checks.h"
 #include "report/progress_stop.h"
 #include "report/run_time.h"
 #include "zorva.h"
@@ -273,6 +274,8 @@ bool run_case(Driver& d, int i, int& STATUS) {
     else
         WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
     if (!RUN_CASE_SOLUTION(d, i, STATUS)) return false;
+    CHECK_RUN_STORAGE_AND_FILES(STATUS);
+    if (STATUS != 0) return false;
 
     progress_finished(series, i, n);
     loading_time();
@@ -301,6 +304,7 @@ bool run_combination(Driver& d, int i, int& STATUS) {
     LOAD_FROM_BASE(d.loads);
     WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
     SOLVE_LOADING(d, 1, STATUS);
+    if (STATUS == 0) CHECK_RUN_STORAGE_AND_FILES(STATUS);
     if (STATUS != 0) return false;
 
     progress_finished(series, i, n);

@@ -2,6 +2,7 @@
 
 #include <omp.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -16,18 +17,27 @@ int procs_override() {
     if (*end != '\0' || v < 1 || v > 4096) return 0;
     return int(v);
 }
+
+std::atomic<int> g_thread_limit{0};
+
+int limited(int n) {
+    const int limit = g_thread_limit.load(std::memory_order_relaxed);
+    return limit > 0 && n > limit ? limit : n;
+}
 }  // namespace
+
+void LIMIT_RUN_THREADS(int n) { g_thread_limit.store(n > 0 ? n : 0, std::memory_order_relaxed); }
 
 double WALL_CLOCK() { return omp_get_wtime(); }
 
 int NUM_PROCS() {
     const int o = procs_override();
-    return o > 0 ? o : omp_get_num_procs();
+    return limited(o > 0 ? o : omp_get_num_procs());
 }
 
 int MAX_THREADS() {
     const int o = procs_override();
-    return o > 0 ? o : omp_get_max_threads();
+    return limited(o > 0 ? o : omp_get_max_threads());
 }
 
 

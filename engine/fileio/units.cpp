@@ -1,10 +1,12 @@
 #include "fileio/units.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "base/storage_reset.h"
 #include "fileio/binary_record.h"
 
 namespace {
@@ -46,6 +48,59 @@ struct Unit {
 
 Unit g_units[LAST_UNIT - FIRST_UNIT + 1];
 
+// The first failure of each unit in this run, in the order they happened.
+struct KeptFault {
+    unsigned long long order = 0;  // 0 none
+    int error = 0;
+    std::string path;
+};
+std::mutex g_faults_lock;
+KeptFault g_faults[LAST_UNIT - FIRST_UNIT + 1];
+unsigned long long g_fault_count = 0;
+
+void keep_fault(int unit, std::string_view path, int error) {
+    std::lock_guard<std::mutex> g(g_faults_lock);
+    KeptFault& f = g_faults[unit - FIRST_UNIT];
+    if (f.order != 0) return;
+    f.order = ++g_fault_count;
+    f.error = error != 0 ? error : EIO;
+    while (!path.empty() && (path.back() == ' ' || path.back() == '\0')) path.remove_suffix(1);
+    f.path = std::string(path);
+}
+
+const bool faults_registered = REGISTER_STORAGE_RESET([] { UNIT_FAULTS_CLEAR(); });
+
+#ifdef ZORVA_TEST_SEAMS
+std::atomic<int> g_seam_unit{0};
+std::atomic<int> g_seam_left{0};
+// True when this write of the unit is the one the seam makes fail.
+bool seam_fails(int unit) {
+    if (g_seam_unit.load(std::memory_order_relaxed) != unit) return false;
+    if (g_seam_left.fetch_sub(1) != 1) return false;
+    g_seam_unit.store(0);
+    errno = ENOSPC;
+    return true;
+}
+#else
+constexpr bool seam_fails(int) { return false; }
+#endif
+
+int unit_number(const Unit& u) { return int(&u - g_units) + FIRST_UNIT; }
+
+// A failed write, flush or close of u: the unit is marked and its first
+// failure kept with the system's reason.
+void fail(Unit& u) {
+    const int error = errno;
+    u.failed = true;
+    keep_fault(unit_number(u), u.path, error);
+}
+
+// Writes the bytes; false when they did not all reach the stream.
+bool put_bytes(Unit& u, const char* data, std::size_t n) {
+    if (seam_fails(unit_number(u))) return false;
+    return std::fwrite(data, 1, n, u.f) == n;
+}
+
 Unit* unit_of(int unit) {
     if (unit < FIRST_UNIT || unit > LAST_UNIT) return nullptr;
     return &g_units[unit - FIRST_UNIT];
@@ -72,14 +127,14 @@ bool put_text(Unit& u, std::string_view text) {
     // out; the rest stays open.
     bool ok = true;
     if (!u.open_line.empty()) {
-        ok = std::fwrite(u.open_line.data(), 1, u.open_line.size(), u.f) == u.open_line.size();
+        ok = put_bytes(u, u.open_line.data(), u.open_line.size());
         u.open_line.clear();
     }
     const std::size_t n = end + 1;
-    if (std::fwrite(text.data(), 1, n, u.f) != n) ok = false;
+    if (ok && !put_bytes(u, text.data(), n)) ok = false;
     u.open_line.assign(text.data() + n, text.size() - n);
-    if (!u.buffered && u.flush_holds == 0 && std::fflush(u.f) != 0) ok = false;
-    if (!ok) u.failed = true;
+    if (ok && !u.buffered && u.flush_holds == 0 && std::fflush(u.f) != 0) ok = false;
+    if (!ok) fail(u);
     return ok;
 }
 
@@ -87,8 +142,9 @@ bool text_output(const Unit& u) { return u.f && (u.mode == UnitMode::WRITE_NEW |
 bool binary_output(const Unit& u) { return u.f && u.mode == UnitMode::WRITE_NEW_BINARY; }
 
 bool put_binary(Unit& u, std::string_view rec) {
-    const bool ok = std::fwrite(rec.data(), 1, rec.size(), u.f) == rec.size();
-    if (!u.buffered && u.flush_holds == 0) std::fflush(u.f);
+    bool ok = put_bytes(u, rec.data(), rec.size());
+    if (ok && !u.buffered && u.flush_holds == 0 && std::fflush(u.f) != 0) ok = false;
+    if (!ok) fail(u);
     return ok;
 }
 
@@ -97,13 +153,15 @@ thread_local UnitCapture* CAPTURE = nullptr;
 
 void close_unit(Unit& u) {
     if (!u.f) return;
-    if (is_output(u.mode) && !u.open_line.empty()) {
+    const bool output = is_output(u.mode);
+    if (output && !u.open_line.empty()) {
         // A line left open is ended when its file is closed.
         u.open_line.push_back('\n');
-        std::fwrite(u.open_line.data(), 1, u.open_line.size(), u.f);
+        if (!put_bytes(u, u.open_line.data(), u.open_line.size())) fail(u);
     }
     u.open_line.clear();
-    std::fclose(u.f);
+    // The close writes what the stream still holds.
+    if (std::fclose(u.f) != 0 && output) fail(u);
     u.f = nullptr;
     u.source.f = nullptr;
     u.path.clear();
@@ -117,7 +175,10 @@ int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
     std::lock_guard<std::recursive_mutex> g(u->lock);
     close_unit(*u);
     const std::string p = trim_path(path);
-    if (p.empty()) return ENOENT;
+    if (p.empty()) {
+        if (is_output(mode)) keep_fault(unit, p, ENOENT);
+        return ENOENT;
+    }
     std::FILE* f = nullptr;
     errno = 0;
     switch (mode) {
@@ -142,7 +203,11 @@ int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
             }
             break;
     }
-    if (!f) return errno ? errno : EIO;
+    if (!f) {
+        const int error = errno ? errno : EIO;
+        if (is_output(mode)) keep_fault(unit, p, error);
+        return error;
+    }
     if (buffered) std::setvbuf(f, nullptr, _IOFBF, 16 * 4096);
     u->f = f;
     u->path = p;
@@ -183,8 +248,45 @@ void UNIT_FLUSH(int unit) {
     Unit* u = unit_of(unit);
     if (!u) return;
     std::lock_guard<std::recursive_mutex> g(u->lock);
-    if (u->f && std::fflush(u->f) != 0) u->failed = true;
+    if (u->f && is_output(u->mode) && std::fflush(u->f) != 0) fail(*u);
 }
+
+void UNIT_FLUSH_ALL() {
+    for (int unit = FIRST_UNIT; unit <= LAST_UNIT; ++unit) UNIT_FLUSH(unit);
+}
+
+UnitFault UNIT_FIRST_FAULT(std::initializer_list<int> except) {
+    std::lock_guard<std::mutex> g(g_faults_lock);
+    UnitFault first;
+    unsigned long long order = 0;
+    for (int unit = FIRST_UNIT; unit <= LAST_UNIT; ++unit) {
+        const KeptFault& f = g_faults[unit - FIRST_UNIT];
+        if (f.order == 0 || (order != 0 && f.order > order)) continue;
+        bool excepted = false;
+        for (int e : except) excepted = excepted || e == unit;
+        if (excepted) continue;
+        order = f.order;
+        first = UnitFault{unit, f.error, f.path};
+    }
+    return first;
+}
+
+void UNIT_KEEP_FAULT(int unit, std::string_view path, int error) {
+    if (unit_of(unit)) keep_fault(unit, path, error);
+}
+
+void UNIT_FAULTS_CLEAR() {
+    std::lock_guard<std::mutex> g(g_faults_lock);
+    for (KeptFault& f : g_faults) f = KeptFault{};
+    g_fault_count = 0;
+}
+
+#ifdef ZORVA_TEST_SEAMS
+void UNIT_TEST_SEAM_FAIL_WRITE(int unit, int nth) {
+    g_seam_left.store(nth);
+    g_seam_unit.store(nth > 0 ? unit : 0);
+}
+#endif
 
 bool UNIT_FAILED(int unit) {
     Unit* u = unit_of(unit);
@@ -271,7 +373,7 @@ UnitFlushHold::~UnitFlushHold() {
         std::lock_guard<std::recursive_mutex> g(u->lock);
         --u->flush_holds;
         if (u->flush_holds == 0 && u->f && !u->buffered && is_output(u->mode) && std::fflush(u->f) != 0)
-            u->failed = true;
+            fail(*u);
     }
 }
 

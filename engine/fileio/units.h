@@ -11,6 +11,7 @@
 // flushed or closed.
 #pragma once
 
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -33,10 +34,11 @@ enum class UnitMode {
 };
 
 // Opens the unit on the path (trailing blanks removed). Returns 0 or the
-// system error number. An open unit is closed first.
+// system error number; the failed opening of an output unit is kept (see
+// UNIT_FIRST_FAULT). An open unit is closed first.
 int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered = false);
-// Ends a pending open line, flushes and closes. Closing a unit that is not
-// open does nothing.
+// Ends a pending open line, flushes and closes; a failure is kept (see
+// UNIT_FIRST_FAULT). Closing a unit that is not open does nothing.
 void UNIT_CLOSE(int unit);
 // Closes every unit (used when a run ends abnormally and by tests).
 void UNIT_CLOSE_ALL();
@@ -46,6 +48,35 @@ void UNIT_FLUSH(int unit);
 // True when a write or a flush of the open unit failed since it was opened
 // (a full disk, a file that cannot be written).
 bool UNIT_FAILED(int unit);
+
+// The failures of the run's output units. The first failed open, write,
+// flush or close of each output unit is kept with the path and the system's
+// error number until UNIT_FAULTS_CLEAR (at the start of every run), also
+// after the unit is closed, so that a run checks its files when it chooses
+// (after each loading and at its end) and the writes themselves pay nothing
+// for it.
+struct UnitFault {
+    int unit = 0;  // 0 none
+    int error = 0;
+    std::string path;
+};
+// The earliest kept failure of a unit other than those listed in EXCEPT
+// (unit 0 when there is none).
+UnitFault UNIT_FIRST_FAULT(std::initializer_list<int> except = {});
+// Keeps a failure found by a caller (a scratch file that cannot be read
+// back) as a failure of the unit.
+void UNIT_KEEP_FAULT(int unit, std::string_view path, int error);
+void UNIT_FAULTS_CLEAR();
+// Flushes every open output unit, so that what a buffered unit holds reaches
+// its file and a failure shows now.
+void UNIT_FLUSH_ALL();
+
+#ifdef ZORVA_TEST_SEAMS
+// Test seam, set by tests only: the NTH write of UNIT from now on (a record
+// or records reaching the file, an unformatted record, the pending line of a
+// close) fails as on a full disk (ENOSPC). 0 turns it off.
+void UNIT_TEST_SEAM_FAIL_WRITE(int unit, int nth);
+#endif
 // The path the unit was opened on (empty when not open).
 std::string UNIT_PATH(int unit);
 

@@ -7,6 +7,7 @@
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/pile_geom.h"
+#include "model/run_storage_fault.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/pile_transforms.h"
 
@@ -41,7 +42,10 @@ void FVEC(CapVector6& F, const CapVector6& U, int& STATUS) {
     const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
     const double t0 = WALL_CLOCK();
 
-    RUN_PILE_LOOP(npile, nthreads, STATUS, [&](int p, int& status) { one_pile(p, u, status); });
+    RUN_PILE_LOOP(npile, nthreads, STATUS, [&](int p, int& status) {
+        RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, status); });
+    });
+    CHECK_RUN_STORAGE(STATUS);
 
     for (int p = 1; p <= npile; ++p)
         for (int i = 1; i <= 6; ++i) F(i) += PILE_FORCE_SLOTS_3D(i, p);

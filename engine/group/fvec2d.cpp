@@ -9,6 +9,7 @@
 #include "model/group_factor_block.h"
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
+#include "model/run_storage_fault.h"
 #include "pile/analyze_pile_axial.h"
 #include "pile/setup_pile_stations.h"
 
@@ -84,7 +85,10 @@ void FVEC2D(CapVector3& F, const CapVector3& U, int& STATUS) {
     const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
     const double t0 = WALL_CLOCK();
 
-    RUN_PILE_LOOP(npile, nthreads, STATUS, [&](int p, int& status) { one_pile(p, u, status); });
+    RUN_PILE_LOOP(npile, nthreads, STATUS, [&](int p, int& status) {
+        RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, status); });
+    });
+    CHECK_RUN_STORAGE(STATUS);
 
     for (int p = 1; p <= npile; ++p)
         for (int i = 1; i <= 3; ++i) F(i) += PILE_FORCE_SLOTS(i, p);

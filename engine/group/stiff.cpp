@@ -11,6 +11,7 @@
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
+#include "model/run_storage_fault.h"
 #include "pile/pile_transforms.h"
 #include "soil/lateral/py_station_cache.h"
 
@@ -126,8 +127,10 @@ void STIFF(CapMatrix6& K, const CapVector6& U, const CapVector6& DU, const int& 
     const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
     const double t0 = WALL_CLOCK();
 
-    RUN_PILE_LOOP(npile, nthreads, STATUS,
-                  [&](int p, int& status) { one_pile(p, u, du, iter, fixrot, status); });
+    RUN_PILE_LOOP(npile, nthreads, STATUS, [&](int p, int& status) {
+        RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, du, iter, fixrot, status); });
+    });
+    CHECK_RUN_STORAGE(STATUS);
 
     for (int j = 1; j <= 6; ++j)
         for (int i = 1; i <= 6; ++i) {

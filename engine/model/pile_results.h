@@ -7,9 +7,10 @@
 // station s in row j = s + 3. Each pile's rows are contiguous, so that the
 // threads of the output pass never share a cache line.
 //
-// The three tables (54 MB each) live in one mapping made at their first use
-// and kept for the life of the process; clearing them hands the pages back,
-// so a model touches only the pages of its own piles.
+// The three tables (54 MB each) live in one mapping that every run obtains
+// at its start (OBTAIN_PILE_RESULT_TABLES) and that, once obtained, is kept
+// for the life of the process; clearing them hands the pages back, so a
+// model touches only the pages of its own piles.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +27,21 @@ constexpr std::size_t PILE_RESULT_ROWS = PILE_RESULT_LAST_ROW + 1;
 // Row of quantity q (1 .. 25) at its row j (1 .. 107).
 constexpr int PROFILE_ROW(int q, int j) { return PILE_TOP_ROWS + PROFILE_ROWS * (q - 1) + j - 1; }
 
-// Entry (p, r) of table WHICH (0 results, 1 minima, 2 maxima).
+// Obtains the tables' mapping if the process does not hold it yet: 0, or
+// the system's error number (nothing of a failure is kept: the next call
+// asks again).
+int OBTAIN_PILE_RESULT_TABLES();
+// The size of the mapping, for the message of a failure.
+std::size_t PILE_RESULT_TABLES_BYTES();
+#ifdef ZORVA_TEST_SEAMS
+// Test seam, set by tests only: the next TIMES attempts to obtain the
+// mapping fail as without memory (ENOMEM).
+void PILE_RESULT_TABLES_TEST_SEAM_FAIL(int TIMES);
+#endif
+
+// Entry (p, r) of table WHICH (0 results, 1 minima, 2 maxima). A run has
+// obtained the tables at its start; a routine called outside a run obtains
+// them at the first entry and throws std::bad_alloc when it cannot.
 double& PILE_RESULT_ENTRY(int WHICH, int p, int r);
 
 class PileResultTable {

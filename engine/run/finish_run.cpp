@@ -7,6 +7,7 @@
 #include "model/run_error_detail.h"
 #include "model/run_file_names.h"
 #include "report/field_writers.h"
+#include "report/run_checks.h"
 #include "run/run_steps.h"
 #include "report/run_time.h"
 #include "zorva.h"
@@ -44,13 +45,14 @@ constexpr StatusMessage STATUS_MESSAGES[] = {
     {37, true, {"    TORSIONAL RIGIDITY OF A PILE SECTION IS ZERO"}},
     {38, true, {"    VUGGY LIMESTONE, THE STRENGTH IS ZERO"}},
     {40, true, {"    FILE LIST Names.dat MISSING, UNREADABLE", "    OR WITH FEWER THAN 27 RECORDS"}},
-    {41, true, {"    A RUN FILE CANNOT BE OPENED"}},
+    {41, true, {"    A RUN FILE CANNOT BE OPENED OR WRITTEN"}},
     {42, true, {"    THE INPUT DATA FILE ENDS BEFORE A RECORD IS COMPLETE"}},
     {43, true, {"    A VALUE OF THE INPUT DATA FILE CANNOT BE READ"}},
     {44, true, {"    A COUNT OF THE INPUT DATA FILE EXCEEDS ITS LIMIT"}},
     {45, true, {"    AN OPTION CODE OF THE INPUT DATA FILE IS OUT OF RANGE"}},
     {46, true, {"    A VALUE OF THE INPUT DATA FILE CANNOT BE USED"}},
     {47, true, {"    THE PILE STATES OF AN ESTIMATION RUN", "    CANNOT BE READ BACK"}},
+    {48, true, {"    NOT ENOUGH MEMORY"}},
     {49, true, {"    ENGINE IS BUSY WITH ANOTHER RUN"}},
     {50, true, {"    FLEXIBLE CAP, PLATE DECK REJECTED BY CHECK1"}},
     {51, true, {"    FLEXIBLE CAP, PLATE MESH REJECTED BY CHECK2"}},
@@ -110,11 +112,7 @@ void copy_summary_tables() {
 
 }  // namespace
 
-void FINISH_RUN(const int& STATUS) {
-    write_status_message(STATUS);
-    UNIT_FLUSH(RUNTIME_FILE);
-    WRITE_RUN_TIME();
-
+void FINISH_RUN(int& STATUS) {
     if (STATUS == ZORVA_STATUS_STOPPED_BY_USER) {
         for (int unit : {RESULTS_FILE, SUMMARY_FILE}) {
             WRITE_FREE(unit, "     ");
@@ -124,5 +122,15 @@ void FINISH_RUN(const int& STATUS) {
 
     copy_summary_tables();
 
-    for (int unit : {15, 16, 32, 18, 17, 10, 19, 14, 11, 20, 26, 27, 28, 29, 30, 33}) UNIT_CLOSE(unit);
+    // Every report is closed, and every failure to write one known, before
+    // the status message says how the run ended; the runtime log goes last.
+    for (int unit : {15, 16, 32, 18, 17, 19, 14, 11, 20, 26, 27, 28, 29, 30, 33}) UNIT_CLOSE(unit);
+    CHECK_RUN_STORAGE_AND_FILES(STATUS);
+
+    write_status_message(STATUS);
+    UNIT_FLUSH(RUNTIME_FILE);
+    WRITE_RUN_TIME();
+    UNIT_CLOSE(RUNTIME_FILE);
+    // The log that could not take its own last lines: the status still says so.
+    if (STATUS == 0 && UNIT_FIRST_FAULT({PROGRESS_FILE}).unit != 0) STATUS = ZORVA_STATUS_RUN_FILE_OPEN;
 }

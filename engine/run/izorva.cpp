@@ -1,5 +1,6 @@
 // The one exported entry of the engine.
 #include <atomic>
+#include <new>
 
 #include "base/storage_reset.h"
 #include "fileio/units.h"
@@ -20,9 +21,14 @@ extern "C" ZORVA_EXPORT int IZORVA(int code) {
     try {
         RESET_ALL_STORAGE();
         RUN_ANALYSIS(RUN_STATUS);
+    } catch (const std::bad_alloc&) {
+        // The run's own steps turn a failed allocation into status 48 with
+        // its message; one that reaches here (the storage reset, the finish)
+        // still closes the files and tells the host.
+        UNIT_CLOSE_ALL();
+        RUN_STATUS = ZORVA_STATUS_NO_MEMORY;
     } catch (...) {
-        // Nothing in the engine is meant to throw; should something (memory
-        // exhausted) do so, the files are still closed and the host told.
+        // Nothing in the engine is meant to throw anything else.
         UNIT_CLOSE_ALL();
         if (RUN_STATUS == 0) RUN_STATUS = -1;
     }

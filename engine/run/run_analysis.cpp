@@ -1,30 +1,45 @@
 // The run driver: the fixed order of the steps of a run.
+#include <cstring>
+#include <new>
+#include <stdexcept>
+#include <string>
+
 #include "capplate/analyze_flexible_cap.h"
 #include "capstiff/estimation_points.h"
 #include "control/case_run.h"
 #include "control/run_cases_and_combinations.h"
 #include "echo/echo_input.h"
 #include "fileio/clock.h"
+#include "fileio/thread_start.h"
 #include "group/solve_group_3d.h"
 #include "input/convert_input_units.h"
 #include "input/read_input.h"
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
+#include "model/pile_results.h"
+#include "model/run_storage_fault.h"
 #include "model/solver_status_words.h"
 #include "run/run_steps.h"
 
-void RUN_ANALYSIS(int& STATUS) {
-    CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    STATUS = 0;
-    c.LOADING_ELAPSED = WALL_CLOCK();
-    c.RUN_START_TIME = WALL_CLOCK();
-    c.ELAPSED_BEFORE = 0.0;
-    c.PARALLEL_TIME = 0.0;
-    c.SERIAL_TIME = 0.0;
-    c.PRINT_TIME = 0.0;
+namespace {
 
-    OPEN_RUN_FILES(STATUS);
-    if (STATUS == 0) READ_INPUT(STATUS);
+// The result tables of the piles, obtained by every run before its input is
+// read; the first run of the process maps them.
+void obtain_result_tables(int& STATUS) {
+    const int err = OBTAIN_PILE_RESULT_TABLES();
+    if (err == 0) return;
+    KEEP_STORAGE_FAULT("THE RESULT TABLES OF THE PILES (" +
+                           std::to_string(PILE_RESULT_TABLES_BYTES() / 1000000) + " MB)",
+                       false, std::strerror(err));
+    CHECK_RUN_STORAGE(STATUS);
+}
+
+// The steps from the input to the last loading. PHASE names the storage of
+// the step under way, for the message of a failed allocation.
+void analysis_steps(const char*& PHASE, int& STATUS) {
+    CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
+    PHASE = "THE INPUT DATA";
+    READ_INPUT(STATUS);
 
     c.AVAILABLE_THREADS = MAX_THREADS();
     c.THREADS_USED = 1;
@@ -33,8 +48,10 @@ void RUN_ANALYSIS(int& STATUS) {
     if (STATUS == 0) {
         CONVERT_INPUT_UNITS(STATUS);
         if (STATUS == 0) {
+            PHASE = "THE INPUT ECHO";
             ECHO_INPUT(STATUS);
             if (STATUS == 0) {
+                PHASE = "THE ANALYSIS OF THE LOADINGS";
                 // The p-y generators run in analysis mode during the loadings;
                 // the load-case loop puts the input's switch back afterwards.
                 int py_print = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
@@ -49,7 +66,43 @@ void RUN_ANALYSIS(int& STATUS) {
             }
         }
     }
+}
+
+}  // namespace
+
+void RUN_ANALYSIS(int& STATUS) {
+    CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
+    STATUS = 0;
+    c.LOADING_ELAPSED = WALL_CLOCK();
+    c.RUN_START_TIME = WALL_CLOCK();
+    c.ELAPSED_BEFORE = 0.0;
+    c.PARALLEL_TIME = 0.0;
+    c.SERIAL_TIME = 0.0;
+    c.PRINT_TIME = 0.0;
+    c.AVAILABLE_THREADS = 0;
+
+    // The threads first: a system that refuses them leaves the run fewer,
+    // before any file is written.
+    START_WORKER_THREADS();
+    OPEN_RUN_FILES(STATUS);
+    if (STATUS == 0) obtain_result_tables(STATUS);
+    if (STATUS == 0) {
+        const char* phase = "THE RUN";
+        try {
+            analysis_steps(phase, STATUS);
+        } catch (const std::bad_alloc&) {
+            KEEP_STORAGE_FAULT(phase);
+        } catch (const std::exception& e) {
+            KEEP_STORAGE_FAULT(phase, true, e.what());
+        }
+    }
+    if (c.AVAILABLE_THREADS == 0) {
+        c.AVAILABLE_THREADS = MAX_THREADS();
+        c.THREADS_USED = 1;
+        c.THREADS_USED_MAX = 1;
+    }
 
     c.RUN_START_TIME = WALL_CLOCK() - c.RUN_START_TIME;
     FINISH_RUN(STATUS);
+    LIMIT_RUN_THREADS(0);
 }

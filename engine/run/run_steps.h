@@ -3,4 +3,4 @@
 
 void RUN_ANALYSIS(int& STATUS);
 void OPEN_RUN_FILES(int& STATUS);
-void FINISH_RUN(const int& STATUS);
+void FINISH_RUN(int& STATUS);

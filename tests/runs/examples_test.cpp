@@ -134,8 +134,9 @@ protected:
     }
 
     static void finish() {
-        const int st = 0;
+        int st = 0;
         FINISH_RUN(st);
+        EXPECT_EQ(st, 0);
     }
 
     // The log lists every header in file order; the results, plot-data and

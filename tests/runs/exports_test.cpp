@@ -5,15 +5,24 @@
 #include <sstream>
 #include <string>
 
-TEST(LibraryExports, OnlyTheEntryIsExported) {
-    const std::string cmd = std::string("nm -D --defined-only '") + ZORVA_LIBRARY_PATH + "'";
+namespace {
+
+// What a tool prints about the library; false when it could not be run.
+bool tool_output(const std::string& tool, std::string& out) {
+    const std::string cmd = tool + " '" + ZORVA_LIBRARY_PATH + "'";
     FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
+    if (p == nullptr) return false;
     char buf[4096];
     std::size_t n;
     while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    ASSERT_EQ(pclose(p), 0) << out;
+    return pclose(p) == 0;
+}
+
+}  // namespace
+
+TEST(LibraryExports, OnlyTheEntryIsExported) {
+    std::string out;
+    ASSERT_TRUE(tool_output("nm -D --defined-only", out)) << out;
     std::istringstream lines(out);
     std::string line;
     int count = 0;
@@ -24,4 +33,13 @@ TEST(LibraryExports, OnlyTheEntryIsExported) {
         ++count;
     }
     EXPECT_EQ(count, 1) << out;
+}
+
+// No thread-local variable asks for the static model: the library does not
+// carry the flag that makes dlopen refuse it once the static block is used.
+TEST(LibraryExports, NoStaticThreadLocalModel) {
+    std::string out;
+    ASSERT_TRUE(tool_output("readelf -d", out)) << out;
+    EXPECT_NE(out.find("(SONAME)"), std::string::npos) << out;
+    EXPECT_EQ(out.find("STATIC_TLS"), std::string::npos) << out;
 }

@@ -96,7 +96,9 @@ TEST_F(FinishRun, StatusMessages) {
     for (const Case& c : cases) {
         ASSERT_EQ(UNIT_OPEN(RUNTIME_FILE, folder.path("run.log"), UnitMode::WRITE_NEW), 0);
         CURRENT_LOADING_CONTROL.RUN_START_TIME = 0.25;
-        FINISH_RUN(c.code);
+        int status = c.code;
+        FINISH_RUN(status);
+        EXPECT_EQ(status, c.code);
         EXPECT_FALSE(UNIT_IS_OPEN(RUNTIME_FILE));
         EXPECT_EQ(folder.read_file("run.log"),
                   "     \n" + c.lines + LABEL + "  250 ms\n     Number Processors :  6/ 8\n")
@@ -110,7 +112,8 @@ TEST_F(FinishRun, SummaryTablesAreAppendedWholeLineByLine) {
     ASSERT_EQ(UNIT_OPEN(SUMMARY_TABLES_FILE, folder.path("run.stab"), UnitMode::WRITE_NEW), 0);
     const std::string long_line = std::string(150, 'x') + "END";
     UNIT_WRITE_TEXT(SUMMARY_TABLES_FILE, "  TABLE A   \n\n     \n" + long_line + "  \nlast");
-    FINISH_RUN(0);
+    int status = 0;
+    FINISH_RUN(status);
     // A line longer than 120 characters is kept whole; an empty or blank line
     // is copied as two blanks; every line ends with one blank.
     EXPECT_EQ(folder.read_file("run.sum"),

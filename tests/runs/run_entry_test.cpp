@@ -202,7 +202,7 @@ TEST_F(RunEntry, UnopenableRunFileNamesItsRoleAndPath) {
     EXPECT_EQ(log.substr(0, log.find("     Execution Time")),
               "     \n"
               "     * ERROR IN ANALYSIS *\n"
-              "     A RUN FILE CANNOT BE OPENED\n"
+              "     A RUN FILE CANNOT BE OPENED OR WRITTEN\n"
               "     RESULTS FILE (UNIT 16, RECORD 7 OF Names.dat):\n"
               "     no_such_dir/run.out\n"
               "     No such file or directory\n");

@@ -203,11 +203,12 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
     static_assert(std::is_trivially_copyable_v<Model> && sizeof(Model) <= PY_CACHED_MODEL_BYTES,
                   "a generator's state is kept by copying its bytes");
     const void* tag = &PY_MODEL_TAG<Model>;
+    PyThreadStationCache* const cache = PY_STATION_CACHE_OF_THREAD();
 
     PY_LAYER_PASSES(p, L, with_cap_pass, [&](int i, int pass, bool cap_pass) {
         PyStation st;
-        PyCachedStation* kept = PY_STATION_CACHE_NEXT();
-        if (kept && PY_STATION_CACHE_HOLDS(*kept, L, i, pass, tag)) {
+        PyCachedStation* kept = PY_STATION_CACHE_NEXT(cache);
+        if (kept && PY_STATION_CACHE_HOLDS(*cache, *kept, L, i, pass, tag)) {
             // A later evaluation of the pile in this loading: the station
             // as the first one prepared it (the running integral and the
             // equivalent depth that one stored stand as they are).
@@ -224,7 +225,7 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
                 kept->st = st;
                 kept->running = running;
                 std::memcpy(kept->model, static_cast<const void*>(&model), sizeof(Model));
-                PY_STATION_CACHE_KEPT(*kept, L, i, pass, tag, evaluated);
+                PY_STATION_CACHE_KEPT(*cache, *kept, L, i, pass, tag, evaluated);
             };
             if (i == f) {
                 running = 0.0;

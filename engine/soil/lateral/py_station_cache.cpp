@@ -32,7 +32,9 @@ struct Slot {
     PyCachedStation entries[SLOT_ENTRIES];
 };
 
-struct ThreadCache {
+}  // namespace
+
+struct PyThreadStationCache {
     unsigned long long epochs = 0;  // marks handed out on this thread
     int scope_pile = 0;             // the pile of the live scope, 0 none
     Slot* slot = nullptr;           // its slot
@@ -42,21 +44,25 @@ struct ThreadCache {
     Slot slots[SLOTS];
 };
 
+namespace {
+
+using ThreadCache = PyThreadStationCache;
+
 // Allocated on a thread's first scope, so threads that never analyse a pile
 // carry none of it, and freed when the thread ends. It is obtained zeroed
 // from the system (every word's starting value is 0, a null pointer or
 // false) without being written, so that only the pages of the slots a thread
 // uses are ever touched. When it cannot be obtained the thread prepares
-// every curve anew. The generators reach it through a plain pointer in the
-// initial-exec model: one load per station instead of a call into the
-// dynamic loader's thread-local lookup.
+// every curve anew. The variables take the compiler's model for a shared
+// library (the dynamic loader's lookup), so that the library loads with
+// dlopen; the generators fetch the pointer once per call.
 static_assert(std::is_aggregate_v<ThreadCache> && std::is_trivially_destructible_v<ThreadCache>,
               "the cache is made from zeroed storage");
 struct FreeCache {
     void operator()(ThreadCache* c) const { std::free(c); }
 };
 thread_local std::unique_ptr<ThreadCache, FreeCache> OWNED_CACHE;
-thread_local ThreadCache* CACHE __attribute__((tls_model("initial-exec"))) = nullptr;
+thread_local ThreadCache* CACHE = nullptr;
 
 ThreadCache* thread_cache() {
     if (!CACHE) {
@@ -95,15 +101,18 @@ PyStationCacheScope::PyStationCacheScope(int PILE) {
 
 PyStationCacheScope::~PyStationCacheScope() {
     if (continues_) return;
-    ThreadCache& c = *CACHE;
+    ThreadCache& c = *CACHE;  // a scope that does not continue found the cache
     c.scope_pile = previous_pile_;
     c.slot = static_cast<Slot*>(previous_slot_);
     c.in_use = false;
 }
 
+PyThreadStationCache* PY_STATION_CACHE_OF_THREAD() { return CACHE; }
+
 void PY_STATION_CACHE_START(int PILE, int ITYPE) {
-    if (!CACHE) return;
-    ThreadCache& c = *CACHE;
+    ThreadCache* const cache = CACHE;
+    if (!cache) return;
+    ThreadCache& c = *cache;
     c.in_use = c.scope_pile != 0 && c.scope_pile == PILE && PY_ANALYSIS_MODE() &&
                INPUT_CONTROL_RECORD.PY_PRINT_FLAG == 0 && CURVE_STORE_FLAG != 1;
     c.itype = ITYPE;
@@ -111,26 +120,24 @@ void PY_STATION_CACHE_START(int PILE, int ITYPE) {
 }
 
 void PY_STATION_CACHE_STOP() {
-    if (CACHE) CACHE->in_use = false;
+    if (ThreadCache* const cache = CACHE) cache->in_use = false;
 }
 
-PyCachedStation* PY_STATION_CACHE_NEXT() {
-    if (!CACHE || !CACHE->in_use) return nullptr;
-    ThreadCache& c = *CACHE;
+PyCachedStation* PY_STATION_CACHE_NEXT(PyThreadStationCache* C) {
+    if (!C || !C->in_use) return nullptr;
+    ThreadCache& c = *C;
     if (c.next >= SLOT_ENTRIES) return nullptr;
     return &c.slot->entries[c.next++];
 }
 
-bool PY_STATION_CACHE_HOLDS(const PyCachedStation& e, int LAYER, int STATION, int PASS,
-                            const void* MODEL_TAG) {
-    const ThreadCache& c = *CACHE;
+bool PY_STATION_CACHE_HOLDS(const PyThreadStationCache& c, const PyCachedStation& e, int LAYER,
+                            int STATION, int PASS, const void* MODEL_TAG) {
     return e.epoch == c.slot->epoch && e.pile == c.scope_pile && e.itype == c.itype && e.layer == LAYER &&
            e.station == STATION && e.pass == PASS && e.model_tag == MODEL_TAG;
 }
 
-void PY_STATION_CACHE_KEPT(PyCachedStation& e, int LAYER, int STATION, int PASS,
-                           const void* MODEL_TAG, bool EVALUATED) {
-    const ThreadCache& c = *CACHE;
+void PY_STATION_CACHE_KEPT(const PyThreadStationCache& c, PyCachedStation& e, int LAYER, int STATION,
+                           int PASS, const void* MODEL_TAG, bool EVALUATED) {
     e.epoch = c.slot->epoch;
     e.pile = c.scope_pile;
     e.itype = c.itype;

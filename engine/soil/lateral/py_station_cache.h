@@ -68,6 +68,14 @@ struct PyCachedStation {
 // Makes every kept curve stale: a loading's solution starts.
 void PY_STATION_CACHE_NEW_LOADING();
 
+// The cache of the calling thread, or nullptr when it has none. A thread
+// local is reached through the dynamic loader's lookup (the library is
+// loaded by dlopen, so no variable may ask for the static model): a
+// generator fetches the pointer once per call and hands it to the station
+// functions below, never once per station.
+struct PyThreadStationCache;
+PyThreadStationCache* PY_STATION_CACHE_OF_THREAD();
+
 // At the start of an evaluation of PILE with section type ITYPE: restarts
 // the visit count; the evaluation uses the cache when a scope of PILE is
 // alive on this thread, in the analysis mode, for the springs of the pile
@@ -76,15 +84,16 @@ void PY_STATION_CACHE_START(int PILE, int ITYPE);
 // At the end of that evaluation.
 void PY_STATION_CACHE_STOP();
 // The entry of the next visited station of the evaluation, nullptr when the
-// evaluation does not use the cache or visits more stations than it holds.
-PyCachedStation* PY_STATION_CACHE_NEXT();
+// evaluation does not use the cache (or the thread has none: C null) or
+// visits more stations than it holds.
+PyCachedStation* PY_STATION_CACHE_NEXT(PyThreadStationCache* C);
 // The entry was kept for this station of this evaluation.
-bool PY_STATION_CACHE_HOLDS(const PyCachedStation& e, int LAYER, int STATION, int PASS,
-                            const void* MODEL_TAG);
+bool PY_STATION_CACHE_HOLDS(const PyThreadStationCache& C, const PyCachedStation& e, int LAYER,
+                            int STATION, int PASS, const void* MODEL_TAG);
 // Marks the entry as kept for this station of this evaluation (its st and
 // model filled by the caller).
-void PY_STATION_CACHE_KEPT(PyCachedStation& e, int LAYER, int STATION, int PASS,
-                           const void* MODEL_TAG, bool EVALUATED);
+void PY_STATION_CACHE_KEPT(const PyThreadStationCache& C, PyCachedStation& e, int LAYER, int STATION,
+                           int PASS, const void* MODEL_TAG, bool EVALUATED);
 
 // A distinct address for each generator type, to tell their states apart.
 template <class Model>

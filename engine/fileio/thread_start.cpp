@@ -1,0 +1,85 @@
+#include "fileio/thread_start.h"
+
+#include <omp.h>
+#include <pthread.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "fileio/clock.h"
+
+namespace {
+
+#ifdef ZORVA_TEST_SEAMS
+int g_seam_refuse_beyond = 0;
+#endif
+
+// Threads of the probe wait here until every one is started, so that they
+// exist at the same time, as the runtime's team will.
+struct Gate {
+    std::mutex lock;
+    std::condition_variable open_cv;
+    bool open = false;
+};
+
+void* wait_at_gate(void* arg) {
+    Gate& g = *static_cast<Gate*>(arg);
+    std::unique_lock<std::mutex> l(g.lock);
+    g.open_cv.wait(l, [&] { return g.open; });
+    return nullptr;
+}
+
+// Starts up to WANTED - 1 threads beside the calling one with the default
+// attributes (those the runtime's threads get); returns how many of the
+// WANTED exist at once, the calling thread counted.
+int threads_the_system_gives(int wanted) {
+    Gate gate;
+    std::vector<pthread_t> started;
+    started.reserve(std::size_t(wanted));
+    for (int k = 1; k < wanted; ++k) {
+#ifdef ZORVA_TEST_SEAMS
+        if (g_seam_refuse_beyond > 0 && k >= g_seam_refuse_beyond) break;
+#endif
+        pthread_t t;
+        if (pthread_create(&t, nullptr, wait_at_gate, &gate) != 0) break;
+        started.push_back(t);
+    }
+    {
+        std::lock_guard<std::mutex> l(gate.lock);
+        gate.open = true;
+    }
+    gate.open_cv.notify_all();
+    for (pthread_t t : started) pthread_join(t, nullptr);
+    return 1 + int(started.size());
+}
+
+}  // namespace
+
+int START_WORKER_THREADS() {
+    LIMIT_RUN_THREADS(0);
+    const int wanted = NUM_PROCS() > MAX_THREADS() ? NUM_PROCS() : MAX_THREADS();
+    int limit = 1;
+    try {
+        limit = threads_the_system_gives(wanted);
+    } catch (...) {
+        limit = 1;  // not even the probe's own storage: one thread
+    }
+    if (limit > 1) {
+        // The runtime's team of that size, made now: its threads are the
+        // probe's, given back a moment ago.
+        int team = 1;
+#pragma omp parallel num_threads(limit)
+        {
+#pragma omp single
+            team = omp_get_num_threads();
+        }
+        if (team < limit) limit = team;
+    }
+    LIMIT_RUN_THREADS(limit);
+    return limit;
+}
+
+#ifdef ZORVA_TEST_SEAMS
+void THREAD_START_TEST_SEAM_REFUSE_BEYOND(int n) { g_seam_refuse_beyond = n; }
+#endif

@@ -1,0 +1,179 @@
+// A run whose reports cannot be written, or whose storage cannot be
+// obtained, never ends as completed: every report unit made to fail one
+// write (status 41 naming the file and the system's reason), a report on a
+// full device, the result tables refused once (status 48, and the next run
+// in the same process as a fresh process's), a failure thrown inside a
+// parallel region, and a system that refuses the worker threads.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "fileio/thread_start.h"
+#include "fileio/unit_numbers.h"
+#include "fileio/units.h"
+#include "host/host_files.h"
+#include "model/pile_results.h"
+#include "model/run_error_detail.h"
+#include "model/run_storage_fault.h"
+#include "base/storage_reset.h"
+#include "support/run_file_values.h"
+#include "support/run_folder.h"
+#include "zorva.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string results2d_input() { return READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR) + "/tests/runs/results2d.inp"); }
+
+class RunFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZORVA_DATE_TIME", "2016 03 05 09 07 03", 1);
+        setenv("ZORVA_NUM_PROCS", "4", 1);
+    }
+    void TearDown() override {
+        UNIT_TEST_SEAM_FAIL_WRITE(0, 0);
+        PILE_RESULT_TABLES_TEST_SEAM_FAIL(0);
+        THREAD_START_TEST_SEAM_REFUSE_BEYOND(0);
+        unsetenv("ZORVA_NUM_PROCS");
+    }
+    // A run of the 2D results model in FOLDER with the default file list.
+    static int run_in(const RunFolder& folder) {
+        folder.write_names(folder.default_names());
+        folder.write_file("run.inp", results2d_input());
+        return IZORVA(ZORVA_REQUEST_CODE);
+    }
+};
+
+TEST_F(RunFaults, EveryReportUnitWithAFailedWriteEndsWith41NamingItsFile) {
+    // The units the model writes, each by its record of Names.dat.
+    const int units[] = {RUNTIME_FILE,    PLOT_DATA_FILE,    RESULTS_FILE,           PLOT_OUTPUT_FILE,
+                         SUMMARY_FILE,    LOADING_STATUS_FILE, SOLVER_TRACE_FILE,    AXIAL_DETAIL_FILE,
+                         SUMMARY_TABLES_FILE, ECHO_FILE,     PILE_RESULTS_SCRATCH_FILE};
+    {
+        RunFolder folder;
+        ASSERT_EQ(run_in(folder), ZORVA_STATUS_COMPLETED);
+        for (int unit : units)
+            ASSERT_FALSE(folder.read_file(RunFolder::record_file(UNIT_RECORD(unit))).empty()) << unit;
+    }
+    for (int unit : units) {
+        for (int nth : {1, 3}) {
+            const std::string name = RunFolder::record_file(UNIT_RECORD(unit));
+            SCOPED_TRACE(name + " write " + std::to_string(nth));
+            RunFolder folder;
+            UNIT_TEST_SEAM_FAIL_WRITE(unit, nth);
+            EXPECT_EQ(run_in(folder), ZORVA_STATUS_RUN_FILE_OPEN);
+            const std::string log = folder.read_file("run.log");
+            EXPECT_NE(log.find("A RUN FILE CANNOT BE OPENED OR WRITTEN"), std::string::npos) << log;
+            EXPECT_NE(log.find(std::string(UNIT_ROLE(unit)) + " (UNIT " + std::to_string(unit)), std::string::npos)
+                << log;
+            EXPECT_NE(log.find("     " + name + "\n     No space left on device\n"), std::string::npos) << log;
+            EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos) << log;
+        }
+    }
+}
+
+TEST_F(RunFaults, AReportOnAFullDeviceEndsWith41) {
+    for (int record : {UNIT_RECORD(RESULTS_FILE), UNIT_RECORD(PLOT_DATA_FILE), UNIT_RECORD(ECHO_FILE)}) {
+        SCOPED_TRACE(record);
+        RunFolder folder;
+        auto names = folder.default_names();
+        names[std::size_t(record - 1)] = "/dev/full";
+        folder.write_names(names);
+        folder.write_file("run.inp", results2d_input());
+        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_RUN_FILE_OPEN);
+        const std::string log = folder.read_file("run.log");
+        EXPECT_NE(log.find("     /dev/full\n     No space left on device\n"), std::string::npos) << log;
+        EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos) << log;
+    }
+}
+
+TEST_F(RunFaults, AReportPastTheFileSizeLimitEndsWith41ThroughTheHost) {
+    const fs::path root = fs::temp_directory_path() / ("zorva_fsize_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    host_test::write_file(root / "model.inp", results2d_input());
+    // 40 KB: the runtime log stays below it, the results file does not.
+    const std::string command = "cd " + host_test::shell_quote(root.string()) + " && ulimit -f 40 && " +
+                                host_test::shell_quote(ZORVA_HOST_PATH) + " model.inp >/dev/null 2>&1 </dev/null";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(raw != -1 && WIFEXITED(raw)) << raw;
+    EXPECT_EQ(WEXITSTATUS(raw), ZORVA_STATUS_RUN_FILE_OPEN);
+    const std::string log = host_test::read_file(root / "model" / "model.log");
+    EXPECT_NE(log.find("File too large"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos) << log;
+    fs::remove_all(root);
+}
+
+TEST_F(RunFaults, ResultTablesRefusedEndWith48AndTheNextRunIsAFreshOne) {
+    RunFolder refused;
+    PILE_RESULT_TABLES_TEST_SEAM_FAIL(1);
+    EXPECT_EQ(run_in(refused), ZORVA_STATUS_NO_MEMORY);
+    const std::string log = refused.read_file("run.log");
+    EXPECT_NE(log.find("     NOT ENOUGH MEMORY\n     NO STORAGE FOR THE RESULT TABLES OF THE PILES ("),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Cannot allocate memory"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos);
+
+    // The next run in this process, and the same run in a new process that
+    // loads the library: the same files.
+    RunFolder again;
+    ASSERT_EQ(run_in(again), ZORVA_STATUS_COMPLETED);
+    RunFolder fresh;
+    fresh.write_names(fresh.default_names());
+    fresh.write_file("run.inp", results2d_input());
+    const std::string command = "cd " + host_test::shell_quote(fresh.dir()) + " && " +
+                                host_test::shell_quote(ZORVA_DLOPEN_LOADER_PATH) + " " +
+                                host_test::shell_quote(ZORVA_LIBRARY_PATH) + " >/dev/null 2>&1 </dev/null";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(raw != -1 && WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
+    ASSERT_EQ(again.files(), fresh.files());
+    for (const std::string& name : again.files()) {
+        EXPECT_TRUE(WITHOUT_TIME_LINES(again.read_file(name)) == WITHOUT_TIME_LINES(fresh.read_file(name)))
+            << name << " differs";
+    }
+}
+
+TEST_F(RunFaults, AFailureInsideAParallelRegionBecomesTheRunStatus) {
+    RESET_ALL_STORAGE();
+    int failed = 0;
+#pragma omp parallel for num_threads(4) reduction(+ : failed)
+    for (int p = 1; p <= 16; ++p) {
+        const bool ok = RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] {
+            if (p == 7) throw std::bad_alloc();
+        });
+        failed += ok ? 0 : 1;
+    }
+    EXPECT_EQ(failed, 1);
+    int status = 0;
+    CHECK_RUN_STORAGE(status);
+    EXPECT_EQ(status, ZORVA_STATUS_NO_MEMORY);
+    ASSERT_EQ(RUN_ERROR_DETAIL.NUM_LINES, 1);
+    EXPECT_EQ(RUN_ERROR_DETAIL.LINE(1).trimmed(), "    NO STORAGE FOR THE PILE ANALYSES");
+    // Nothing of it is left for the next run.
+    RESET_ALL_STORAGE();
+    status = 0;
+    CHECK_RUN_STORAGE(status);
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(RunFaults, ASystemThatRefusesTheThreadsLeavesTheRunOne) {
+    RunFolder many;
+    ASSERT_EQ(run_in(many), ZORVA_STATUS_COMPLETED);
+    THREAD_START_TEST_SEAM_REFUSE_BEYOND(1);
+    RunFolder one;
+    ASSERT_EQ(run_in(one), ZORVA_STATUS_COMPLETED);
+    EXPECT_NE(one.read_file("run.log").find("Number Processors :  1/ 1"), std::string::npos)
+        << one.read_file("run.log");
+    for (const char* name : {"run.out", "run.sum", "run.pdat"})
+        EXPECT_TRUE(WITHOUT_TIME_LINES(one.read_file(name)) == WITHOUT_TIME_LINES(many.read_file(name))) << name;
+}
+
+}  // namespace
