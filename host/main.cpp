@@ -2,6 +2,7 @@
 // file list, runs the analysis there, shows the runtime log and the progress
 // while it goes on, and exits with the run status.
 #include "display_text.h"
+#include "loading_outcomes.h"
 #include "names_records.h"
 #include "options.h"
 #include "run_folder.h"
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -22,6 +25,21 @@ constexpr int kHostError = 2;
 int host_error(const std::string& message) {
   std::fprintf(stderr, "zorva: %s\n", message.c_str());
   return kHostError;
+}
+
+// The closing lines of a run whose engine status is 0, from the loading
+// status file; the exit code tells whether every loading completed.
+int report_loadings(const zorva_host::RunPlan& plan) {
+  using namespace zorva_host;
+  std::ifstream file(plan.run_file(kLoadingStatusRecord), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (!file.is_open())
+    std::fprintf(stderr, "zorva: cannot read the loading status file '%s'\n",
+                 plan.run_file(kLoadingStatusRecord).string().c_str());
+  const LoadingOutcomes outcomes = read_loading_outcomes(text);
+  for (const std::string& line : closing_lines(outcomes, plan.run_folder.string())) std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  return outcomes.completed == outcomes.analysed ? 0 : kLoadingsIncomplete;
 }
 
 int run(int argc, char** argv) {
@@ -47,8 +65,8 @@ int run(int argc, char** argv) {
   RunFolderLock folder_lock;
   if (!prepare_run_folder(plan, folder_lock, error)) return host_error(error);
 
-  if (options.threads && setenv("ZORVA_NUM_PROCS", std::to_string(*options.threads).c_str(), 1) != 0)
-    return host_error("cannot set ZORVA_NUM_PROCS");
+  if (options.threads && setenv("ZORVA_THREADS", std::to_string(*options.threads).c_str(), 1) != 0)
+    return host_error("cannot set ZORVA_THREADS");
 
   std::error_code ec;
   std::filesystem::current_path(plan.run_folder, ec);
@@ -57,6 +75,7 @@ int run(int argc, char** argv) {
   const int status = run_engine_monitored({plan.run_file(kRuntimeLogRecord), plan.run_file(kProgressRecord),
                                            plan.run_file(kStopRecord)});
 
+  if (status == 0) return report_loadings(plan);
   std::printf("zorva: %s (status %d); reports in %s\n", std::string(status_message(status)).c_str(), status,
               plan.run_folder.string().c_str());
   std::fflush(stdout);

@@ -23,6 +23,7 @@ inline constexpr std::string_view kHostText = "zorva command-line host";
 inline constexpr int kInputRecord = 5;
 inline constexpr int kFirstRunFileRecord = 6;
 inline constexpr int kRuntimeLogRecord = 10;
+inline constexpr int kLoadingStatusRecord = 11;
 inline constexpr int kProgressRecord = 13;
 inline constexpr int kStopRecord = 18;
 inline constexpr int kMphiRecord = 27;

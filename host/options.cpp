@@ -28,7 +28,8 @@ const char* usage_text() {
          "       zorva --help | -h | --version\n"
          "  INPUT        the input data file\n"
          "  --out DIR    run folder (default: a folder named after INPUT, beside it)\n"
-         "  --threads N  number of processors the engine may use (a positive integer)\n";
+         "  --threads N  number of processors the engine may use (a positive integer;\n"
+         "               above the machine's processors it is capped to them)\n";
 }
 
 std::string help_text() {
@@ -45,8 +46,9 @@ std::string help_text() {
           "Exit code: the engine's status (0 completed, 4 stopped by the user, 40 to 49 an\n"
           "error in the run files or the input data file, other codes an analysis error\n"
           "named in the runtime log), 2 for an error of the command line or of the input\n"
-          "path or a run folder in use, 130 (from the shell) when a second Ctrl-C ended the\n"
-          "program, 143 when SIGTERM did.\n";
+          "path or a run folder in use, 8 when the engine's status is 0 but not every\n"
+          "loading completed (the closing lines list them), 130 (from the shell) when a\n"
+          "second Ctrl-C ended the program, 143 when SIGTERM did.\n";
   return text;
 }
 

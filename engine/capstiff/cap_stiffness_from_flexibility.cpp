@@ -1,5 +1,6 @@
 #include "capstiff/cap_stiffness_from_flexibility.h"
 
+#include <cstdio>
 #include <string>
 
 #include "base/numeric.h"
@@ -114,7 +115,12 @@ void not_estimated_warning(int n, const FArray<int, 6>& skipped) {
     FmtArg items[12];
     int count = 0;
     for (int d = 1; d <= n; ++d) {
-        if (skipped(d) == 1) entries[count++] = "K" + std::to_string(d) + std::to_string(d);
+        if (skipped(d) != 1) continue;
+        // Formatted into a buffer: "K" + std::to_string(...) makes GCC 12
+        // warn falsely (-Wrestrict) about the inlined string copy.
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "K%d%d", d, d);
+        entries[count++] = entry;
     }
     if (count == 0) return;
     for (int k = 0; k < count; ++k) {

@@ -8,6 +8,7 @@
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
+#include "model/stiffness_parameters.h"
 #include "model/stiffness_points.h"
 #include "report/flex_record.h"
 
@@ -68,6 +69,6 @@ bool RUN_FLEXIBILITY_POINTS(CaseRunState& d, int CASE, int& STATUS) {
 bool RUN_ESTIMATION_POINTS(CaseRunState& d, int CASE, int& STATUS) {
     const int option = CURRENT_LOADING_CONTROL.CURRENT_STIFFNESS_OPTION;
     if (option <= 0) return true;
-    if (option <= 10) return RUN_FLEXIBILITY_POINTS(d, CASE, STATUS);
+    if (option <= MAX_FLEXIBILITY_OPTION) return RUN_FLEXIBILITY_POINTS(d, CASE, STATUS);
     return RUN_STIFFNESS_LEVEL_POINTS(d, CASE, STATUS);
 }

@@ -100,6 +100,13 @@ void WRITE_ENVELOPE_CAP_TABLES(const int& DIM, const int& KIND, const int& ENV) 
     for (int unit : {RESULTS_FILE, SUMMARY_FILE}) {
         WRITE_LAYOUT(unit, "(/,/,/,5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
     }
+    // The summary tables name the envelope as the reports do, so that its
+    // block does not read as part of the loading before it.
+    if (KIND == 1) {
+        WRITE_LAYOUT(SUMMARY_TABLES_FILE, "(/,5X,'LOAD CASE ENV : ',A,/,5X,'CASE NAME     : ',A)", e, name);
+    } else {
+        WRITE_LAYOUT(SUMMARY_TABLES_FILE, "(/,5X,'LOAD COMB. ENV : ',A,/,5X,'COMB. NAME     : ',A)", e, name);
+    }
     WRITE_LAYOUT(SUMMARY_TABLES_FILE, "(/,5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
 
     // TABLE L on the plot-data file, in internal units.

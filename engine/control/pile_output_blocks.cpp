@@ -159,8 +159,8 @@ void WRITE_PILE_REPORT_BLOCK(const int& DIM, const int& KIND, const PileOutputCo
     const EnvelopeOptions& E = ENVELOPE_OPTIONS;
     const int option = KIND == 0 ? PRINT_EVERY_COPY.PRINT_OPTION : KIND == 1 ? E.CASE_ENV_PRINT : E.COMB_ENV_PRINT;
     // A combination envelope printed with option 1 shows the pile tops only.
-    const bool tops = option > 0;
-    const bool profile = KIND == 2 ? option > 1 : option > 0;
+    const bool tops = option >= PRINT_PILE_TOPS;
+    const bool profile = KIND == 2 ? option >= PRINT_ALONG_PILES : option >= PRINT_PILE_TOPS;
     if (tops) pile_top_tables(DIM, C);
     if (profile) {
         WRITE_LAYOUT(RESULTS_FILE, "(/,/,8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)");

@@ -5,6 +5,7 @@
 // summary-tables file.
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,11 @@ struct SummaryFiles {
 void empty_line(int unit) { UNIT_WRITE_TEXT(unit, "\n"); }
 
 void stars_line(int unit, bool blank_lead, int lead, int n) {
-    std::string layout = "(" + std::to_string(lead) + "X,'" + (blank_lead ? "          " : "**********") + "'";
+    // Formatted into a buffer: "(" + std::to_string(...) makes GCC 12 warn
+    // falsely (-Wrestrict) about the inlined string copy.
+    char lead_text[32];
+    std::snprintf(lead_text, sizeof lead_text, "(%dX,'%s'", lead, blank_lead ? "          " : "**********");
+    std::string layout = lead_text;
     for (int k = 0; k < n; ++k) layout += ",2X,'***********'";
     layout += ")";
     WRITE_LAYOUT(unit, layout);

@@ -194,7 +194,7 @@ bool set_case_points(int i, int& STATUS) {
     pts.NPOINTS = 1;
     if (option <= 0) return true;
     for (int j = 1; j <= c.LEVEL_COUNT; ++j) pts.LEVEL(j) = T.CASE_LEVEL(i, j);
-    if (option <= 10) {
+    if (option <= MAX_FLEXIBILITY_OPTION) {
         pts.NPOINTS = (two_d() ? 3 : 6) + 1;
         return true;
     }
@@ -216,14 +216,14 @@ bool set_case_points(int i, int& STATUS) {
 void write_total_load_lines(int option) {
     WRITE_LAYOUT(RUNTIME_FILE, "(/,5X,'ANALYSIS DUE TO TOTAL LOAD')");
     UNIT_FLUSH(RUNTIME_FILE);
-    if (option <= 10) {
+    if (option <= MAX_FLEXIBILITY_OPTION) {
         WRITE_LAYOUT(SOLVER_TRACE_FILE, "(5X,'ANALYSIS DUE TO TOTAL LOAD')");
         UNIT_FLUSH(SOLVER_TRACE_FILE);
     } else {
         WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
     }
     for (const int u : {RESULTS_FILE, SUMMARY_FILE}) WRITE_LAYOUT(u, "(/,5X,'* ANALYSIS DUE TO TOTAL LOAD *',/)");
-    if (option <= 10) WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+    if (option <= MAX_FLEXIBILITY_OPTION) WRITE_LAYOUT(LOADING_STATUS_FILE, "(6X,'ANALYSIS DUE TO TOTAL LOAD')");
 }
 
 // One load case; false when the run ends.

@@ -13,13 +13,13 @@
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/load_case_table.h"
+#include "model/stiffness_parameters.h"
 #include "model/unit_labels.h"
 #include "report/field_writers.h"
 
 namespace {
 
 // Counts of 12 or more: the levels, then these many control values.
-constexpr int LEVEL_CONTROL_VALUES = 12;
 
 // A control value stored as a real, truncated toward zero to an integer; a
 // value beyond the integer range gives the nearest end of it, NaN gives 0.
@@ -129,6 +129,6 @@ void ECHO_CASE_STIFFNESS(int i) {
     if (C.LEVEL_COUNT <= 10) {
         write_equivalent_load_levels(i);
     } else {
-        write_levels_with_control(i, C.LEVEL_COUNT - LEVEL_CONTROL_VALUES);
+        write_levels_with_control(i, C.LEVEL_COUNT - STIFFNESS_CONTROL_VALUES);
     }
 }

@@ -12,6 +12,7 @@
 #include "model/envelope_options.h"
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
+#include "model/print_every_copy.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "report/field_writers.h"
@@ -44,14 +45,14 @@ void echo_dist_load_sets() {
 
 void ECHO_PRINT_OPTION_LINES(bool combination) {
     const CurrentLoadingControl& C = CURRENT_LOADING_CONTROL;
-    if (C.PRINT_OPTION == 0) {
+    if (C.PRINT_OPTION == PRINT_CAP_ONLY) {
         WRITE_LAYOUT(ECHO_FILE, "(9X,'PRINT RESULTS ONLY AT PILE CAP')");
-    } else if (C.PRINT_OPTION == 1) {
+    } else if (C.PRINT_OPTION == PRINT_PILE_TOPS) {
         WRITE_LAYOUT(ECHO_FILE, "(9X,'PRINT RESULTS AT PILE CAP AND PILE HEADS')");
     } else {
         WRITE_LAYOUT(ECHO_FILE, "(9X,'PRINT RESULTS AT PILE CAP, PILE HEADS AND',' ALONG PILES')");
     }
-    if (C.PRINT_OPTION != 2) return;
+    if (C.PRINT_OPTION != PRINT_ALONG_PILES) return;
     if (combination)
         WRITE_LAYOUT(ECHO_FILE, "(9X,'PRINT RESULTS EVERY ',I5,'NODE(S)')", C.PRINT_EVERY);
     else

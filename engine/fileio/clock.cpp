@@ -3,20 +3,27 @@
 #include <omp.h>
 
 #include <atomic>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 namespace {
-// A positive integer from ZORVA_NUM_PROCS, or 0 when it is not set or not valid.
-int procs_override() {
-    const char* s = std::getenv("ZORVA_NUM_PROCS");
+// A positive integer from the environment variable NAME, or 0 when it is not
+// set or not a positive integer up to LIMIT.
+int positive_env(const char* name, long limit) {
+    const char* s = std::getenv(name);
     if (!s || !*s) return 0;
     char* end = nullptr;
+    errno = 0;
     const long v = std::strtol(s, &end, 10);
-    if (*end != '\0' || v < 1 || v > 4096) return 0;
+    if (*end != '\0' || errno == ERANGE || v < 1 || v > limit) return 0;
     return int(v);
 }
+
+// A positive integer from ZORVA_NUM_PROCS, or 0 when it is not set or not valid.
+int procs_override() { return positive_env("ZORVA_NUM_PROCS", 4096); }
 
 std::atomic<int> g_thread_limit{0};
 
@@ -30,12 +37,22 @@ void LIMIT_RUN_THREADS(int n) { g_thread_limit.store(n > 0 ? n : 0, std::memory_
 
 double WALL_CLOCK() { return omp_get_wtime(); }
 
-int NUM_PROCS() {
+int MACHINE_PROCS() {
     const int o = procs_override();
-    return limited(o > 0 ? o : omp_get_num_procs());
+    return o > 0 ? o : omp_get_num_procs();
+}
+
+int THREADS_REQUEST() { return positive_env("ZORVA_THREADS", INT_MAX); }
+
+// A request takes the place of the machine's count, capped to it.
+int NUM_PROCS() {
+    const int machine = MACHINE_PROCS();
+    const int request = THREADS_REQUEST();
+    return limited(request > 0 && request < machine ? request : machine);
 }
 
 int MAX_THREADS() {
+    if (THREADS_REQUEST() > 0) return NUM_PROCS();
     const int o = procs_override();
     return limited(o > 0 ? o : omp_get_max_threads());
 }

@@ -4,12 +4,19 @@
 
 // Seconds of the wall clock of the threading runtime.
 double WALL_CLOCK();
-// Number of processors; the environment variable ZORVA_NUM_PROCS (a positive
-// integer) overrides it, so tests can fix it. Never above the threads the
-// run could start (LIMIT_RUN_THREADS).
+// Number of processors of the machine; the environment variable
+// ZORVA_NUM_PROCS (a positive integer) overrides it, so tests can fix it.
+int MACHINE_PROCS();
+// The number of processors the run may use, requested through ZORVA_THREADS
+// (a positive integer, set by the host's --threads); 0 when none is set.
+int THREADS_REQUEST();
+// Number of processors the thread-count rule works from: the request when
+// one is set, capped to the machine's processors, else the machine's; never
+// above the threads the run could start (LIMIT_RUN_THREADS).
 int NUM_PROCS();
 // The largest number of threads the runtime would use for a parallel region
-// (never above the threads the run could start).
+// (the request, capped, when one is set; never above the threads the run
+// could start).
 int MAX_THREADS();
 // The most threads the run's parallel regions may have (0: no limit), set as
 // a run starts (see START_WORKER_THREADS).

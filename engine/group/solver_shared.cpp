@@ -15,6 +15,7 @@
 #include "model/run_error_detail.h"
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
+#include "model/stiffness_parameters.h"
 #include "model/stiffness_points.h"
 #include "zorva.h"
 
@@ -51,7 +52,7 @@ IterationProgress LOADING_PROGRESS_ITEMS(const int& KIND, const LoadStepping& S,
     m.DOF_FORM = (pts.NPOINTS != 1 && pts.CURRENT_POINT != pts.NPOINTS) ? 1 : 0;
     // An estimation point by load levels or target deflection (options above
     // 10) is reported as a POINT, a flexibility level as a DOF.
-    m.ESTIMATION_ACTIVE = (m.DOF_FORM == 1 && c.CURRENT_STIFFNESS_OPTION > 10) ? 1 : 0;
+    m.ESTIMATION_ACTIVE = (m.DOF_FORM == 1 && c.CURRENT_STIFFNESS_OPTION > MAX_FLEXIBILITY_OPTION) ? 1 : 0;
     m.POINT = pts.CURRENT_POINT;
     m.POINT_RUN = pts.CURRENT_ITERATION;
     m.STEP = S.STEP;

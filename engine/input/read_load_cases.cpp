@@ -74,7 +74,7 @@ bool read_case_loads(int& STATUS, int i) {
     // Levels followed by their own control values (12 or more values with an
     // option above 10): the target must be one the solution can compare, and
     // the target search must run at least once per point.
-    if (stiffness_option > 10 && nlevel >= 12) {
+    if (stiffness_option > MAX_FLEXIBILITY_OPTION && nlevel >= STIFFNESS_CONTROL_VALUES) {
         FArray<double, MAX_STIFF_LEVELS> level;
         for (int j = 1; j <= nlevel; ++j) level(j) = T.CASE_LEVEL(i, j);
         const StiffnessParameterFault f =

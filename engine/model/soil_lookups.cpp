@@ -8,7 +8,7 @@
 #include "model/input_control_record.h"
 #include "model/numeric_constants.h"
 #include "model/soil_lookups_profile.h"
-#include "model/soil_lookups_warnings.h"
+#include "model/soil_lookups_beyond_profile.h"
 #include "model/soil_profile.h"
 #include "zorva.h"
 

@@ -4,7 +4,7 @@
 #include "model/numeric_constants.h"
 #include "model/soil_lookups.h"
 #include "model/soil_lookups_profile.h"
-#include "model/soil_lookups_warnings.h"
+#include "model/soil_lookups_beyond_profile.h"
 #include "model/soil_profile.h"
 #include "zorva.h"
 

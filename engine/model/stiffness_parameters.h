@@ -7,6 +7,15 @@
 #include "base/farray.h"
 #include "model/load_case_table.h"
 
+// Foundation stiffness options of a load case: 0 or below none; 1 to
+// MAX_FLEXIBILITY_OPTION the cap flexibility, degree of freedom by degree of
+// freedom; above it the stiffness matrix by load levels or target deflection.
+constexpr int MAX_FLEXIBILITY_OPTION = 10;
+
+// The control values that follow the load levels of an option above
+// MAX_FLEXIBILITY_OPTION.
+constexpr int STIFFNESS_CONTROL_VALUES = 12;
+
 // Methods of a point series (the first control value as an integer).
 constexpr int STIFFNESS_BY_LEVELS = 0;
 constexpr int STIFFNESS_BY_TARGET = 1;

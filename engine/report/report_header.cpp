@@ -12,7 +12,7 @@ namespace {
 
 void write_banner(int unit) {
     WRITE_LAYOUT(unit,
-                 "(5X,73('='),/,/,20X,'  ZORVA for Windows, Version ',A12,/,/,20X,'   Analysis of A Group of Piles ',/,"
+                 "(5X,73('='),/,/,20X,'  ZORVA for " ZORVA_PLATFORM_NAME ", Version ',A12,/,/,20X,'   Analysis of A Group of Piles ',/,"
                  "20X,'Subjected to Axial and Lateral Loading ',/,/,5X,73('='),/,/)",
                  RUN_FILE_NAMES.VERSION_TEXT);
 }
@@ -68,7 +68,7 @@ void WRITE_ANALYSIS_DATE() {
 void WRITE_REPORT_HEADER() {
     write_banner(SUMMARY_FILE);
 
-    WRITE_LAYOUT(RUNTIME_FILE, "(/,10X,'  ZORVA for Windows, Version ',A12,/)", RUN_FILE_NAMES.VERSION_TEXT);
+    WRITE_LAYOUT(RUNTIME_FILE, "(/,10X,'  ZORVA for " ZORVA_PLATFORM_NAME ", Version ',A12,/)", RUN_FILE_NAMES.VERSION_TEXT);
     UNIT_FLUSH(RUNTIME_FILE);
 
     const PathParts input = SPLIT_PATH(RUN_FILE_NAMES.PATH(5).view());

@@ -1,8 +1,11 @@
 // The execution-time lines of the whole run and of one loading.
+#include "fileio/clock.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
 #include "report/run_time.h"
+
+#include <string>
 
 namespace {
 
@@ -49,4 +52,17 @@ void WRITE_LOADING_TIME(const int& MODE) {
         write_execution_time(c.RUN_START_TIME);
         write_processors(c.THREADS_USED_MAX);
     }
+}
+
+void WRITE_THREAD_REQUEST_NOTE() {
+    const int request = THREADS_REQUEST();
+    const int machine = MACHINE_PROCS();
+    if (request <= machine) return;
+    std::string note = "NOTE: ";
+    note += std::to_string(request);
+    note += " PROCESSORS REQUESTED, THIS MACHINE HAS ";
+    note += std::to_string(machine);
+    note += ": THE RUN USES ";
+    note += std::to_string(NUM_PROCS());
+    WRITE_LAYOUT(RUNTIME_FILE, "(5X,A,/)", note);
 }

@@ -4,3 +4,7 @@
 
 void WRITE_RUN_TIME();
 void WRITE_LOADING_TIME(const int& MODE);
+
+// A note in the runtime log when the processors requested for the run are
+// more than the machine has: the run uses the machine's processors.
+void WRITE_THREAD_REQUEST_NOTE();

@@ -19,6 +19,8 @@
 #include "model/pile_results.h"
 #include "model/run_storage_fault.h"
 #include "model/solver_status_words.h"
+#include "report/run_time.h"
+#include "run/pile_below_profile.h"
 #include "run/run_steps.h"
 
 namespace {
@@ -40,6 +42,7 @@ void analysis_steps(const char*& PHASE, int& STATUS) {
     CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     PHASE = "THE INPUT DATA";
     READ_INPUT(STATUS);
+    if (STATUS == 0) WRITE_THREAD_REQUEST_NOTE();
 
     c.AVAILABLE_THREADS = MAX_THREADS();
     c.THREADS_USED = 1;
@@ -102,6 +105,7 @@ void RUN_ANALYSIS(int& STATUS) {
         c.THREADS_USED_MAX = 1;
     }
 
+    NAME_PILE_BELOW_PROFILE(STATUS);
     c.RUN_START_TIME = WALL_CLOCK() - c.RUN_START_TIME;
     FINISH_RUN(STATUS);
     LIMIT_RUN_THREADS(0);

@@ -532,8 +532,13 @@ TEST_F(ResultsWriter2D, EnvelopeSeriesAndItsHeader) {
     for (const Lines* f : {&results, &summary}) {
         for (std::size_t j = 0; j < table_l.size(); ++j) EXPECT_EQ((*f)[head.size() + j], table_l[j]) << j;
     }
-    ASSERT_GE(tables.size(), 2u);
-    EXPECT_EQ(tables[1], "     * TABLE M *   COMPUTATION ON INDIVIDUAL PILE");
+    // The summary tables name the envelope before its TABLE M.
+    ASSERT_GE(tables.size(), 5u);
+    EXPECT_EQ(tables[0], "");
+    EXPECT_EQ(tables[1], "     LOAD COMB. ENV : 2");
+    EXPECT_EQ(tables[2], "     COMB. NAME     : MAXIMUM ENVELOPE");
+    EXPECT_EQ(tables[3], "");
+    EXPECT_EQ(tables[4], "     * TABLE M *   COMPUTATION ON INDIVIDUAL PILE");
     EXPECT_EQ(plot[1], "     * TABLE L *   COMPUTATION ON PILE CAP");
     EXPECT_EQ(plot[3], rf(18, 8, 100.0) + blanks(5) + rf(18, 8, 40.0) + blanks(5) + rf(18, 8, 3000.0) + blanks(5) + " ");
     // Pile tops printed from the maximum envelope, no table along the piles.

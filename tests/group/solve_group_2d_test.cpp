@@ -18,6 +18,7 @@
 #include "model/pile_geom.h"
 #include "model/soil_movement_input.h"
 #include "model/solver_status_words.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -192,7 +193,7 @@ TEST(SolveGroup2D, PathIndependenceAndStepFactors) {
 
 // Every file the solver writes is the same for 1 and 4 threads.
 TEST(SolveGroup2D, OneAndFourThreadsWriteTheSameFiles) {
-    setenv("ZORVA_NUM_PROCS", "8", 1);
+    const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
     std::vector<PileRow> rows;
     for (int p = 0; p < 37; ++p) rows.push_back({0.5 * (p % 3), -90.0 + 5.0 * p, 0.02 * (p % 7) - 0.06, 1.0 + p % 2});
     PileSprings s = linear_springs();
@@ -210,7 +211,6 @@ TEST(SolveGroup2D, OneAndFourThreadsWriteTheSameFiles) {
         g.close_files();
         for (const int u : units) files[k].push_back(g.file(u));
     }
-    unsetenv("ZORVA_NUM_PROCS");
     for (size_t i = 0; i < files[0].size(); ++i) {
         EXPECT_FALSE(files[0][i].empty()) << units[i];
         EXPECT_EQ(files[0][i], files[1][i]) << units[i];

@@ -23,6 +23,7 @@
 #include "model/pile_geom.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/pile_transforms.h"
+#include "support/pipe_pile_input.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "zorva.h"
@@ -258,7 +259,7 @@ TEST_F(GroupTangent, GroupFactorTermOfLinearPiles) {
 // cap displacement is K^-1 P with K the hand sum and P the load at the
 // origin.
 TEST_F(GroupTangent, LinearGroupAgainstItsHandSolution) {
-    const char* const input = R"(LINEAR GROUP
+    const std::string input = R"(LINEAR GROUP
 SI UNITS
 * CONTROL PARAMETERS
 2 3 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0
@@ -295,20 +296,7 @@ LOAD CASE
 2 2 1 0 0 0 0 0 1 1
 0.0 0.0 1.0 1.0 1.0 1.0 1.0
 0.0 2.0 1.2 0.0 80.0 0.0 0.0
-* PILE PROPERTIES
-1
-1 1
-80 20.0 1
-0.0 20.0 1
-* CROSS SECTIONS
-1
-1 1 1 0
-'PIPE 610 X 12.7'
-610.0 584.6 0.0 0.0 0.0 0.0 0.0 0.0
-77.2E6 23831.2 1.06326E9 1.06326E9 0.0 1.64167E5 1563.4 2466.5 200.0E6 0.0 0
-0 0 0.0 0 0
-NONE
-* SOIL LAYERS
+)" + PIPE_610_PILE(80) + R"(* SOIL LAYERS
 1
 1 2
 0.0 30.0

@@ -22,6 +22,7 @@
 #include "model/solver_status_words.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/pile_transforms.h"
+#include "support/pipe_pile_input.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "zorva.h"
@@ -34,37 +35,7 @@ struct Pile {
     double y, z, batter, alpha;
 };
 
-const char* const PILE_DATA = R"(* PILE PROPERTIES
-1
-1 1
-80 20.0 1
-0.0 20.0 1
-* CROSS SECTIONS
-1
-1 1 1 0
-'PIPE 610 X 12.7'
-610.0 584.6 0.0 0.0 0.0 0.0 0.0 0.0
-77.2E6 23831.2 1.06326E9 1.06326E9 0.0 1.64167E5 1563.4 2466.5 200.0E6 0.0 0
-0 0 0.0 0 0
-NONE
-* SOIL LAYERS
-3
-1 8
-0.0 3.0
-2 9
-18.0 0.0 30.0 16300.0 0.0 0.0 0.0 0.0 0.0
-18.0 0.0 30.0 16300.0 0.0 0.0 0.0 0.0 0.0
-2 8
-3.0 12.0
-2 9
-10.0 0.0 33.0 16300.0 0.0 0.0 0.0 0.0 0.0
-10.0 0.0 35.0 16300.0 0.0 0.0 0.0 0.0 0.0
-3 2
-12.0 30.0
-2 9
-9.0 100.0 0.0 136000.0 0.0 0.007 0.0 0.0 0.0
-9.0 150.0 0.0 136000.0 0.0 0.007 0.0 0.0 0.0
-* LOAD-SETTLEMENT CURVES TO GENERATE
+const char* const LS_DATA = R"(* LOAD-SETTLEMENT CURVES TO GENERATE
 2
 3
 1
@@ -102,7 +73,7 @@ std::string group_input(int dim, const std::vector<Pile>& piles, const std::stri
             s << "2 1 1 0 0 0 2\n0.0 1.0 1.0 1.0 1.0\n0.0 " << p.y << " " << p.batter << " 0.0\n";
         }
     }
-    s << PILE_DATA;
+    s << PIPE_610_PILE(80) << SAND_OVER_CLAY_LAYERS() << LS_DATA;
     if (dim == 3) s << TORSION_DATA;
     s << MPHI_DATA;
     return s.str();

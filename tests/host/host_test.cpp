@@ -365,3 +365,65 @@ TEST_F(HostProgram, BinaryInputIsQuotedInPrintableCharacters) {
 }
 
 } // namespace
+
+namespace {
+
+// A run whose three load cases end three ways: completed, stopped by the
+// pile iteration limit, solved for part of the load.
+TEST_F(HostProgram, LoadingsThatDidNotCompleteAreListedAndTheExitCodeTellsIt) {
+  const fs::path input = root_ / "mixed.inp";
+  write_file(input, read_file(fs::path(ZORVA_SOURCE_DIR) / "tests/host/loadings_not_all_completed.inp"));
+  const HostResult result = run_host({"mixed.inp"});
+  EXPECT_EQ(result.exit_code, 8) << result.err;
+  std::string log = read_file(root_ / "mixed" / "mixed.log");
+  if (!log.empty() && log.back() != '\n') log += '\n';
+  EXPECT_EQ(result.out, log + "zorva: 1 of 3 loadings completed\n"
+                              "zorva:   LOAD CASE 2: 6 NO CONVERGENCE ON PILES\n"
+                              "zorva:   LOAD CASE 3: 2 SOLUTION AT    87.50 % OF THE TOTAL LOAD "
+                              "(load factor reached 0.8750)\n"
+                              "zorva: NOT EVERY LOADING COMPLETED (status 0, exit code 8); reports in " +
+                                  (root_ / "mixed").string() + "\n");
+  // The lines agree with the loading status file the engine wrote.
+  const std::string status = read_file(root_ / "mixed" / "mixed.stat");
+  EXPECT_NE(status.find("    6 NO CONVERGENCE ON PILES"), std::string::npos) << status;
+  EXPECT_NE(status.find("    2 SOLUTION AT    87.50 % OF THE TOTAL LOAD"), std::string::npos) << status;
+}
+
+// --threads above the machine's processors is capped to them, with a note in
+// the runtime log; ZORVA_NUM_PROCS stands for the machine's processors.
+TEST_F(HostProgram, ThreadRequestAboveTheProcessorsIsCapped) {
+  write_input("pier.inp");
+  struct Case {
+    const char* threads;
+    const char* note;   // "" for none
+    const char* shown;  // the processors available, as the run-time lines show them
+  };
+  const std::vector<Case> cases = {
+      {"64", "     NOTE: 64 PROCESSORS REQUESTED, THIS MACHINE HAS 8: THE RUN USES 8\n", "/ 8\n"},
+      {"99999", "     NOTE: 99999 PROCESSORS REQUESTED, THIS MACHINE HAS 8: THE RUN USES 8\n", "/ 8\n"},
+      {"8", "", "/ 8\n"},
+      {"3", "", "/ 3\n"},
+  };
+  struct MachineOfEight {
+    MachineOfEight() { setenv("ZORVA_NUM_PROCS", "8", 1); }
+    ~MachineOfEight() { unsetenv("ZORVA_NUM_PROCS"); }
+  } machine;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.threads);
+    const HostResult result = run_host({"pier.inp", "--threads", c.threads});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    const std::string log = read_file(root_ / "pier" / "pier.log");
+    const std::size_t note = log.find("PROCESSORS REQUESTED");
+    if (*c.note) {
+      EXPECT_NE(log.find(c.note), std::string::npos) << log;
+      EXPECT_EQ(log.find("PROCESSORS REQUESTED", note + 1), std::string::npos) << "one note only";
+    } else {
+      EXPECT_EQ(note, std::string::npos) << log;
+    }
+    const std::size_t processors = log.rfind("Number Processors :");
+    ASSERT_NE(processors, std::string::npos) << log;
+    EXPECT_EQ(log.substr(log.find('/', processors), std::string(c.shown).size()), c.shown) << log;
+  }
+}
+
+}  // namespace

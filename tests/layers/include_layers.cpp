@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -37,10 +38,36 @@ int FOLDER_LAYER(const std::string& folder) {
     return it == kLayers.end() ? -1 : it->second;
 }
 
+std::optional<std::string> INCLUDE_TARGET(const std::string& line, char* form) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return std::nullopt;
+    i = line.find_first_not_of(" \t", i + 1);
+    const std::string word = "include";
+    if (i == std::string::npos || line.compare(i, word.size(), word) != 0) return std::nullopt;
+    i = line.find_first_not_of(" \t", i + word.size());
+    if (i == std::string::npos || (line[i] != '"' && line[i] != '<')) return std::nullopt;
+    const char close = line[i] == '"' ? '"' : '>';
+    const std::size_t end = line.find(close, i + 1);
+    if (end == std::string::npos) return std::nullopt;
+    if (form) *form = line[i];
+    return line.substr(i + 1, end - i - 1);
+}
+
 std::vector<IncludeEdge> COLLECT_ENGINE_INCLUDES(const std::string& engine_dir) {
     namespace fs = std::filesystem;
     std::vector<IncludeEdge> edges;
     const fs::path root(engine_dir);
+    // The engine header an include names, as a path below engine/, the way
+    // the compiler finds it: a quoted name first beside the including file,
+    // then (either form) below engine/, the include path of every target.
+    // A name found in neither place is a system or library header.
+    auto resolve = [&](const fs::path& from_dir, const std::string& name, char form) -> std::optional<std::string> {
+        if (form == '"' && fs::is_regular_file(from_dir / name))
+            return fs::relative(fs::weakly_canonical(from_dir / name), fs::weakly_canonical(root)).generic_string();
+        if (fs::is_regular_file(root / name))
+            return fs::relative(fs::weakly_canonical(root / name), fs::weakly_canonical(root)).generic_string();
+        return std::nullopt;
+    };
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
@@ -48,17 +75,30 @@ std::vector<IncludeEdge> COLLECT_ENGINE_INCLUDES(const std::string& engine_dir) 
         std::ifstream in(entry.path());
         std::string line;
         while (std::getline(in, line)) {
-            const std::string key = "#include \"";
-            if (line.rfind(key, 0) != 0) continue;
-            const auto close = line.find('"', key.size());
-            if (close == std::string::npos) continue;
-            edges.push_back({rel, line.substr(key.size(), close - key.size())});
+            char form = 0;
+            const auto name = INCLUDE_TARGET(line, &form);
+            if (!name) continue;
+            const auto target = resolve(entry.path().parent_path(), *name, form);
+            if (target) edges.push_back({rel, *target});
         }
     }
     std::sort(edges.begin(), edges.end(), [](const IncludeEdge& a, const IncludeEdge& b) {
         return std::tie(a.from_file, a.included) < std::tie(b.from_file, b.included);
     });
     return edges;
+}
+
+std::vector<std::string> ENGINE_SOURCE_FOLDERS(const std::string& engine_dir) {
+    namespace fs = std::filesystem;
+    std::set<std::string> folders;
+    const fs::path root(engine_dir);
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const auto ext = entry.path().extension();
+        if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
+            folders.insert(folder_of(fs::relative(entry.path(), root).generic_string()));
+    }
+    folders.erase("");  // zorva.h
+    return {folders.begin(), folders.end()};
 }
 
 std::vector<std::string> CHECK_INCLUDE_LAYERS(const std::vector<IncludeEdge>& edges) {

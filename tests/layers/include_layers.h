@@ -4,20 +4,33 @@
 // each other in a cycle.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 struct IncludeEdge {
     std::string from_file;  // path below engine/, e.g. "pile/analyze_pile_axial.cpp"
-    std::string included;   // the include as written, e.g. "model/pile_geom.h"
+    std::string included;   // the included header below engine/, e.g. "model/pile_geom.h"
 };
 
 // Layer of an engine folder ("base", "soil/lateral", ...); -1 for a folder
 // that has no layer, "" (the public header zorva.h) included.
 int FOLDER_LAYER(const std::string& folder);
 
-// Every include under engine_dir written as #include "...".
+// The name an include line names, whatever its form: quotes or angle
+// brackets, blanks or tabs before and after the '#' ("  #  include <a/b.h>");
+// FORM, when given, receives '"' or '<'. Nothing for any other line.
+std::optional<std::string> INCLUDE_TARGET(const std::string& line, char* form = nullptr);
+
+// Every include of an engine header under engine_dir, in any form, with the
+// included header as a path below engine_dir ("../pile/a.h" in model/ and
+// "a.h" in pile/ both give "pile/a.h"); includes of system and library
+// headers are left out.
 std::vector<IncludeEdge> COLLECT_ENGINE_INCLUDES(const std::string& engine_dir);
+
+// Every folder under engine_dir that holds a source or header file, as a path
+// below engine_dir ("soil/axial").
+std::vector<std::string> ENGINE_SOURCE_FOLDERS(const std::string& engine_dir);
 
 // One line per fault: an include into a higher layer that is not an allowed
 // upward call, a folder without a layer, a cycle between folders.

@@ -1,6 +1,11 @@
 // The include graph of the engine runs downward through its layers.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,11 +29,83 @@ TEST(IncludeLayers, EngineIncludesRunDownward) {
 }
 
 TEST(IncludeLayers, EveryEngineFolderHasALayer) {
-    for (const char* f : {"base", "fileio", "model", "report", "input", "soil/lateral", "soil/axial", "echo",
-                          "pile", "group", "control", "run"}) {
-        EXPECT_GE(FOLDER_LAYER(f), 0) << f;
-    }
+    // Every folder that holds engine code, as found on disk.
+    const auto folders = ENGINE_SOURCE_FOLDERS(std::string(ZORVA_SOURCE_DIR) + "/engine");
+    for (const char* f : {"base", "capplate", "capstiff", "control", "echo", "group", "run", "soil/axial"})
+        EXPECT_NE(std::find(folders.begin(), folders.end(), f), folders.end()) << f;
+    for (const auto& f : folders) EXPECT_GE(FOLDER_LAYER(f), 0) << f;
     EXPECT_EQ(FOLDER_LAYER("misc"), -1);
+}
+
+TEST(IncludeLayers, ReadsEveryFormOfAnInclude) {
+    struct Case {
+        const char* line;
+        const char* name;  // nullptr: no include
+        char form;
+    };
+    const Case cases[] = {
+        {"#include \"pile/a.h\"", "pile/a.h", '"'},
+        {"#include <pile/a.h>", "pile/a.h", '<'},
+        {"#  include \"pile/a.h\"", "pile/a.h", '"'},
+        {"  #include <pile/a.h>", "pile/a.h", '<'},
+        {"\t#\tinclude\t<pile/a.h>  // why", "pile/a.h", '<'},
+        {"#include\"pile/a.h\"", "pile/a.h", '"'},
+        {"# include <vector>", "vector", '<'},
+        {"// #include \"pile/a.h\"", nullptr, 0},
+        {"#included \"pile/a.h\"", nullptr, 0},
+        {"#include \"pile/a.h", nullptr, 0},
+        {"#define X \"pile/a.h\"", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        char form = 0;
+        const auto name = INCLUDE_TARGET(c.line, &form);
+        if (!c.name) {
+            EXPECT_FALSE(name.has_value()) << c.line;
+            continue;
+        }
+        ASSERT_TRUE(name.has_value()) << c.line;
+        EXPECT_EQ(*name, c.name) << c.line;
+        EXPECT_EQ(form, c.form) << c.line;
+    }
+}
+
+// A small engine tree on disk: storage (model/) including a subsystem
+// (pile/) in each form an include can take, one file a form, fails the
+// check once a file; the forms that are right pass.
+TEST(IncludeLayers, EachFormOfAWrongIncludeFails) {
+    namespace fs = std::filesystem;
+    char tmpl[] = "/tmp/zorva_layers_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const fs::path root = tmpl;
+    const auto write = [&](const std::string& rel, const std::string& text) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel) << text;
+    };
+    write("zorva.h", "");
+    write("base/b.h", "");
+    write("pile/p.h", "#include \"../base/b.h\"\n");
+    write("model/ok.h",
+          "#include <vector>\n#include <sys/types.h>\n#include \"zorva.h\"\n#include <base/b.h>\n"
+          "#include \"m.h\"\n#include \"model/m.h\"\n#include \"../base/b.h\"\n");
+    write("model/m.h", "");
+    const std::vector<std::string> wrong = {
+        "#include \"pile/p.h\"",  "#include <pile/p.h>",      "#  include \"pile/p.h\"",
+        "  #include <pile/p.h>",   "\t# include\t\"pile/p.h\"", "#include\"pile/p.h\"",
+        "#include \"../pile/p.h\"",
+    };
+    std::string expected;
+    for (size_t k = 0; k < wrong.size(); ++k) {
+        const std::string file = "model/wrong" + std::to_string(k) + ".h";
+        write(file, "// storage\n" + wrong[k] + "\n");
+        expected += file + ": includes \"pile/p.h\" from a layer not below \"model\"\n";
+    }
+    const auto edges = COLLECT_ENGINE_INCLUDES(root.string());
+    const std::string faults = joined(CHECK_INCLUDE_LAYERS(edges));
+    fs::remove_all(root);
+    EXPECT_EQ(faults, expected);
+    // The right forms were read too: the own folder (two ways), downward
+    // (three ways) and the subsystem's own downward include.
+    EXPECT_EQ(edges.size(), wrong.size() + 1 + 5);
 }
 
 // The checker itself: each fault it must catch, and what it must let pass.

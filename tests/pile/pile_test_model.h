@@ -25,6 +25,7 @@
 #include "model/soil_profile.h"
 #include "model/station_arrays.h"
 #include "report/unit_labels.h"
+#include "support/input_layer.h"
 #include "support/run_folder.h"
 
 namespace pile_test {
@@ -114,18 +115,9 @@ inline void SOIL_LAYERS(const std::vector<SoilLayer>& layers) {
     in.NUM_SOIL_LAYERS_IN = int(layers.size());
     for (int L = 1; L <= in.NUM_SOIL_LAYERS_IN; ++L) {
         const SoilLayer& s = layers[L - 1];
-        in.LAYER_SOIL_MODEL(L) = s.code;
-        in.LAYER_NROWS(L) = 2;
-        in.LAYER_NVALS(L) = 9;
-        in.LAYER_DATA(L, 1) = s.top;
-        in.LAYER_DATA(L, 2) = s.bottom;
-        for (int r = 1; r <= 2; ++r) {
-            in.LAYER_DATA(L, layer_value_column(r, 1)) = s.gamma;
-            in.LAYER_DATA(L, layer_value_column(r, 2)) = r == 1 ? s.c_top : s.c_bot;
-            in.LAYER_DATA(L, layer_value_column(r, 3)) = s.phi;
-            in.LAYER_DATA(L, layer_value_column(r, 4)) = s.k;
-            in.LAYER_DATA(L, layer_value_column(r, 6)) = s.e50;
-        }
+        SET_INPUT_LAYER(L, s.code, s.top, s.bottom,
+                        {{1, s.gamma, s.gamma}, {2, s.c_top, s.c_bot}, {3, s.phi, s.phi}, {4, s.k, s.k},
+                         {6, s.e50, s.e50}});
     }
     BUILD_SOIL_PROFILE();
 }

@@ -20,7 +20,7 @@ std::string rep(char c, int n) { return std::string(std::size_t(n), c); }
 std::string banner(const std::string& version12) {
     return "     " + rep('=', 73) + "\n" +
            "\n" +
-           "                      ZORVA for Windows, Version " + version12 + "\n" +
+           "                      ZORVA for " ZORVA_PLATFORM_NAME ", Version " + version12 + "\n" +
            "\n" +
            "                       Analysis of A Group of Piles \n" +
            "                    Subjected to Axial and Lateral Loading \n" +
@@ -31,7 +31,7 @@ std::string banner(const std::string& version12) {
 }
 
 std::string short_banner(const std::string& version12) {
-    return "\n            ZORVA for Windows, Version " + version12 + "\n\n";
+    return "\n            ZORVA for " ZORVA_PLATFORM_NAME ", Version " + version12 + "\n\n";
 }
 
 std::string date_block(const std::string& date_line) {
@@ -180,8 +180,18 @@ TEST_F(ReportHeader, FullLengthVersionTextIsPrintedWhole) {
     FixedClock clock("2016 03 05 09 07 03");
     RUN_FILE_NAMES.VERSION_TEXT = "12.0.3 (x64)";
     WRITE_REPORT_HEADER();
-    EXPECT_EQ(text(RUNTIME_FILE).substr(0, 54), "\n            ZORVA for Windows, Version 12.0.3 (x64)\n\n");
+    const std::string runtime_banner = "\n            ZORVA for " ZORVA_PLATFORM_NAME ", Version 12.0.3 (x64)\n\n";
+    EXPECT_EQ(text(RUNTIME_FILE).substr(0, runtime_banner.size()), runtime_banner);
     EXPECT_EQ(text(SUMMARY_FILE).substr(0, banner("12.0.3 (x64)").size()), banner("12.0.3 (x64)"));
+}
+
+// The banners name the platform the engine was built for.
+TEST(ReportPlatform, NamedAfterTheBuildTarget) {
+#if defined(__linux__)
+    EXPECT_STREQ(ZORVA_PLATFORM_NAME, "Linux");
+#elif defined(_WIN32)
+    EXPECT_STREQ(ZORVA_PLATFORM_NAME, "Windows");
+#endif
 }
 
 }  // namespace

@@ -9,30 +9,10 @@
 #include <vector>
 
 #include "runs/stiffness_estimation_fixture.h"
-#include "support/run_folder.h"
+#include "support/run_file_values.h"
 #include "zorva.h"
 
 namespace {
-
-struct RunFiles {
-    int status = -1;
-    std::string out, pdat, stat, log, trace, flex;
-};
-
-RunFiles run(const std::string& input) {
-    RunFolder folder;
-    folder.write_file("run.inp", input);
-    folder.write_names(folder.default_names());
-    RunFiles r;
-    r.status = IZORVA(ZORVA_REQUEST_CODE);
-    r.out = folder.read_file("run.out");
-    r.pdat = folder.read_file("run.pdat");
-    r.stat = folder.read_file("run.stat");
-    r.log = folder.read_file("run.log");
-    r.trace = folder.read_file("run.str");
-    r.flex = folder.read_file("run.fsc1");  // the flexibility scratch file
-    return r;
-}
 
 // The flexibility case of the linear pile: V, H and M at the origin, levels
 // 0.5, 1.0 and 1.5.
@@ -77,7 +57,7 @@ std::vector<std::vector<std::vector<double>>> stiffness_tables(const std::string
 // The linear pile: every level gives the same flexibility matrix S, which is
 // symmetric, and the stiffness tables are its inverse.
 TEST(CapFlexibilityRun, LinearPileFlexibilityIsTheInverseOfItsStiffnessTables) {
-    const RunFiles r = run(LINEAR_PILE_2D({flexibility_case()}));
+    const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D({flexibility_case()}));
     ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
 
     double S[3][3] = {};
@@ -137,7 +117,7 @@ TEST(CapFlexibilityRun, LinearPileFlexibilityIsTheInverseOfItsStiffnessTables) {
 
 // Diagonal terms only: each stiffness is the inverse of its flexibility.
 TEST(CapFlexibilityRun, DiagonalOnlyInvertsEachFlexibility) {
-    const RunFiles r = run(LINEAR_PILE_2D({flexibility_case("0 1 1 1 0 0 0 0")}));
+    const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D({flexibility_case("0 1 1 1 0 0 0 0")}));
     ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
     const auto tables = stiffness_tables(r.pdat, 3);
     ASSERT_EQ(tables.size(), 3u);
@@ -158,7 +138,7 @@ TEST(CapFlexibilityRun, DiagonalOnlyInvertsEachFlexibility) {
 TEST(CapFlexibilityRun, LevelWithoutAppliedLoadKeepsItsDisplacements) {
     EstimationCase c = flexibility_case();
     c.increment = "2.0";
-    const RunFiles r = run(LINEAR_PILE_2D({c}));
+    const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D({c}));
     ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
     for (const std::string* text : {&r.pdat, &r.flex, &r.out}) {
         EXPECT_EQ(text->find("NaN"), std::string::npos);
@@ -189,7 +169,7 @@ TEST(CapFlexibilityRun, FailedLevelsLeaveTheirFailureRecords) {
     EstimationCase c = flexibility_case();
     c.max_cap_iter = 2;
     c.min_increment = "0.6";  // no retry after the first failure
-    const RunFiles r = run(LINEAR_PILE_2D({c}));
+    const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D({c}));
     ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
     const auto rows = flexibility_rows(r.pdat, 1, 3);
     ASSERT_EQ(rows.size(), 3u);
@@ -220,7 +200,7 @@ TEST(CapFlexibilityRun, ThreeDimensionsVerticalForceOnly) {
     c.options = "0 5 1 0 0 0 0 0";
     c.load = "500.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0";
     c.levels = {0.5, 1.0, 1.5};
-    const RunFiles r = run(SAND_PILE_3D({c}));
+    const EstimationRun r = RUN_ESTIMATION(SAND_PILE_3D({c}));
     ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
     EXPECT_EQ(TEXT_LINES(r.flex).size(), 18u) << r.flex;
     EXPECT_EQ(COUNT_OF(r.out, "DOF NOT CONSIDERED SINCE APPLIED FORCE AT CAP IS ZERO"), 5);

@@ -36,35 +36,11 @@
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
 #include "run/run_steps.h"
+#include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 
 namespace {
-
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
-// Empty when the texts are equal; otherwise the first differing line with
-// its number and both versions.
-std::string first_difference(const std::string& got, const std::string& want) {
-    if (got == want) return "";
-    const std::vector<std::string> g = split_lines(got);
-    const std::vector<std::string> w = split_lines(want);
-    const std::size_t n = std::max(g.size(), w.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::string gl = i < g.size() ? g[i] : "<no line>";
-        const std::string wl = i < w.size() ? w[i] : "<no line>";
-        if (gl != wl) {
-            return "first difference at line " + std::to_string(i + 1) + "\n  got:  [" + gl + "]\n  want: [" +
-                   wl + "]";
-        }
-    }
-    return "the files differ only in their line ends";
-}
 
 class EchoExamples : public ::testing::Test {
 protected:
@@ -126,7 +102,7 @@ protected:
     static void compare(const std::string& got, const std::string& expected_name) {
         const std::string want = expected(expected_name);
         ASSERT_FALSE(want.empty()) << "missing expected file " << expected_name;
-        const std::string difference = first_difference(got, want);
+        const std::string difference = FIRST_DIFFERENCE(got, want);
         if (!difference.empty()) ADD_FAILURE() << expected_name << ": " << difference;
     }
 

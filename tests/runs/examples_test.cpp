@@ -1,9 +1,11 @@
 // Whole runs of the two example input files. The steps of a run are called one
-// by one so that the storage can be looked at as read and as converted; every
-// expected value is taken by hand from the example file. Then one complete run
-// of each example through the entry.
+// by one so that the storage can be looked at as read and as converted: a
+// table names for each value of the storage the word of the example file
+// that gives it, and the expected value is read from that word. Then one
+// complete run of each example through the entry.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -35,6 +37,7 @@
 #include "model/soil_movement_input.h"
 #include "run/run_steps.h"
 #include "support/input_fixture.h"
+#include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 
@@ -67,17 +70,10 @@ const char* const DATE_LINE = "               Date:  March 05, 2016     Time:  0
 
 std::string pad80(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
 // The "READING" lines of a runtime log, in order.
 std::vector<std::string> reading_lines(const std::string& log) {
     std::vector<std::string> out;
-    for (const std::string& line : lines_of(log)) {
+    for (const std::string& line : TEXT_LINES(log)) {
         if (line.rfind("     READING ", 0) == 0) out.push_back(line);
     }
     return out;
@@ -87,6 +83,347 @@ std::vector<std::string> expected_reading_lines(const std::vector<std::string>& 
     std::vector<std::string> out = {"     READING * TITLE AND VERSION"};
     for (const std::string& h : headers) out.push_back("     READING " + pad80(h));
     return out;
+}
+
+// How the conversion of units changes a value as read: English feet to
+// inches, per cubic and per square foot to per cubic and per square inch; SI
+// millimetres (squared, to the fourth) to metres. Forces, angles, factors,
+// counts and the English cross sections (inches) stay as read.
+enum class Conv { Same, Feet, PerCubicFoot, PerSquareFoot, Mm, SquareMm, QuarticMm };
+
+double converted(double v, Conv c) {
+    switch (c) {
+        case Conv::Same: return v;
+        case Conv::Feet: return v * 12.0;
+        case Conv::PerCubicFoot: return v / 12.0 / 12.0 / 12.0;
+        case Conv::PerSquareFoot: return v / 12.0 / 12.0;
+        case Conv::Mm: return v / 1000.0;
+        case Conv::SquareMm: return v / 1000.0 / 1000.0;
+        case Conv::QuarticMm: return v / 1000.0 / 1000.0 / 1000.0 / 1000.0;
+    }
+    return v;
+}
+
+// A number of the storage and the word of the example file that gives it:
+// word WORD (from 1) of line LINE (from 1), and its change by the conversion.
+struct NumberSlot {
+    int line, word;
+    const char* slot;
+    double (*value)();
+    Conv conv = Conv::Same;
+};
+
+// A text of the storage and the line of the example that gives it (without
+// its quotes).
+struct TextSlot {
+    int line;
+    const char* slot;
+    std::string (*value)();
+};
+
+#define SLOT(expr) #expr, [] { return double(expr); }
+#define TEXT(expr) #expr, [] { return std::string(expr.trimmed()); }
+
+const NumberSlot NUMBERS_2D[] = {
+    // Control record, pile cap.
+    {4, 1, SLOT(INPUT_CONTROL_RECORD.UNIT_SYSTEM)},
+    {4, 2, SLOT(INPUT_CONTROL_RECORD.ANALYSIS_DIM)},
+    {4, 11, SLOT(INPUT_CONTROL_RECORD.PY_PRINT_FLAG)},
+    {4, 14, SLOT(INPUT_CONTROL_RECORD.BATTER_DEPTH_FLAG)},
+    {4, 17, SLOT(INPUT_CONTROL_RECORD.KIPS_FLAG)},
+    {4, 20, SLOT(INPUT_CONTROL_RECORD.CURVE_FILE_FLAG)},
+    {4, 21, SLOT(INPUT_CONTROL_RECORD.CURVE_FILE_BINARY)},
+    {6, 1, SLOT(CAP_DIMENSIONS(1)), Conv::Feet},
+    {6, 2, SLOT(CAP_DIMENSIONS(2)), Conv::Feet},
+    {6, 3, SLOT(CAP_DIMENSIONS(3)), Conv::Feet},
+    // Load cases and their envelope.
+    {8, 1, SLOT(LOAD_CASE_TABLE.NUM_LOAD_CASES)},
+    {8, 2, SLOT(ENVELOPE_OPTIONS.CASE_ENV_FLAG)},
+    {8, 3, SLOT(ENVELOPE_OPTIONS.CASE_ENV_STEP)},
+    {9, 24, SLOT(ENVELOPE_OPTIONS.CASE_ENV_COLUMNS(24))},
+    {9, 19, SLOT(ENVELOPE_OPTIONS.CASE_ENV_COLUMNS(19))},
+    {10, 4, SLOT(LOAD_CASE_TABLE.CASE_CONTROL_INT(1, 4))},
+    {10, 7, SLOT(LOAD_CASE_TABLE.CASE_CONTROL_INT(1, 7))},
+    {11, 1, SLOT(LOAD_CASE_TABLE.CASE_CONTROL_REAL(1, 1))},
+    {14, 1, SLOT(LOAD_CASE_TABLE.CASE_PRINT_OPTION(1))},
+    {16, 18, SLOT(LOAD_CASE_TABLE.CASE_COLUMNS(1, 18))},
+    {17, 1, SLOT(LOAD_CASE_TABLE.CASE_NCONC(1))},
+    {19, 1, SLOT(LOAD_CASE_TABLE.CASE_CONC_LOAD(1, 2, 1))},
+    {19, 7, SLOT(LOAD_CASE_TABLE.CASE_CONC_LOAD(1, 2, 7)), Conv::Feet},
+    {19, 8, SLOT(LOAD_CASE_TABLE.CASE_CONC_LOAD(1, 2, 8)), Conv::Feet},
+    {20, 1, SLOT(LOAD_CASE_TABLE.CASE_NDIST(1))},
+    {25, 1, SLOT(LOAD_CASE_TABLE.CASE_OPTION_INT(2, 1))},
+    {25, 7, SLOT(LOAD_CASE_TABLE.CASE_OPTION_INT(2, 7))},
+    {30, 2, SLOT(LOAD_CASE_TABLE.CASE_CONC_LOAD(2, 1, 2))},
+    {30, 7, SLOT(LOAD_CASE_TABLE.CASE_CONC_LOAD(2, 1, 7)), Conv::Feet},
+    {31, 1, SLOT(LOAD_CASE_TABLE.CASE_NDIST(2))},
+    {32, 2, SLOT(LOAD_CASE_TABLE.CASE_DIST_INT(2, 1, 2))},
+    {32, 4, SLOT(LOAD_CASE_TABLE.CASE_DIST_INT(2, 1, 4))},
+    {32, 6, SLOT(LOAD_CASE_TABLE.CASE_DIST_INT(2, 1, 6))},
+    {32, 7, SLOT(LOAD_CASE_TABLE.CASE_DIST_FACTOR_Y(2, 1))},
+    {33, 1, SLOT(LOAD_CASE_TABLE.CASE_NLEVEL(2))},
+    // Load combinations, distributed load sets.
+    {35, 1, SLOT(LOAD_COMBINATION_TABLE.NUM_LOAD_COMBS)},
+    {35, 2, SLOT(ENVELOPE_OPTIONS.COMB_ENV_FLAG)},
+    {40, 1, SLOT(LOAD_COMBINATION_TABLE.COMB_RF(1, 1))},
+    {44, 1, SLOT(LOAD_COMBINATION_TABLE.COMB_NCASES(1))},
+    {45, 2, SLOT(LOAD_COMBINATION_TABLE.COMB_CASE_FACTOR(1, 1))},
+    {46, 1, SLOT(LOAD_COMBINATION_TABLE.COMB_CASE_NO(1, 2))},
+    {51, 1, SLOT(LOAD_COMBINATION_TABLE.COMB_PRINT_INT(2, 1))},
+    {58, 1, SLOT(DIST_LOAD_SETS.NUM_DLSETS)},
+    {59, 1, SLOT(DIST_LOAD_SETS.DLSET_NPTS(1))},
+    {61, 1, SLOT(DIST_LOAD_SETS.DLSET_DEPTH(1, 2)), Conv::Feet},
+    {61, 2, SLOT(DIST_LOAD_SETS.DLSET_LOAD(1, 2))},
+    {62, 1, SLOT(DIST_LOAD_SETS.DLSET_DEPTH(1, 3)), Conv::Feet},
+    {62, 2, SLOT(DIST_LOAD_SETS.DLSET_LOAD(1, 3))},
+    // Pile group rows: the first row's integers, coordinates and batters.
+    {64, 1, SLOT(PILE_GROUP_INPUT.NUM_GROUPS_2D)},
+    {65, 1, SLOT(PILE_GROUP_INPUT.GROUP2D_INT(1, 1))},
+    {65, 2, SLOT(PILE_GROUP_INPUT.GROUP2D_INT(1, 2))},
+    {65, 3, SLOT(PILE_GROUP_INPUT.GROUP2D_INT(1, 3))},
+    {65, 4, SLOT(PILE_GROUP_INPUT.GROUP2D_INT(1, 4))},
+    {65, 5, SLOT(PILE_GROUP_INPUT.GROUP2D_INT(1, 5))},
+    {65, 6, SLOT(PILE_GROUP_INPUT.GROUP2D_INT(1, 6))},
+    {65, 7, SLOT(PILE_GROUP_INPUT.GROUP2D_INT(1, 7))},
+    {68, 7, SLOT(PILE_GROUP_INPUT.GROUP2D_INT(2, 7))},
+    {66, 2, SLOT(PILE_GROUP_INPUT.GROUP2D_REAL_A(1, 2)), Conv::Feet},
+    {75, 3, SLOT(PILE_GROUP_INPUT.GROUP2D_REAL_A(4, 3))},
+    {67, 2, SLOT(PILE_GROUP_INPUT.GROUP2D_REAL_B(1, 2)), Conv::Feet},
+    {67, 3, SLOT(PILE_GROUP_INPUT.GROUP2D_REAL_B(1, 3))},
+    {76, 4, SLOT(PILE_GROUP_INPUT.GROUP2D_REAL_B(4, 4)), Conv::Feet},
+    // Pile property.
+    {78, 1, SLOT(PILE_PROPERTY_INPUT.NUM_PILE_PROPS)},
+    {79, 2, SLOT(PILE_PROPERTY_INPUT.PROP_NSECT(1))},
+    {80, 1, SLOT(PILE_PROPERTY_INPUT.PROP_NINC(1))},
+    {80, 2, SLOT(PILE_PROPERTY_INPUT.PROP_LENGTH(1)), Conv::Feet},
+    {80, 3, SLOT(PILE_PROPERTY_INPUT.PROP_PILE_TYPE(1))},
+    {82, 1, SLOT(PILE_PROPERTY_INPUT.PROP_SECT_FROM(1, 2)), Conv::Feet},
+    {82, 2, SLOT(PILE_PROPERTY_INPUT.PROP_SECT_TO(1, 2)), Conv::Feet},
+    {82, 3, SLOT(PILE_PROPERTY_INPUT.PROP_SECT_XSEC(1, 2))},
+    // Cross sections: a nonlinear one and an elastic one; the bottom of a
+    // section of constant shape is its top.
+    {84, 1, SLOT(CROSS_SECTION_INPUT.NUM_CROSS_SECTIONS)},
+    {85, 2, SLOT(CROSS_SECTION_INPUT.XSEC_NUMBER(1))},
+    {85, 4, SLOT(CROSS_SECTION_INPUT.XSEC_NONLINEAR(1))},
+    {87, 3, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 11))},
+    {87, 3, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 29))},
+    {88, 1, SLOT(CROSS_SECTION_INPUT.XSEC_NL_KIND(1))},
+    {88, 11, SLOT(CROSS_SECTION_INPUT.XSEC_NL_REAL(1, 10))},
+    {89, 1, SLOT(CROSS_SECTION_INPUT.XSEC_NL_REAL(1, 11))},
+    {89, 4, SLOT(CROSS_SECTION_INPUT.XSEC_NL_REAL(1, 14))},
+    {96, 4, SLOT(CROSS_SECTION_INPUT.XSEC_NONLINEAR(2))},
+    {98, 2, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(2, 2))},
+    {98, 2, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(2, 20))},
+    {99, 9, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(2, 17))},
+    // Soil layers: depths; unit weights (lb/ft^3) and cohesions (lb/ft^2),
+    // friction angles, k and e50 of the two rows of values.
+    {103, 1, SLOT(SOIL_LAYER_INPUT.NUM_SOIL_LAYERS_IN)},
+    {104, 2, SLOT(SOIL_LAYER_INPUT.LAYER_SOIL_MODEL(1))},
+    {109, 2, SLOT(SOIL_LAYER_INPUT.LAYER_SOIL_MODEL(2))},
+    {114, 2, SLOT(SOIL_LAYER_INPUT.LAYER_SOIL_MODEL(3))},
+    {111, 1, SLOT(SOIL_LAYER_INPUT.LAYER_NROWS(2))},
+    {111, 2, SLOT(SOIL_LAYER_INPUT.LAYER_NVALS(2))},
+    {105, 1, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(1, 1)), Conv::Feet},
+    {115, 2, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(3, 2)), Conv::Feet},
+    {107, 1, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(1, layer_value_column(1, 1))), Conv::PerCubicFoot},
+    {108, 1, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(1, layer_value_column(2, 1))), Conv::PerCubicFoot},
+    {107, 2, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(1, layer_value_column(1, 2))), Conv::PerSquareFoot},
+    {108, 2, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(1, layer_value_column(2, 2))), Conv::PerSquareFoot},
+    {118, 2, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(3, layer_value_column(2, 2))), Conv::PerSquareFoot},
+    {112, 3, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(2, layer_value_column(1, 3)))},
+    {113, 3, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(2, layer_value_column(2, 3)))},
+    {112, 4, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(2, layer_value_column(1, 4)))},
+    {117, 6, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(3, layer_value_column(1, 6)))},
+    // Printed p-y curves, curves to generate.
+    {120, 1, SLOT(PY_REQUESTS.NUM_PY_REQUESTS)},
+    {121, 1, SLOT(PY_REQUESTS.PYREQ_PILE(1))},
+    {121, 2, SLOT(PY_REQUESTS.PYREQ_DEPTH(1)), Conv::Feet},
+    {122, 1, SLOT(PY_REQUESTS.PYREQ_NY(1))},
+    {123, 1, SLOT(PY_REQUESTS.PYREQ_PILE(2))},
+    {123, 2, SLOT(PY_REQUESTS.PYREQ_DEPTH(2)), Conv::Feet},
+    {124, 1, SLOT(PY_REQUESTS.PYREQ_NY(2))},
+    {125, 5, SLOT(PY_REQUESTS.PYREQ_Y(2, 5))},
+    {127, 1, SLOT(CURVE_GEN_LISTS.NUM_LS_GEN)},
+    {128, 1, SLOT(CURVE_GEN_LISTS.LS_GEN_PILE(1))},
+    {129, 1, SLOT(CURVE_GEN_LISTS.LS_GEN_PILE(2))},
+    // Moment-curvature sets: levels, their axial loads and points.
+    {131, 1, SLOT(SECTION_MPHI_INPUT.NUM_SEC_MPHI)},
+    {132, 2, SLOT(SECTION_MPHI_INPUT.SMPHI_NPTS1(1, 0))},
+    {134, 1, SLOT(SECTION_MPHI_INPUT.SMPHI_A1(1, 1, 0))},
+    {143, 1, SLOT(SECTION_MPHI_INPUT.SMPHI_AXIAL1(1, 2))},
+    {145, 2, SLOT(SECTION_MPHI_INPUT.SMPHI_NPTS1(1, 2))},
+    {148, 1, SLOT(SECTION_MPHI_INPUT.SMPHI_A1(1, 2, 3))},
+    {148, 2, SLOT(SECTION_MPHI_INPUT.SMPHI_B1(1, 2, 3))},
+    {154, 2, SLOT(SECTION_MPHI_INPUT.SMPHI_NPTS1(2, 0))},
+    // Curve file options.
+    {155, 1, SLOT(CURVE_FILE_OPTIONS.CURVE_FILE_PARAM)},
+    {155, 2, SLOT(CURVE_FILE_OPTIONS.CURVE_FILE_YLIST_FLAG)},
+    {155, 3, SLOT(CURVE_FILE_OPTIONS.CURVE_FILE_LIST2_FLAG)},
+    {156, 1, SLOT(CURVE_FILE_OPTIONS.CURVE_FILE_NY)},
+    {161, 1, SLOT(CURVE_FILE_OPTIONS.CURVE_FILE_Y(5))},
+};
+
+const TextSlot TEXTS_2D[] = {
+    {12, TEXT(LOAD_CASE_TABLE.CASE_NAME(1))},
+    {49, TEXT(LOAD_COMBINATION_TABLE.COMB_NAME(2))},
+    {86, TEXT(CROSS_SECTION_INPUT.XSEC_NAME(1))},
+    {90, TEXT(CROSS_SECTION_INPUT.XSEC_NL_NAME(1))},
+    {101, TEXT(CROSS_SECTION_INPUT.XSEC_AISC_NAME(2))},
+};
+
+const NumberSlot NUMBERS_3D[] = {
+    // Control record, movement record, pile cap.
+    {4, 1, SLOT(INPUT_CONTROL_RECORD.UNIT_SYSTEM)},
+    {4, 2, SLOT(INPUT_CONTROL_RECORD.ANALYSIS_DIM)},
+    {4, 5, SLOT(INPUT_CONTROL_RECORD.PY_INPUT_FLAG)},
+    {4, 8, SLOT(INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE)},
+    {4, 11, SLOT(INPUT_CONTROL_RECORD.PY_PRINT_FLAG)},
+    {4, 18, SLOT(INPUT_CONTROL_RECORD.PY_MODIFIER_FLAG)},
+    {4, 19, SLOT(INPUT_CONTROL_RECORD.SOIL_MOVEMENT_FLAG)},
+    {4, 20, SLOT(INPUT_CONTROL_RECORD.CURVE_FILE_FLAG)},
+    {5, 1, SLOT(GROUP_MOVEMENT_YZ(1))},
+    {5, 2, SLOT(GROUP_MOVEMENT_YZ(2))},
+    {7, 3, SLOT(CAP_DIMENSIONS(3))},
+    // Load cases, the combination.
+    {9, 1, SLOT(LOAD_CASE_TABLE.NUM_LOAD_CASES)},
+    {9, 2, SLOT(ENVELOPE_OPTIONS.CASE_ENV_FLAG)},
+    {21, 4, SLOT(LOAD_CASE_TABLE.CASE_CONTROL_INT(2, 4))},
+    {21, 5, SLOT(LOAD_CASE_TABLE.CASE_CONTROL_INT(2, 5))},
+    {22, 2, SLOT(LOAD_CASE_TABLE.CASE_CONTROL_REAL(2, 2))},
+    {24, 1, SLOT(LOAD_CASE_TABLE.CASE_OPTION_INT(2, 1))},
+    {18, 1, SLOT(LOAD_CASE_TABLE.CASE_CONC_LOAD(1, 1, 1))},
+    {29, 2, SLOT(LOAD_CASE_TABLE.CASE_CONC_LOAD(2, 1, 2))},
+    {29, 4, SLOT(LOAD_CASE_TABLE.CASE_CONC_LOAD(2, 1, 4))},
+    {29, 6, SLOT(LOAD_CASE_TABLE.CASE_CONC_LOAD(2, 1, 6))},
+    {29, 7, SLOT(LOAD_CASE_TABLE.CASE_CONC_LOAD(2, 1, 7))},
+    {29, 9, SLOT(LOAD_CASE_TABLE.CASE_CONC_LOAD(2, 1, 9))},
+    {33, 1, SLOT(LOAD_COMBINATION_TABLE.NUM_LOAD_COMBS)},
+    {43, 1, SLOT(LOAD_COMBINATION_TABLE.COMB_CASE_NO(1, 2))},
+    {45, 1, SLOT(DIST_LOAD_SETS.NUM_DLSETS)},
+    // Pile group rows: the first row's integers, coordinates and angles.
+    {47, 1, SLOT(PILE_GROUP_INPUT.NUM_GROUPS_3D)},
+    {48, 1, SLOT(PILE_GROUP_INPUT.GROUP3D_INT(1, 1))},
+    {48, 2, SLOT(PILE_GROUP_INPUT.GROUP3D_INT(1, 2))},
+    {48, 3, SLOT(PILE_GROUP_INPUT.GROUP3D_INT(1, 3))},
+    {48, 4, SLOT(PILE_GROUP_INPUT.GROUP3D_INT(1, 4))},
+    {48, 5, SLOT(PILE_GROUP_INPUT.GROUP3D_INT(1, 5))},
+    {48, 6, SLOT(PILE_GROUP_INPUT.GROUP3D_INT(1, 6))},
+    {48, 7, SLOT(PILE_GROUP_INPUT.GROUP3D_INT(1, 7))},
+    {48, 8, SLOT(PILE_GROUP_INPUT.GROUP3D_INT(1, 8))},
+    {48, 9, SLOT(PILE_GROUP_INPUT.GROUP3D_INT(1, 9))},
+    {48, 10, SLOT(PILE_GROUP_INPUT.GROUP3D_INT(1, 10))},
+    {54, 9, SLOT(PILE_GROUP_INPUT.GROUP3D_INT(3, 9))},
+    {64, 7, SLOT(PILE_GROUP_INPUT.GROUP3D_REAL_A(6, 7))},
+    {50, 2, SLOT(PILE_GROUP_INPUT.GROUP3D_REAL_B(1, 2))},
+    {53, 3, SLOT(PILE_GROUP_INPUT.GROUP3D_REAL_B(2, 3))},
+    {50, 4, SLOT(PILE_GROUP_INPUT.GROUP3D_REAL_B(1, 4))},
+    {50, 5, SLOT(PILE_GROUP_INPUT.GROUP3D_REAL_B(1, 5))},
+    {56, 5, SLOT(PILE_GROUP_INPUT.GROUP3D_REAL_B(3, 5))},
+    {69, 1, SLOT(PILE_PROPERTY_INPUT.PROP_NINC(1))},
+    {69, 2, SLOT(PILE_PROPERTY_INPUT.PROP_LENGTH(1))},
+    // The elastic pipe section (mm, mm^2, mm^4 as read); the bottom of a
+    // section of constant shape is its top.
+    {72, 1, SLOT(CROSS_SECTION_INPUT.NUM_CROSS_SECTIONS)},
+    {73, 3, SLOT(CROSS_SECTION_INPUT.XSEC_SHAPE(1))},
+    {73, 4, SLOT(CROSS_SECTION_INPUT.XSEC_NONLINEAR(1))},
+    {76, 11, SLOT(CROSS_SECTION_INPUT.XSEC_TAPERED(1))},
+    {75, 1, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 1)), Conv::Mm},
+    {75, 2, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 2)), Conv::Mm},
+    {75, 1, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 19)), Conv::Mm},
+    {76, 1, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 9))},
+    {76, 2, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 10)), Conv::SquareMm},
+    {76, 3, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 11)), Conv::QuarticMm},
+    {76, 4, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 12)), Conv::QuarticMm},
+    {76, 6, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 14))},
+    {76, 9, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 17))},
+    {76, 3, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 29)), Conv::QuarticMm},
+    {76, 4, SLOT(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 30)), Conv::QuarticMm},
+    // Soil layers.
+    {80, 1, SLOT(SOIL_LAYER_INPUT.NUM_SOIL_LAYERS_IN)},
+    {81, 2, SLOT(SOIL_LAYER_INPUT.LAYER_SOIL_MODEL(1))},
+    {86, 2, SLOT(SOIL_LAYER_INPUT.LAYER_SOIL_MODEL(2))},
+    {91, 2, SLOT(SOIL_LAYER_INPUT.LAYER_SOIL_MODEL(3))},
+    {87, 1, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(2, 1))},
+    {84, 1, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(1, layer_value_column(1, 1)))},
+    {84, 8, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(1, layer_value_column(1, 8)))},
+    {85, 8, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(1, layer_value_column(2, 8)))},
+    {95, 2, SLOT(SOIL_LAYER_INPUT.LAYER_DATA(3, layer_value_column(2, 2)))},
+    // User p-y curves: depths and points of the set's five curves.
+    {97, 1, SLOT(INPUT_PY_CURVES.NUM_PY_SETS)},
+    {98, 2, SLOT(INPUT_PY_CURVES.PYSET_NCURVE(1, 0))},
+    {114, 1, SLOT(INPUT_PY_CURVES.PYSET_NCURVE(1, 3))},
+    {106, 1, SLOT(INPUT_PY_CURVES.PYSET_P(1, 2, 0))},
+    {119, 1, SLOT(INPUT_PY_CURVES.PYSET_P(1, 3, 5))},
+    {119, 2, SLOT(INPUT_PY_CURVES.PYSET_Y(1, 3, 5))},
+    {127, 1, SLOT(INPUT_PY_CURVES.PYSET_P(1, 5, 0))},
+    {133, 1, SLOT(INPUT_PY_CURVES.PYSET_P(1, 5, 5))},
+    // Curves to generate, moment-curvature set (two directions in three
+    // dimensions), p-y modification factors, soil movement.
+    {135, 1, SLOT(CURVE_GEN_LISTS.NUM_LS_GEN)},
+    {136, 1, SLOT(CURVE_GEN_LISTS.LS_GEN_PILE(1))},
+    {139, 1, SLOT(CURVE_GEN_LISTS.NUM_TR_GEN)},
+    {140, 1, SLOT(CURVE_GEN_LISTS.TR_GEN_PILE(1))},
+    {142, 1, SLOT(SECTION_MPHI_INPUT.NUM_SEC_MPHI)},
+    {143, 1, SLOT(SECTION_MPHI_INPUT.SMPHI_ITEM_1(1))},
+    {143, 2, SLOT(SECTION_MPHI_INPUT.SMPHI_NPTS1(1, 0))},
+    {144, 1, SLOT(SECTION_MPHI_INPUT.SMPHI_ITEM_2(1))},
+    {144, 2, SLOT(SECTION_MPHI_INPUT.SMPHI_NPTS2(1, 0))},
+    {146, 1, SLOT(PY_MODIFIER_TABLE.NUM_PYMOD_SETS)},
+    {147, 2, SLOT(PY_MODIFIER_TABLE.PYMOD_NROWS(1))},
+    {149, 1, SLOT(PY_MODIFIER_TABLE.PYMOD_DEPTH(1, 2))},
+    {149, 2, SLOT(PY_MODIFIER_TABLE.PYMOD_PMULT(1, 2))},
+    {152, 1, SLOT(SOIL_MOVEMENT_INPUT.NUM_SOILMOVE_POINTS)},
+    {155, 1, SLOT(SOIL_MOVEMENT_INPUT.SOILMOVE_DEPTH(3))},
+    {153, 2, SLOT(SOIL_MOVEMENT_INPUT.SOILMOVE_Y(1))},
+    {154, 2, SLOT(SOIL_MOVEMENT_INPUT.SOILMOVE_Y(2))},
+    {154, 3, SLOT(SOIL_MOVEMENT_INPUT.SOILMOVE_Z(2))},
+};
+
+const TextSlot TEXTS_3D[] = {
+    {23, TEXT(LOAD_CASE_TABLE.CASE_NAME(2))},
+    {36, TEXT(LOAD_COMBINATION_TABLE.COMB_NAME(1))},
+    {74, TEXT(CROSS_SECTION_INPUT.XSEC_NAME(1))},
+};
+
+#undef SLOT
+#undef TEXT
+
+// The lines of an example file.
+std::vector<std::string> example_lines(const char* example) {
+    return TEXT_LINES(READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR "/examples/") + example));
+}
+
+// Word WORD (from 1) of line LINE (from 1) read as a number; NaN when there
+// is no such word.
+double word_value(const std::vector<std::string>& lines, int line, int word) {
+    if (line < 1 || size_t(line) > lines.size()) return std::nan("");
+    std::istringstream in(lines[size_t(line - 1)]);
+    std::string w;
+    for (int k = 1; k <= word; ++k)
+        if (!(in >> w)) return std::nan("");
+    return std::strtod(w.c_str(), nullptr);
+}
+
+// A text line without its blanks and quotes around it.
+std::string line_text(const std::vector<std::string>& lines, int line) {
+    if (line < 1 || size_t(line) > lines.size()) return "?";
+    std::string s = lines[size_t(line - 1)];
+    s.erase(s.find_last_not_of(" \r") + 1);
+    if (s.size() >= 2 && s.front() == '\'' && s.back() == '\'') s = s.substr(1, s.size() - 2);
+    return s;
+}
+
+// Every slot of the tables holds the value its word of the example gives,
+// as read or, after the conversion, as converted.
+template <size_t N, size_t M>
+void check_slots(const char* example, const NumberSlot (&numbers)[N], const TextSlot (&texts)[M], bool after) {
+    const std::vector<std::string> lines = example_lines(example);
+    for (const NumberSlot& s : numbers) {
+        const double read = word_value(lines, s.line, s.word);
+        EXPECT_EQ(s.value(), after ? converted(read, s.conv) : read)
+            << s.slot << ", line " << s.line << " word " << s.word << (after ? ", converted" : ", as read");
+    }
+    for (const TextSlot& s : texts) EXPECT_EQ(s.value(), line_text(lines, s.line)) << s.slot << ", line " << s.line;
 }
 
 class Examples : public ::testing::Test {
@@ -176,198 +513,25 @@ private:
 TEST_F(Examples, TwoDimensionalExampleAsReadAndConverted) {
     ASSERT_NO_FATAL_FAILURE(prepare("example2d.inp"));
     ASSERT_NO_FATAL_FAILURE(open_and_read());
-
-    // Titles and control record.
+    check_slots("example2d.inp", NUMBERS_2D, TEXTS_2D, false);
+    // What no word of the file gives: the title words, the movement of the
+    // group without its record, and the sections a 2D run leaves empty.
     EXPECT_EQ(RUN_TITLE(0), "END ");
     EXPECT_EQ(RUN_TITLE(1), "EXAM");
     EXPECT_EQ(RUN_TITLE(21), "ENGL");
-    const InputControlRecord& c = INPUT_CONTROL_RECORD;
-    EXPECT_EQ(c.UNIT_SYSTEM, 1);
-    EXPECT_EQ(c.ANALYSIS_DIM, 2);
-    EXPECT_EQ(c.PY_PRINT_FLAG, 1);
-    EXPECT_EQ(c.BATTER_DEPTH_FLAG, 1);
-    EXPECT_EQ(c.KIPS_FLAG, 1);
-    EXPECT_EQ(c.CURVE_FILE_FLAG, 1);
-    EXPECT_EQ(c.CURVE_FILE_BINARY, 0);
     EXPECT_EQ(GROUP_MOVEMENT_YZ(1), 1.0);
     EXPECT_EQ(GROUP_MOVEMENT_YZ(2), 1.0);
-
-    // Pile cap, in feet as read.
-    EXPECT_EQ(CAP_DIMENSIONS(1), 22.0);
-    EXPECT_EQ(CAP_DIMENSIONS(2), 30.0);
-    EXPECT_EQ(CAP_DIMENSIONS(3), 4.0);
-
-    // Load cases, envelopes, combinations, distributed loads.
-    const LoadCaseTable& t = LOAD_CASE_TABLE;
-    EXPECT_EQ(t.NUM_LOAD_CASES, 2);
-    EXPECT_EQ(ENVELOPE_OPTIONS.CASE_ENV_FLAG, 1);
-    EXPECT_EQ(ENVELOPE_OPTIONS.CASE_ENV_STEP, 2);
-    EXPECT_EQ(ENVELOPE_OPTIONS.CASE_ENV_COLUMNS(24), 1);
-    EXPECT_EQ(ENVELOPE_OPTIONS.CASE_ENV_COLUMNS(19), 0);
-    EXPECT_EQ(t.CASE_NAME(1), "DEAD LOAD OF SUPERSTRUCTURE ON TWO GIRDER LINES");
-    EXPECT_EQ(t.CASE_CONTROL_INT(1, 4), 1);
-    EXPECT_EQ(t.CASE_CONTROL_INT(1, 7), 100);
-    EXPECT_EQ(t.CASE_CONTROL_REAL(1, 1), 1.0E-4);
-    EXPECT_EQ(t.CASE_PRINT_OPTION(1), 2);
-    EXPECT_EQ(t.CASE_COLUMNS(1, 18), 1);
-    EXPECT_EQ(t.CASE_NCONC(1), 2);
-    EXPECT_EQ(t.CASE_CONC_LOAD(1, 2, 1), 600000.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(1, 2, 7), -4.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(1, 2, 8), 5.0);
-    EXPECT_EQ(t.CASE_NDIST(1), 0);
-    EXPECT_EQ(t.CASE_OPTION_INT(2, 1), 5);
-    EXPECT_EQ(t.CASE_OPTION_INT(2, 7), 1);
-    EXPECT_EQ(t.CASE_CONC_LOAD(2, 1, 2), 45000.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(2, 1, 7), -6.0);
-    EXPECT_EQ(t.CASE_NDIST(2), 1);
-    EXPECT_EQ(t.CASE_DIST_INT(2, 1, 2), 1);
-    EXPECT_EQ(t.CASE_DIST_INT(2, 1, 4), 4);
-    EXPECT_EQ(t.CASE_DIST_INT(2, 1, 6), 1);
-    EXPECT_EQ(t.CASE_DIST_FACTOR_Y(2, 1), 1.0);
-    EXPECT_EQ(t.CASE_NLEVEL(2), 0);
-    const LoadCombinationTable& b = LOAD_COMBINATION_TABLE;
-    EXPECT_EQ(b.NUM_LOAD_COMBS, 2);
-    EXPECT_EQ(ENVELOPE_OPTIONS.COMB_ENV_FLAG, 1);
-    EXPECT_EQ(b.COMB_NAME(2), "SERVICE I: 1.00 DL + 1.00 WA");
-    EXPECT_EQ(b.COMB_RF(1, 1), 0.9);
-    EXPECT_EQ(b.COMB_NCASES(1), 2);
-    EXPECT_EQ(b.COMB_CASE_NO(1, 2), 2);
-    EXPECT_EQ(b.COMB_CASE_FACTOR(1, 1), 1.25);
-    EXPECT_EQ(b.COMB_PRINT_INT(2, 1), 1);
-    const DistLoadSets& d = DIST_LOAD_SETS;
-    EXPECT_EQ(d.NUM_DLSETS, 1);
-    EXPECT_EQ(d.DLSET_NPTS(1), 3);
-    EXPECT_EQ(d.DLSET_DEPTH(1, 2), 5.0);
-    EXPECT_EQ(d.DLSET_LOAD(1, 2), 20.0);
-
-    // Group rows, property, cross sections.
-    const PileGroupInput& g = PILE_GROUP_INPUT;
-    EXPECT_EQ(g.NUM_GROUPS_2D, 4);
-    EXPECT_EQ(g.NUM_GROUPS_3D, 0);
-    const int row1[7] = {2, 6, 1, 0, 0, 0, 2};
-    for (int k = 1; k <= 7; ++k) EXPECT_EQ(g.GROUP2D_INT(1, k), row1[k - 1]) << k;
-    EXPECT_EQ(g.GROUP2D_INT(2, 7), 1);
-    EXPECT_EQ(g.GROUP2D_REAL_A(1, 2), 5.0);
-    EXPECT_EQ(g.GROUP2D_REAL_A(4, 3), 0.8);
-    EXPECT_EQ(g.GROUP2D_REAL_B(1, 2), -7.5);
-    EXPECT_EQ(g.GROUP2D_REAL_B(1, 3), -14.0);
-    EXPECT_EQ(g.GROUP2D_REAL_B(4, 4), 10.0);
-    const PilePropertyInput& p = PILE_PROPERTY_INPUT;
-    EXPECT_EQ(p.NUM_PILE_PROPS, 1);
-    EXPECT_EQ(p.PROP_NSECT(1), 2);
-    EXPECT_EQ(p.PROP_NINC(1), 100);
-    EXPECT_EQ(p.PROP_LENGTH(1), 70.0);
-    EXPECT_EQ(p.PROP_PILE_TYPE(1), 1);
-    EXPECT_EQ(p.PROP_SECT_FROM(1, 2), 20.0);
-    EXPECT_EQ(p.PROP_SECT_TO(1, 2), 70.0);
-    EXPECT_EQ(p.PROP_SECT_XSEC(1, 2), 2);
-    const CrossSectionInput& x = CROSS_SECTION_INPUT;
-    EXPECT_EQ(x.NUM_CROSS_SECTIONS, 2);
-    EXPECT_EQ(x.XSEC_NUMBER(1), 1);
-    EXPECT_EQ(x.XSEC_NONLINEAR(1), 1);
-    EXPECT_EQ(x.XSEC_NAME(1), "PIPE 16 X 0.500 (TOP, NONLINEAR)");
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 11), 731.94);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 29), 731.94);  // bottom = top
-    EXPECT_EQ(x.XSEC_NL_KIND(1), 7);
-    EXPECT_EQ(x.XSEC_NL_REAL(1, 10), 16.0);
-    EXPECT_EQ(x.XSEC_NL_REAL(1, 11), 0.5);
-    EXPECT_EQ(x.XSEC_NL_REAL(1, 14), 50000.0);
-    EXPECT_EQ(x.XSEC_NL_NAME(1), "NONE");
-    EXPECT_EQ(x.XSEC_NONLINEAR(2), 0);
-    EXPECT_EQ(x.XSEC_ELASTIC(2, 2), 15.25);
-    EXPECT_EQ(x.XSEC_ELASTIC(2, 20), 15.25);
-    EXPECT_EQ(x.XSEC_ELASTIC(2, 17), 29.0E6);
-    EXPECT_EQ(x.XSEC_AISC_NAME(2), "NONE");
-
-    // Soil layers (feet, lb/ft^3, lb/ft^2 as read).
-    const SoilLayerInput& s = SOIL_LAYER_INPUT;
-    EXPECT_EQ(s.NUM_SOIL_LAYERS_IN, 3);
-    EXPECT_EQ(s.LAYER_SOIL_MODEL(1), 1);
-    EXPECT_EQ(s.LAYER_SOIL_MODEL(2), 4);
-    EXPECT_EQ(s.LAYER_SOIL_MODEL(3), 3);
-    EXPECT_EQ(s.LAYER_NROWS(2), 2);
-    EXPECT_EQ(s.LAYER_NVALS(2), 9);
-    EXPECT_EQ(s.LAYER_DATA(1, 1), 10.0);
-    EXPECT_EQ(s.LAYER_DATA(3, 2), 90.0);
-    EXPECT_EQ(s.LAYER_DATA(1, layer_value_column(1, 1)), 50.0);
-    EXPECT_EQ(s.LAYER_DATA(1, layer_value_column(2, 1)), 52.0);
-    EXPECT_EQ(s.LAYER_DATA(1, layer_value_column(2, 2)), 700.0);
-    EXPECT_EQ(s.LAYER_DATA(2, layer_value_column(1, 3)), 34.0);
-    EXPECT_EQ(s.LAYER_DATA(2, layer_value_column(2, 3)), 36.0);
-    EXPECT_EQ(s.LAYER_DATA(2, layer_value_column(1, 4)), 60.0);
-    EXPECT_EQ(s.LAYER_DATA(3, layer_value_column(1, 6)), 0.005);
-
-    // Printed p-y curves, generation list, moment-curvature data, curve file.
-    const PyRequests& q = PY_REQUESTS;
-    EXPECT_EQ(q.NUM_PY_REQUESTS, 2);
-    EXPECT_EQ(q.PYREQ_PILE(1), 1);
-    EXPECT_EQ(q.PYREQ_NY(1), 0);
-    EXPECT_EQ(q.PYREQ_PILE(2), 4);
-    EXPECT_EQ(q.PYREQ_DEPTH(2), 30.0);
-    EXPECT_EQ(q.PYREQ_NY(2), 5);
-    EXPECT_EQ(q.PYREQ_Y(2, 5), 1.0);
-    EXPECT_EQ(CURVE_GEN_LISTS.NUM_LS_GEN, 2);
-    EXPECT_EQ(CURVE_GEN_LISTS.LS_GEN_PILE(1), 2);
-    EXPECT_EQ(CURVE_GEN_LISTS.LS_GEN_PILE(2), 1);
+    EXPECT_EQ(PILE_GROUP_INPUT.NUM_GROUPS_3D, 0);
     EXPECT_EQ(CURVE_GEN_LISTS.NUM_TR_GEN, 0);
-    const SectionMphiInput& m = SECTION_MPHI_INPUT;
-    EXPECT_EQ(m.NUM_SEC_MPHI, 2);
-    EXPECT_EQ(m.SMPHI_NPTS1(1, 0), 2);
-    EXPECT_EQ(m.SMPHI_AXIAL1(1, 2), 200000.0);
-    EXPECT_EQ(m.SMPHI_A1(1, 1, 0), 6.008E6);
-    EXPECT_EQ(m.SMPHI_NPTS1(1, 2), 7);
-    EXPECT_EQ(m.SMPHI_A1(1, 2, 3), 3.823E6);
-    EXPECT_EQ(m.SMPHI_B1(1, 2, 3), 1.801E-4);
-    EXPECT_EQ(m.SMPHI_ITEM_2(1), 0);
-    EXPECT_EQ(m.SMPHI_NPTS2(1, 0), 0);
-    EXPECT_EQ(m.SMPHI_NPTS1(2, 0), 0);
-    const CurveFileOptions& o = CURVE_FILE_OPTIONS;
-    EXPECT_EQ(o.CURVE_FILE_PARAM, 10);
-    EXPECT_EQ(o.CURVE_FILE_YLIST_FLAG, 1);
-    EXPECT_EQ(o.CURVE_FILE_LIST2_FLAG, 0);
-    EXPECT_EQ(o.CURVE_FILE_NY, 5);
-    EXPECT_EQ(o.CURVE_FILE_Y(5), 2.0);
+    EXPECT_EQ(SECTION_MPHI_INPUT.SMPHI_ITEM_2(1), 0);
+    EXPECT_EQ(SECTION_MPHI_INPUT.SMPHI_NPTS2(1, 0), 0);
     EXPECT_EQ(SOIL_MOVEMENT_INPUT.NUM_SOILMOVE_POINTS, 0);
 
     convert();
 
-    // Feet to inches; per cubic and square foot to per cubic and square inch;
-    // forces, angles, factors and the cross sections (inches) unchanged.
+    check_slots("example2d.inp", NUMBERS_2D, TEXTS_2D, true);
     EXPECT_EQ(PILE_GEOM.NPILE, 4);
-    EXPECT_EQ(CAP_DIMENSIONS(1), 22.0 * 12.0);
-    EXPECT_EQ(CAP_DIMENSIONS(3), 4.0 * 12.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(1, 2, 1), 600000.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(1, 2, 7), -4.0 * 12.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(1, 2, 8), 5.0 * 12.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(2, 1, 7), -6.0 * 12.0);
-    EXPECT_EQ(d.DLSET_DEPTH(1, 3), 10.0 * 12.0);
-    EXPECT_EQ(d.DLSET_LOAD(1, 3), 10.0);
-    EXPECT_EQ(g.GROUP2D_REAL_A(1, 2), 5.0 * 12.0);
-    EXPECT_EQ(g.GROUP2D_REAL_A(4, 3), 0.8);
-    EXPECT_EQ(g.GROUP2D_REAL_B(1, 2), -7.5 * 12.0);
-    EXPECT_EQ(g.GROUP2D_REAL_B(1, 3), -14.0);
-    EXPECT_EQ(g.GROUP2D_REAL_B(4, 4), 10.0 * 12.0);
-    EXPECT_EQ(p.PROP_LENGTH(1), 70.0 * 12.0);
-    EXPECT_EQ(p.PROP_SECT_FROM(1, 0), 0.0);
-    EXPECT_EQ(p.PROP_SECT_FROM(1, 2), 20.0 * 12.0);
-    EXPECT_EQ(p.PROP_SECT_TO(1, 2), 70.0 * 12.0);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 11), 731.94);
-    EXPECT_EQ(x.XSEC_ELASTIC(2, 2), 15.25);
-    EXPECT_EQ(x.XSEC_NL_REAL(1, 10), 16.0);
-    EXPECT_EQ(s.LAYER_DATA(1, 1), 10.0 * 12.0);
-    EXPECT_EQ(s.LAYER_DATA(3, 2), 90.0 * 12.0);
-    EXPECT_EQ(s.LAYER_DATA(1, layer_value_column(1, 1)), 50.0 / 12.0 / 12.0 / 12.0);
-    EXPECT_EQ(s.LAYER_DATA(1, layer_value_column(2, 1)), 52.0 / 12.0 / 12.0 / 12.0);
-    EXPECT_EQ(s.LAYER_DATA(1, layer_value_column(1, 2)), 400.0 / 12.0 / 12.0);
-    EXPECT_EQ(s.LAYER_DATA(3, layer_value_column(2, 2)), 2500.0 / 12.0 / 12.0);
-    EXPECT_EQ(s.LAYER_DATA(2, layer_value_column(1, 3)), 34.0);
-    EXPECT_EQ(s.LAYER_DATA(2, layer_value_column(1, 4)), 60.0);
-    EXPECT_EQ(s.LAYER_DATA(3, layer_value_column(1, 6)), 0.005);
-    EXPECT_EQ(q.PYREQ_DEPTH(1), 15.0 * 12.0);
-    EXPECT_EQ(q.PYREQ_DEPTH(2), 30.0 * 12.0);
-    EXPECT_EQ(q.PYREQ_Y(2, 5), 1.0);
-    EXPECT_EQ(m.SMPHI_A1(1, 2, 3), 3.823E6);
-    EXPECT_EQ(o.CURVE_FILE_Y(5), 2.0);
+    EXPECT_EQ(PILE_PROPERTY_INPUT.PROP_SECT_FROM(1, 0), 0.0);
 
     finish();
     check_log_and_headers(HEADERS_2D,
@@ -377,142 +541,22 @@ TEST_F(Examples, TwoDimensionalExampleAsReadAndConverted) {
 TEST_F(Examples, ThreeDimensionalExampleAsReadAndConverted) {
     ASSERT_NO_FATAL_FAILURE(prepare("example3d.inp"));
     ASSERT_NO_FATAL_FAILURE(open_and_read());
-
+    check_slots("example3d.inp", NUMBERS_3D, TEXTS_3D, false);
     EXPECT_EQ(RUN_TITLE(21), "SI U");
-    const InputControlRecord& c = INPUT_CONTROL_RECORD;
-    EXPECT_EQ(c.UNIT_SYSTEM, 2);
-    EXPECT_EQ(c.ANALYSIS_DIM, 3);
-    EXPECT_EQ(c.PY_INPUT_FLAG, 1);
-    EXPECT_EQ(c.GROUP_FACTOR_MODE, 3);
-    EXPECT_EQ(c.PY_PRINT_FLAG, 0);
-    EXPECT_EQ(c.PY_MODIFIER_FLAG, 1);
-    EXPECT_EQ(c.SOIL_MOVEMENT_FLAG, 1);
-    EXPECT_EQ(c.CURVE_FILE_FLAG, 0);
-    // Mode 3 reads the predefined movement record.
-    EXPECT_EQ(GROUP_MOVEMENT_YZ(1), 1.0);
-    EXPECT_EQ(GROUP_MOVEMENT_YZ(2), 0.0);
-    EXPECT_EQ(CAP_DIMENSIONS(3), 1.2);
-
-    const LoadCaseTable& t = LOAD_CASE_TABLE;
-    EXPECT_EQ(t.NUM_LOAD_CASES, 2);
-    EXPECT_EQ(ENVELOPE_OPTIONS.CASE_ENV_FLAG, 0);
-    EXPECT_EQ(t.CASE_NAME(2), "EARTHQUAKE, LONGITUDINAL WITH 30 PERCENT TRANSVERSE");
-    EXPECT_EQ(t.CASE_CONTROL_INT(2, 4), 0);  // cyclic
-    EXPECT_EQ(t.CASE_CONTROL_INT(2, 5), 10);
-    EXPECT_EQ(t.CASE_CONTROL_REAL(2, 2), 1.0E-6);
-    EXPECT_EQ(t.CASE_OPTION_INT(2, 1), 2);
-    EXPECT_EQ(t.CASE_CONC_LOAD(1, 1, 1), 4500.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(2, 1, 2), 600.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(2, 1, 4), 180.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(2, 1, 6), 150.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(2, 1, 7), -6.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(2, 1, 9), 0.5);
-    EXPECT_EQ(LOAD_COMBINATION_TABLE.NUM_LOAD_COMBS, 1);
-    EXPECT_EQ(LOAD_COMBINATION_TABLE.COMB_NAME(1), "EXTREME EVENT I: 1.00 DL + 1.00 EQ");
-    EXPECT_EQ(LOAD_COMBINATION_TABLE.COMB_CASE_NO(1, 2), 2);
-    EXPECT_EQ(DIST_LOAD_SETS.NUM_DLSETS, 0);
-
-    const PileGroupInput& g = PILE_GROUP_INPUT;
-    EXPECT_EQ(g.NUM_GROUPS_3D, 6);
-    EXPECT_EQ(g.NUM_GROUPS_2D, 0);
-    const int row1[10] = {2, 2, 1, 1, 0, 0, 1, 0, 2, 1};
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(g.GROUP3D_INT(1, k), row1[k - 1]) << k;
-    EXPECT_EQ(g.GROUP3D_INT(3, 9), 1);
-    EXPECT_EQ(g.GROUP3D_REAL_A(6, 7), 1.0);
-    EXPECT_EQ(g.GROUP3D_REAL_B(1, 2), -2.0);
-    EXPECT_EQ(g.GROUP3D_REAL_B(2, 3), 1.2);
-    EXPECT_EQ(g.GROUP3D_REAL_B(1, 4), 180.0);
-    EXPECT_EQ(g.GROUP3D_REAL_B(1, 5), 80.0);
-    EXPECT_EQ(g.GROUP3D_REAL_B(3, 5), 90.0);
-    EXPECT_EQ(PILE_PROPERTY_INPUT.PROP_NINC(1), 80);
-    EXPECT_EQ(PILE_PROPERTY_INPUT.PROP_LENGTH(1), 20.0);
-
-    const CrossSectionInput& x = CROSS_SECTION_INPUT;
-    EXPECT_EQ(x.NUM_CROSS_SECTIONS, 1);
-    EXPECT_EQ(x.XSEC_NAME(1), "PIPE 610 X 12.7");
-    EXPECT_EQ(x.XSEC_SHAPE(1), 1);
-    EXPECT_EQ(x.XSEC_NONLINEAR(1), 0);
-    EXPECT_EQ(x.XSEC_TAPERED(1), 0);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 1), 610.0);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 10), 23831.2);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 11), 1.06326E9);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 30), 1.06326E9);  // bottom = top
-
-    const SoilLayerInput& s = SOIL_LAYER_INPUT;
-    EXPECT_EQ(s.NUM_SOIL_LAYERS_IN, 3);
-    EXPECT_EQ(s.LAYER_SOIL_MODEL(1), 5);
-    EXPECT_EQ(s.LAYER_SOIL_MODEL(2), 8);
-    EXPECT_EQ(s.LAYER_SOIL_MODEL(3), 2);
-    EXPECT_EQ(s.LAYER_DATA(2, 1), 3.0);
-    EXPECT_EQ(s.LAYER_DATA(1, layer_value_column(1, 8)), 15.0);
-    EXPECT_EQ(s.LAYER_DATA(1, layer_value_column(2, 8)), 25.0);
-    EXPECT_EQ(s.LAYER_DATA(3, layer_value_column(2, 2)), 150.0);
-
-    const InputPyCurves& u = INPUT_PY_CURVES;
-    EXPECT_EQ(u.NUM_PY_SETS, 1);
-    EXPECT_EQ(u.PYSET_NCURVE(1, 0), 5);
-    EXPECT_EQ(u.PYSET_NCURVE(1, 3), 5);
-    EXPECT_EQ(u.PYSET_P(1, 2, 0), 1.5);
-    EXPECT_EQ(u.PYSET_P(1, 3, 5), 160.0);
-    EXPECT_EQ(u.PYSET_Y(1, 3, 5), 0.06);
-    EXPECT_EQ(u.PYSET_P(1, 5, 0), 30.0);
-    EXPECT_EQ(u.PYSET_P(1, 5, 5), 1600.0);
-    EXPECT_EQ(PY_CURVE_TABLE.PYC_NSETS, 0);  // set by the conversion
-    EXPECT_EQ(CURVE_GEN_LISTS.NUM_LS_GEN, 2);
-    EXPECT_EQ(CURVE_GEN_LISTS.LS_GEN_PILE(1), 3);
-    EXPECT_EQ(CURVE_GEN_LISTS.NUM_TR_GEN, 1);
-    EXPECT_EQ(CURVE_GEN_LISTS.TR_GEN_PILE(1), 3);
-    const SectionMphiInput& m = SECTION_MPHI_INPUT;
-    EXPECT_EQ(m.NUM_SEC_MPHI, 1);
-    EXPECT_EQ(m.SMPHI_ITEM_1(1), 1);
-    EXPECT_EQ(m.SMPHI_NPTS1(1, 0), 0);
-    EXPECT_EQ(m.SMPHI_ITEM_2(1), 1);  // direction 2 is read in three dimensions
-    EXPECT_EQ(m.SMPHI_NPTS2(1, 0), 0);
-    const PyModifierTable& f = PY_MODIFIER_TABLE;
-    EXPECT_EQ(f.NUM_PYMOD_SETS, 1);
-    EXPECT_EQ(f.PYMOD_NROWS(1), 3);
-    EXPECT_EQ(f.PYMOD_DEPTH(1, 2), 2.0);
-    EXPECT_EQ(f.PYMOD_PMULT(1, 2), 0.75);
+    EXPECT_EQ(PILE_GROUP_INPUT.NUM_GROUPS_2D, 0);
+    EXPECT_EQ(CURVE_FILE_OPTIONS.CURVE_FILE_PARAM, 0);  // no curve-file section
+    EXPECT_EQ(PY_CURVE_TABLE.PYC_NSETS, 0);             // set by the conversion
     const SoilMovementInput& v = SOIL_MOVEMENT_INPUT;
-    EXPECT_EQ(v.NUM_SOILMOVE_POINTS, 4);
-    EXPECT_EQ(v.SOILMOVE_DEPTH(3), 6.0);
-    EXPECT_EQ(v.SOILMOVE_Y(2), 0.04);
-    EXPECT_EQ(v.SOILMOVE_Z(2), 0.015);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(v.SOILMOVE_Y_INPUT(k), v.SOILMOVE_Y(k)) << k;
         EXPECT_EQ(v.SOILMOVE_Z_INPUT(k), v.SOILMOVE_Z(k)) << k;
     }
-    EXPECT_EQ(CURVE_FILE_OPTIONS.CURVE_FILE_PARAM, 0);  // no curve-file section
 
     convert();
 
-    // SI: lengths, coordinates and depths stay in metres; the section values
-    // go from millimetres (squared, to the fourth) to metres.
+    check_slots("example3d.inp", NUMBERS_3D, TEXTS_3D, true);
     EXPECT_EQ(PILE_GEOM.NPILE, 6);
-    EXPECT_EQ(CAP_DIMENSIONS(3), 1.2);
-    EXPECT_EQ(t.CASE_CONC_LOAD(2, 1, 7), -6.0);
-    EXPECT_EQ(t.CASE_CONC_LOAD(2, 1, 9), 0.5);
-    EXPECT_EQ(g.GROUP3D_REAL_B(1, 2), -2.0);
-    EXPECT_EQ(g.GROUP3D_REAL_B(1, 5), 80.0);
-    EXPECT_EQ(PILE_PROPERTY_INPUT.PROP_LENGTH(1), 20.0);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 1), 610.0 / 1000.0);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 2), 584.6 / 1000.0);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 19), 610.0 / 1000.0);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 10), 23831.2 / 1000.0 / 1000.0);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 11), 1.06326E9 / 1000.0 / 1000.0 / 1000.0 / 1000.0);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 12), 1.06326E9 / 1000.0 / 1000.0 / 1000.0 / 1000.0);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 29), 1.06326E9 / 1000.0 / 1000.0 / 1000.0 / 1000.0);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 9), 77.2E6);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 14), 1.64167E5);
-    EXPECT_EQ(x.XSEC_ELASTIC(1, 17), 200.0E6);
-    EXPECT_EQ(s.LAYER_DATA(2, 1), 3.0);
-    EXPECT_EQ(s.LAYER_DATA(1, layer_value_column(1, 1)), 18.0);
-    EXPECT_EQ(s.LAYER_DATA(3, layer_value_column(2, 2)), 150.0);
-    EXPECT_EQ(u.PYSET_P(1, 2, 0), 1.5);
     EXPECT_EQ(PY_CURVE_TABLE.PYC_NSETS, 1);
-    EXPECT_EQ(f.PYMOD_DEPTH(1, 2), 2.0);
-    EXPECT_EQ(v.SOILMOVE_DEPTH(3), 6.0);
-    EXPECT_EQ(v.SOILMOVE_Y(1), 0.05);
 
     finish();
     check_log_and_headers(HEADERS_3D,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(FlexibleCapRun, PlateFilesDoNotDependOnTheThreadCount) {
     std::vector<std::string> files[2];
     const char* names[] = {"run.pdk", "run.pkw", "run.pech", "run.pstp", "run.plog", "run.ptrc", "run.stat"};
     for (int k = 0; k < 2; ++k) {
-        setenv("ZORVA_NUM_PROCS", k == 0 ? "1" : "4", 1);
+        const ScopedEnv procs("ZORVA_NUM_PROCS", k == 0 ? "1" : "4");
         RunFolder folder;
         std::string text = flexible_example(1, "0.0 0.0 3 2 3.0E8 0.2");
         // Both load cases ask for the threads available.
@@ -107,7 +108,6 @@ TEST(FlexibleCapRun, PlateFilesDoNotDependOnTheThreadCount) {
         EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_COMPLETED);
         for (const char* n : names) files[k].push_back(folder.read_file(n));
     }
-    unsetenv("ZORVA_NUM_PROCS");
     for (std::size_t i = 0; i < files[0].size(); ++i) {
         EXPECT_FALSE(files[0][i].empty()) << names[i];
         EXPECT_EQ(files[0][i], files[1][i]) << names[i];

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -31,7 +32,7 @@ void values_after(const std::string& text, const std::string& title, std::size_t
 }  // namespace
 
 TEST(PointOfDefinitionRun, GivenDisplacementAndLoadsAtThePoint) {
-    setenv("ZORVA_NUM_PROCS", "8", 1);
+    const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
     std::string text = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/tests/runs/results2d.inp");
     const std::string options = "HORIZONTAL LOAD ABOVE THE CAP\n5 0 0 0 0 0 0 0\n";
     const std::string loads = "0.0 8000.0 0.0 0.0 0.0 0.0 -5.0 0.0 0.0\n0\n0\n";
@@ -70,5 +71,4 @@ TEST(PointOfDefinitionRun, GivenDisplacementAndLoadsAtThePoint) {
     EXPECT_NEAR(load_o[2], -24.0 * load_p[1], 0.02);
     EXPECT_NEAR(disp_o[2], disp_p[2], 1e-9);
     EXPECT_NEAR(disp_o[1] - 24.0 * disp_o[2], disp_p[1], 2e-7);
-    unsetenv("ZORVA_NUM_PROCS");
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 
@@ -30,31 +31,10 @@ namespace {
 const char* const FILES[] = {"run.out", "run.sum", "run.pdat", "run.stab"};
 const char* const EXPECTED[] = {"results2d.out", "results2d.sum", "results2d.pdat", "results2d.stab"};
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
-// Empty when equal; otherwise the first differing line and both versions.
-std::string first_difference(const std::string& got, const std::string& want) {
-    if (got == want) return "";
-    const std::vector<std::string> g = split_lines(got);
-    const std::vector<std::string> w = split_lines(want);
-    for (std::size_t i = 0; i < std::max(g.size(), w.size()); ++i) {
-        const std::string gl = i < g.size() ? g[i] : "<no line>";
-        const std::string wl = i < w.size() ? w[i] : "<no line>";
-        if (gl != wl)
-            return "first difference at line " + std::to_string(i + 1) + "\n  got:  [" + gl + "]\n  want: [" + wl + "]";
-    }
-    return "the files differ only in their line ends";
-}
-
 // The text without the lines that carry a time or a processor count.
 std::string without_time_lines(const std::string& text) {
     std::string out;
-    for (const std::string& line : split_lines(text))
+    for (const std::string& line : TEXT_LINES(text))
         if (line.find("Time") == std::string::npos && line.find("Processors") == std::string::npos) out += line + "\n";
     return out;
 }
@@ -63,7 +43,7 @@ std::string without_time_lines(const std::string& text) {
 // loading) set to `threads`.
 std::string with_threads(const std::string& input, int threads) {
     std::string out;
-    for (const std::string& line : split_lines(input)) {
+    for (const std::string& line : TEXT_LINES(input)) {
         if (line == "0 0 0 1 0 100 100")
             out += "0 0 " + std::to_string(threads) + " 1 0 100 100\n";
         else
@@ -104,7 +84,7 @@ TEST_F(Results2D, ReportsEqualTheCheckedFiles) {
     for (int k = 0; k < 4; ++k) {
         const std::string want = READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR "/tests/runs/expected/") + EXPECTED[k]);
         ASSERT_FALSE(want.empty()) << EXPECTED[k];
-        const std::string difference = first_difference(got[k], want);
+        const std::string difference = FIRST_DIFFERENCE(got[k], want);
         if (!difference.empty()) ADD_FAILURE() << EXPECTED[k] << ": " << difference;
     }
 }
@@ -116,7 +96,7 @@ TEST_F(Results2D, ReportsDoNotDependOnTheThreadCount) {
     for (int threads : {2, 4}) {
         const std::vector<std::string> many = run(with_threads(text, threads));
         for (int k = 0; k < 4; ++k) {
-            const std::string difference = first_difference(without_time_lines(many[k]), without_time_lines(one[k]));
+            const std::string difference = FIRST_DIFFERENCE(without_time_lines(many[k]), without_time_lines(one[k]));
             if (!difference.empty()) ADD_FAILURE() << threads << " threads, " << FILES[k] << ": " << difference;
         }
     }
@@ -127,7 +107,7 @@ TEST_F(Results2D, ReportsDoNotDependOnTheThreadCount) {
 // origin, equal TABLE L's load. The heads stand at X = 0, so only the
 // vertical force has an arm: the row's Y (-36 in and 36 in).
 TEST_F(Results2D, PileHeadForcesBalanceTheLoadOfEveryLoading) {
-    const std::vector<std::string> lines = split_lines(run(input())[2]);
+    const std::vector<std::string> lines = TEXT_LINES(run(input())[2]);
     const double row_y[2] = {-36.0, 36.0};
     const int piles_per_row = 3;
     int loadings = 0;

@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "support/pipe_pile_input.h"
 #include "support/run_folder.h"
+#include "zorva.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ NONE
 1 0
 )";
 
-const char* const SAND_3D_TAIL = R"(* LOAD COMBINATIONS
+const char* const SAND_3D_GROUP = R"(* LOAD COMBINATIONS
 0 0 0 0 0
 * DISTRIBUTED LOAD SETS
 0
@@ -71,37 +73,9 @@ const char* const SAND_3D_TAIL = R"(* LOAD COMBINATIONS
 2 2 1 0 0 0 0 0 1 1
 0.0 0.0 1.0 1.0 1.0 1.0 1.0
 0.0 0.0 0.0 0.0 90.0 0.0 0.0
-* PILE PROPERTIES
-1
-1 1
-40 20.0 1
-0.0 20.0 1
-* CROSS SECTIONS
-1
-1 1 1 0
-'PIPE 610 X 12.7'
-610.0 584.6 0.0 0.0 0.0 0.0 0.0 0.0
-77.2E6 23831.2 1.06326E9 1.06326E9 0.0 1.64167E5 1563.4 2466.5 200.0E6 0.0 0
-0 0 0.0 0 0
-NONE
-* SOIL LAYERS
-3
-1 8
-0.0 3.0
-2 9
-18.0 0.0 30.0 16300.0 0.0 0.0 0.0 0.0 0.0
-18.0 0.0 30.0 16300.0 0.0 0.0 0.0 0.0 0.0
-2 8
-3.0 12.0
-2 9
-10.0 0.0 33.0 16300.0 0.0 0.0 0.0 0.0 0.0
-10.0 0.0 35.0 16300.0 0.0 0.0 0.0 0.0 0.0
-3 2
-12.0 30.0
-2 9
-9.0 100.0 0.0 136000.0 0.0 0.007 0.0 0.0 0.0
-9.0 150.0 0.0 136000.0 0.0 0.007 0.0 0.0 0.0
-* LOAD-SETTLEMENT CURVES TO GENERATE
+)";
+
+const char* const SAND_3D_CURVES = R"(* LOAD-SETTLEMENT CURVES TO GENERATE
 1
 1
 * TORQUE-ROTATION CURVES TO GENERATE
@@ -130,8 +104,28 @@ std::string SAND_PILE_3D(const std::vector<EstimationCase>& cases) {
     std::ostringstream s;
     s << "ONE PIPE PILE IN SAND OVER CLAY\nSI UNITS\n* CONTROL PARAMETERS\n"
          "2 3 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0\n* PILE CAP\n6.0 4.0 1.2 0.0 0.0 0\n";
-    s << cases_section(cases, "1.0E-6 1.0E-7") << SAND_3D_TAIL;
+    s << cases_section(cases, "1.0E-6 1.0E-7") << SAND_3D_GROUP << PIPE_610_PILE(40) << SAND_OVER_CLAY_LAYERS()
+      << SAND_3D_CURVES;
     return s.str();
+}
+
+EstimationRun RUN_ESTIMATION(const std::string& input) {
+    RunFolder folder;
+    folder.write_file("run.inp", input);
+    folder.write_names(folder.default_names());
+    EstimationRun r;
+    r.status = IZORVA(ZORVA_REQUEST_CODE);
+    r.out = folder.read_file("run.out");
+    r.sum = folder.read_file("run.sum");
+    r.pdat = folder.read_file("run.pdat");
+    r.stat = folder.read_file("run.stat");
+    r.log = folder.read_file("run.log");
+    r.trace = folder.read_file("run.str");
+    r.capk = folder.read_file("run.capk");
+    r.ktr = folder.read_file("run.ktr");
+    r.eqk = folder.read_file("run.eqk");
+    r.flex = folder.read_file("run.fsc1");
+    return r;
 }
 
 std::vector<double> LINE_NUMBERS(const std::string& line) {
@@ -148,14 +142,6 @@ std::vector<double> LINE_NUMBERS(const std::string& line) {
             return {};
         }
     }
-    return out;
-}
-
-std::vector<std::string> TEXT_LINES(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) out.push_back(line);
     return out;
 }
 

@@ -28,12 +28,19 @@ std::string LINEAR_PILE_2D(const std::vector<EstimationCase>& cases, int increme
 // The three-dimensional pile (40 increments) with the load cases of CASES.
 std::string SAND_PILE_3D(const std::vector<EstimationCase>& cases);
 
+// The status of a whole run of INPUT in a fresh run folder and the files
+// the estimation tests read: results, summary, plot data, loading status,
+// runtime log, solver trace, the stiffness files and the flexibility scratch
+// file.
+struct EstimationRun {
+    int status = -1;
+    std::string out, sum, pdat, stat, log, trace, capk, ktr, eqk, flex;
+};
+EstimationRun RUN_ESTIMATION(const std::string& input);
+
 // The numbers of a line (all of its blank-separated words read as numbers;
 // empty when a word is no number).
 std::vector<double> LINE_NUMBERS(const std::string& line);
-
-// The lines of TEXT.
-std::vector<std::string> TEXT_LINES(const std::string& text);
 
 // Number of times NEEDLE occurs in TEXT.
 int COUNT_OF(const std::string& text, const std::string& needle);

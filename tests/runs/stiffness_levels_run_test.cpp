@@ -13,32 +13,9 @@
 
 #include "runs/stiffness_estimation_fixture.h"
 #include "support/run_file_values.h"
-#include "support/run_folder.h"
 #include "zorva.h"
 
 namespace {
-
-struct RunFiles {
-    int status = -1;
-    std::string out, sum, pdat, stat, log, capk, ktr, eqk;
-};
-
-RunFiles run(const std::string& input) {
-    RunFolder folder;
-    folder.write_file("run.inp", input);
-    folder.write_names(folder.default_names());
-    RunFiles r;
-    r.status = IZORVA(ZORVA_REQUEST_CODE);
-    r.out = folder.read_file("run.out");
-    r.sum = folder.read_file("run.sum");
-    r.pdat = folder.read_file("run.pdat");
-    r.stat = folder.read_file("run.stat");
-    r.log = folder.read_file("run.log");
-    r.capk = folder.read_file("run.capk");
-    r.ktr = folder.read_file("run.ktr");
-    r.eqk = folder.read_file("run.eqk");
-    return r;
-}
 
 // Levels followed by the twelve control values: method, target degree of
 // freedom, targets of degrees of freedom 1 to 6, accepted error in percent,
@@ -94,7 +71,7 @@ TEST(StiffnessLevelsRun, LoadLevelsOfALinearPileAgreeWithItsFlexibility) {
     flex.levels = {1.0};
     const EstimationCase levels =
         level_case({0.5, 1.0}, {0, 0, 0, 0, 0, 0, 0, 0, 1.0, 1, 0, 0}, "10000.0 10000.0 50000.0 0.0 0.0 0.0 0.0 0.0 0.0");
-    const RunFiles r = run(LINEAR_PILE_2D({flex, levels}));
+    const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D({flex, levels}));
     ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
 
     // The flexibility case's table (one level), then the two points.
@@ -170,7 +147,7 @@ TEST(StiffnessLevelsRun, LoadLevelsOfALinearPileAgreeWithItsFlexibility) {
 TEST(StiffnessLevelsRun, TargetDeflectionOnALinearPileIsMet) {
     const EstimationCase c = level_case({0.5, 1.0}, {1, 2, 0, 0.1, 0, 0, 0, 0, 1.0, 4, 0, 0},
                                         "0.0 10000.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
-    const RunFiles r = run(LINEAR_PILE_2D({c}));
+    const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D({c}));
     ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
     EXPECT_NE(r.stat.find("      STIFFNESS ESTIMATION, POINT :    1/   2 FACTOR :      0.50000\n"
                           "      STIFFNESS ESTIMATION, ITER :     0 FACTOR :      0.00000\n"
@@ -207,7 +184,7 @@ TEST(StiffnessLevelsRun, TargetDeflectionOnALinearPileIsMet) {
 TEST(StiffnessLevelsRun, RotationTargetOfTwoDimensionsIsTheSixthValue) {
     const EstimationCase c = level_case({1.0}, {1, 6, 0, 0, 0, 0, 0, -0.001, 1.0, 4, 0, 0},
                                         "0.0 10000.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
-    const RunFiles r = run(LINEAR_PILE_2D({c}));
+    const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D({c}));
     ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
     const std::vector<double> disp = LINE_VALUES_AFTER(r.pdat, "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
     ASSERT_EQ(disp.size(), 3u);
@@ -239,7 +216,7 @@ TEST(StiffnessLevelsRun, UnusableControlValuesAreRefused) {
         {{1, 2, 0, 0.1, 0, 0, 0, 0, 1.0, 0.5, 0, 0}, ZORVA_STATUS_INPUT_VALUE, "IS 0; THE TARGET DEFLECTION"},
     };
     for (const Case& c : cases) {
-        const RunFiles r = run(LINEAR_PILE_2D({level_case({1.0}, c.control)}));
+        const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D({level_case({1.0}, c.control)}));
         EXPECT_EQ(r.status, c.status) << c.why;
         EXPECT_NE(r.log.find("CONTROL VALUES OF THE LEVELS OF LOAD CASE 1: "), std::string::npos) << r.log;
         EXPECT_NE(r.log.find(c.why), std::string::npos) << c.why << "\n" << r.log;
@@ -253,8 +230,8 @@ TEST(StiffnessLevelsRun, UnusableControlValuesAreRefused) {
 // instead of a search without target.
 TEST(StiffnessLevelsRun, ControlValuesLeftByAnEarlierCaseAreChecked) {
     EstimationCase second = level_case({1.0}, {});
-    const RunFiles r =
-        run(LINEAR_PILE_2D({level_case({0.5, 1.0}, {0, 0, 0, 0, 0, 0, 0, 0, 1.0, 1, 0, 0}), second}));
+    const EstimationRun r =
+        RUN_ESTIMATION(LINEAR_PILE_2D({level_case({0.5, 1.0}, {0, 0, 0, 0, 0, 0, 0, 0, 1.0, 1, 0, 0}), second}));
     EXPECT_EQ(r.status, ZORVA_STATUS_INPUT_OPTION) << r.log;
     EXPECT_NE(r.log.find("CONTROL VALUES OF THE LEVELS OF LOAD CASE 2:\n"
                          "     THE TARGET DEGREE OF FREEDOM (CONTROL VALUE 2) OF THE TARGET DEFLECTION METHOD IS 0; IT MUST BE 1 TO 6"),
@@ -269,7 +246,7 @@ TEST(StiffnessLevelsRun, ControlValuesLeftByAnEarlierCaseAreChecked) {
 // single run of point 1 is at factor 0, where the pile carries nothing.)
 TEST(StiffnessLevelsRun, OneRunPerPointIsAcceptedWithItsStiffness) {
     for (const double method : {1.0, 2.0}) {
-        const RunFiles r = run(LINEAR_PILE_2D({level_case({1.0}, {method, 2, 0, 0.1, 0, 0, 0, 0, 1.0, 1, 0, 0})}));
+        const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D({level_case({1.0}, {method, 2, 0, 0.1, 0, 0, 0, 0, 1.0, 1, 0, 0})}));
         ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
         const auto k = point_matrices(r.pdat, 3);
         ASSERT_EQ(k.size(), 1u) << method;
@@ -289,7 +266,7 @@ TEST(StiffnessLevelsRun, OneRunPerPointIsAcceptedWithItsStiffness) {
 // accepted error, so that no run is accepted before the last): the runs go
 // on, the history stops at 20 and the runtime log says so once per point.
 TEST(StiffnessLevelsRun, SearchLongerThanItsHistory) {
-    const RunFiles r = run(LINEAR_PILE_2D({level_case({1.0}, {1, 2, 0, 0.1, 0, 0, 0, 0, -1.0, 23, 0, 0})}, 10));
+    const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D({level_case({1.0}, {1, 2, 0, 0.1, 0, 0, 0, 0, -1.0, 23, 0, 0})}, 10));
     ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
     EXPECT_EQ(COUNT_OF(r.log, "     STIFFNESS ESTIMATION, HISTORY FULL:  20 RUNS KEPT, LATER RUNS NOT KEPT\n"), 1);
     EXPECT_EQ(COUNT_OF(r.stat, "      STIFFNESS ESTIMATION, ITER :"), 23);
@@ -303,8 +280,8 @@ TEST(StiffnessLevelsRun, OneAndEightThreadsWriteTheSameFiles) {
     EstimationCase one = level_case({0.5, 1.0}, {1, 2, 0, 0.1, 0, 0, 0, 0, 1.0, 4, 0, 0});
     EstimationCase eight = one;
     eight.threads = 8;
-    const RunFiles a = run(LINEAR_PILE_2D({one}, 20));
-    const RunFiles b = run(LINEAR_PILE_2D({eight}, 20));
+    const EstimationRun a = RUN_ESTIMATION(LINEAR_PILE_2D({one}, 20));
+    const EstimationRun b = RUN_ESTIMATION(LINEAR_PILE_2D({eight}, 20));
     unsetenv("ZORVA_NUM_PROCS");
     ASSERT_EQ(a.status, ZORVA_STATUS_COMPLETED) << a.log;
     ASSERT_EQ(b.status, ZORVA_STATUS_COMPLETED) << b.log;
@@ -322,7 +299,7 @@ TEST(StiffnessLevelsRun, ThreeDimensionalLevels) {
     c.options = "0 11 0 0 0 0 0 0";
     c.load = "500.0 50.0 0.0 30.0 0.0 0.0 0.0 0.0 0.0";
     c.levels = levels_with({0.5, 1.0}, {0, 0, 0, 0, 0, 0, 0, 0, 1.0, 1, 1, 0});
-    const RunFiles r = run(SAND_PILE_3D({c}));
+    const EstimationRun r = RUN_ESTIMATION(SAND_PILE_3D({c}));
     ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
     const auto k = point_matrices(r.pdat, 6);
     ASSERT_EQ(k.size(), 2u);
@@ -346,7 +323,7 @@ TEST(StiffnessLevelsRun, ThreeDimensionalLevels) {
 // refused nor followed; the points get their matrices.
 TEST(StiffnessLevelsRun, LoadLevelsIgnoreTheirTargetValues) {
     for (const double dof : {7.0, 4.0}) {
-        const RunFiles r = run(LINEAR_PILE_2D({level_case({1.0}, {0, dof, 0, 0.1, 0, 0, 0, 0, 1.0, 1, 0, 0})}, 10));
+        const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D({level_case({1.0}, {0, dof, 0, 0.1, 0, 0, 0, 0, 1.0, 1, 0, 0})}, 10));
         ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
         EXPECT_EQ(point_matrices(r.pdat, 3).size(), 1u) << dof;
     }
@@ -360,7 +337,7 @@ TEST(StiffnessLevelsRun, ThreeDimensionalTargetDeflection) {
     c.options = "0 11 0 0 0 0 0 0";
     c.load = "500.0 50.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0";
     c.levels = levels_with({0.5, 1.0}, {1, 2, 0, 0.004, 0, 0, 0, 0, 1.0, 6, 0, 0});
-    const RunFiles r = run(SAND_PILE_3D({c}));
+    const EstimationRun r = RUN_ESTIMATION(SAND_PILE_3D({c}));
     ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
     EXPECT_EQ(point_matrices(r.pdat, 6).size(), 2u);
     EXPECT_EQ(COUNT_OF(r.stat, "    1 ANALYSIS COMPLETED\n"), 3);
@@ -383,7 +360,7 @@ TEST(StiffnessLevelsRun, PointsWithoutSolutionAreMarked) {
     EstimationCase c = level_case({0.5, 1.0}, {0, 0, 0, 0, 0, 0, 0, 0, 1.0, 1, 0, 0});
     c.max_cap_iter = 2;
     c.min_increment = "0.6";
-    const RunFiles r = run(LINEAR_PILE_2D({c}, 10));
+    const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D({c}, 10));
     ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
     EXPECT_NE(r.pdat.find("\n       -1   N:    1  FACTOR :    0.5000\n       -1   N:    2  FACTOR :    1.0000\n"),
               std::string::npos)

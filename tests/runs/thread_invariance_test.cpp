@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "support/pipe_pile_input.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -47,37 +49,7 @@ std::string group_input(int threads) {
               << 90.0 - b << " 0.0 0.0\n";
         }
     }
-    s << R"(* PILE PROPERTIES
-1
-1 1
-40 20.0 1
-0.0 20.0 1
-* CROSS SECTIONS
-1
-1 1 1 0
-'PIPE 610 X 12.7'
-610.0 584.6 0.0 0.0 0.0 0.0 0.0 0.0
-77.2E6 23831.2 1.06326E9 1.06326E9 0.0 1.64167E5 1563.4 2466.5 200.0E6 0.0 0
-0 0 0.0 0 0
-NONE
-* SOIL LAYERS
-3
-1 8
-0.0 3.0
-2 9
-18.0 0.0 30.0 16300.0 0.0 0.0 0.0 0.0 0.0
-18.0 0.0 30.0 16300.0 0.0 0.0 0.0 0.0 0.0
-2 4
-3.0 12.0
-2 9
-10.0 0.0 33.0 16300.0 0.0 0.0 0.0 0.0 0.0
-10.0 0.0 35.0 16300.0 0.0 0.0 0.0 0.0 0.0
-3 2
-12.0 30.0
-2 9
-9.0 100.0 0.0 136000.0 0.0 0.007 0.0 0.0 0.0
-9.0 150.0 0.0 136000.0 0.0 0.007 0.0 0.0 0.0
-* LOAD-SETTLEMENT CURVES TO GENERATE
+    s << PIPE_610_PILE(40) << SAND_OVER_CLAY_LAYERS(4) << R"(* LOAD-SETTLEMENT CURVES TO GENERATE
 1
 1
 * TORQUE-ROTATION CURVES TO GENERATE
@@ -132,7 +104,7 @@ void expect_same_files(const Files& one, const Files& many) {
 TEST(ThreadInvariance, EveryFileIsTheSameForOneTwoFourAndEightThreads) {
     // Eight processors as far as the thread-count rule knows, whatever the
     // machine: the loadings ask for 1, 2, 4 and 8.
-    setenv("ZORVA_NUM_PROCS", "8", 1);
+    const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
     const Files one = run(1);
     ASSERT_EQ(one.status, ZORVA_STATUS_COMPLETED) << one.texts.size();
     // The reduction factors were estimated and the piles analysed in both
@@ -193,7 +165,6 @@ TEST(ThreadInvariance, PileWarningsAreTheSameForOneTwoFourAndEightThreads) {
             expect_same_files(one, many);
         }
     }
-    unsetenv("ZORVA_NUM_PROCS");
 }
 
 }  // namespace

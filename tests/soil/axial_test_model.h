@@ -28,6 +28,7 @@
 #include "model/soil_profile.h"
 #include "model/solver_status_words.h"
 #include "report/unit_labels.h"
+#include "support/input_layer.h"
 
 struct AxialTestLayer {
     int code;
@@ -57,19 +58,9 @@ inline void AXIAL_TEST_SOIL(const std::vector<AxialTestLayer>& layers) {
     in.NUM_SOIL_LAYERS_IN = int(layers.size());
     for (int L = 1; L <= in.NUM_SOIL_LAYERS_IN; ++L) {
         const AxialTestLayer& s = layers[L - 1];
-        in.LAYER_SOIL_MODEL(L) = s.code;
-        in.LAYER_NROWS(L) = 2;
-        in.LAYER_NVALS(L) = 9;
-        in.LAYER_DATA(L, 1) = s.top;
-        in.LAYER_DATA(L, 2) = s.bottom;
-        const double rows[2][4] = {{s.gamma_top, s.c_top, s.phi_top, s.e50_top},
-                                   {s.gamma_bot, s.c_bot, s.phi_bot, s.e50_bot}};
-        for (int r = 1; r <= 2; ++r) {
-            in.LAYER_DATA(L, layer_value_column(r, 1)) = rows[r - 1][0];
-            in.LAYER_DATA(L, layer_value_column(r, 2)) = rows[r - 1][1];
-            in.LAYER_DATA(L, layer_value_column(r, 3)) = rows[r - 1][2];
-            in.LAYER_DATA(L, layer_value_column(r, 6)) = rows[r - 1][3];
-        }
+        SET_INPUT_LAYER(L, s.code, s.top, s.bottom,
+                        {{1, s.gamma_top, s.gamma_bot}, {2, s.c_top, s.c_bot}, {3, s.phi_top, s.phi_bot},
+                         {6, s.e50_top, s.e50_bot}});
     }
     BUILD_SOIL_PROFILE();
 }

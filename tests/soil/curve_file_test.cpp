@@ -29,6 +29,7 @@
 #include "report/unit_labels.h"
 #include "soil/curve_file_reader.h"
 #include "soil/curve_file_reference.h"
+#include "support/input_layer.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 
@@ -48,19 +49,9 @@ void set_soil(const std::vector<Layer>& layers) {
     in.NUM_SOIL_LAYERS_IN = int(layers.size());
     for (int L = 1; L <= in.NUM_SOIL_LAYERS_IN; ++L) {
         const Layer& s = layers[L - 1];
-        in.LAYER_SOIL_MODEL(L) = s.code;
-        in.LAYER_NROWS(L) = 2;
-        in.LAYER_NVALS(L) = 9;
-        in.LAYER_DATA(L, 1) = s.top;
-        in.LAYER_DATA(L, 2) = s.bottom;
-        for (int r = 1; r <= 2; ++r) {
-            in.LAYER_DATA(L, layer_value_column(r, 1)) = s.gamma;
-            in.LAYER_DATA(L, layer_value_column(r, 2)) = s.smax[r - 1];
-            in.LAYER_DATA(L, layer_value_column(r, 3)) = s.phi[r - 1];
-            in.LAYER_DATA(L, layer_value_column(r, 4)) = s.k[r - 1];
-            in.LAYER_DATA(L, layer_value_column(r, 8)) = s.side[r - 1];
-            in.LAYER_DATA(L, layer_value_column(r, 9)) = s.tip[r - 1];
-        }
+        SET_INPUT_LAYER(L, s.code, s.top, s.bottom,
+                        {{1, s.gamma, s.gamma}, {2, s.smax[0], s.smax[1]}, {3, s.phi[0], s.phi[1]}, {4, s.k[0], s.k[1]},
+                         {8, s.side[0], s.side[1]}, {9, s.tip[0], s.tip[1]}});
     }
     BUILD_SOIL_PROFILE();
 }

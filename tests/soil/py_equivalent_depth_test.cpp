@@ -32,6 +32,7 @@
 #include "model/py_layer_integrals.h"
 #include "soil/lateral/py_equivalent_depth.h"
 #include "soil/py_frame_fixture.h"
+#include "support/input_layer.h"
 
 namespace {
 
@@ -217,17 +218,9 @@ protected:
         const double rows[2][7] = {{0.0, 100.0, 0.03, 2.0, 0.02, 0.5, 1.0},
                                    {100.0, 400.0, 0.035, c2, 0.005, 0.5, 0.0}};
         for (int L = 1; L <= 2; ++L) {
-            in.LAYER_SOIL_MODEL(L) = L == 1 ? 1 : code2;
-            in.LAYER_NROWS(L) = 2;
-            in.LAYER_NVALS(L) = 9;
-            in.LAYER_DATA(L, 1) = rows[L - 1][0];
-            in.LAYER_DATA(L, 2) = rows[L - 1][1];
-            for (int r = 1; r <= 2; ++r) {
-                in.LAYER_DATA(L, layer_value_column(r, 1)) = rows[L - 1][2];
-                in.LAYER_DATA(L, layer_value_column(r, 2)) = rows[L - 1][3];
-                in.LAYER_DATA(L, layer_value_column(r, 6)) = rows[L - 1][4];
-                in.LAYER_DATA(L, layer_value_column(r, 7)) = rows[L - 1][5];
-            }
+            const double* v = rows[L - 1];
+            SET_INPUT_LAYER(L, L == 1 ? 1 : code2, v[0], v[1],
+                            {{1, v[2], v[2]}, {2, v[3], v[3]}, {6, v[4], v[4]}, {7, v[5], v[5]}});
         }
         BUILD_SOIL_PROFILE();
         PILE_GEOM.NPILE = 1;

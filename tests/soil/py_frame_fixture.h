@@ -31,6 +31,7 @@
 #include "model/station_arrays.h"
 #include "report/unit_labels.h"
 #include "soil/lateral/eval_py_curves.h"
+#include "support/input_layer.h"
 
 struct PyLayerSpec {
     int code;
@@ -59,17 +60,8 @@ void PY_TEST_SOIL(const PyLayerSpec (&layers)[N]) {
     in.NUM_SOIL_LAYERS_IN = N;
     for (int L = 1; L <= N; ++L) {
         const PyLayerSpec& s = layers[L - 1];
-        in.LAYER_SOIL_MODEL(L) = s.code;
-        in.LAYER_NROWS(L) = 2;
-        in.LAYER_NVALS(L) = 9;
-        in.LAYER_DATA(L, 1) = s.top;
-        in.LAYER_DATA(L, 2) = s.bottom;
-        in.LAYER_DATA(L, layer_value_column(1, 1)) = s.gamma_top;
-        in.LAYER_DATA(L, layer_value_column(2, 1)) = s.gamma_bot;
-        in.LAYER_DATA(L, layer_value_column(1, 2)) = s.strength_top;
-        in.LAYER_DATA(L, layer_value_column(2, 2)) = s.strength_bot;
-        in.LAYER_DATA(L, layer_value_column(1, 4)) = s.k_top;
-        in.LAYER_DATA(L, layer_value_column(2, 4)) = s.k_bot;
+        SET_INPUT_LAYER(L, s.code, s.top, s.bottom,
+                        {{1, s.gamma_top, s.gamma_bot}, {2, s.strength_top, s.strength_bot}, {4, s.k_top, s.k_bot}});
     }
     BUILD_SOIL_PROFILE();
 }

@@ -14,6 +14,7 @@
 #include "model/py_requests.h"
 #include "soil/lateral/py_generators.h"
 #include "soil/py_frame_fixture.h"
+#include "support/input_layer.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 
@@ -36,18 +37,9 @@ void rock_soil(const RockLayer (&layers)[N]) {
     in.NUM_SOIL_LAYERS_IN = N;
     for (int L = 1; L <= N; ++L) {
         const RockLayer& s = layers[L - 1];
-        in.LAYER_SOIL_MODEL(L) = s.code;
-        in.LAYER_NROWS(L) = 2;
-        in.LAYER_NVALS(L) = 9;
-        in.LAYER_DATA(L, 1) = s.top;
-        in.LAYER_DATA(L, 2) = s.bottom;
-        for (int r = 1; r <= 2; ++r) {
-            in.LAYER_DATA(L, layer_value_column(r, 1)) = s.gamma;
-            in.LAYER_DATA(L, layer_value_column(r, 2)) = r == 1 ? s.qu_top : s.qu_bot;
-            in.LAYER_DATA(L, layer_value_column(r, 5)) = r == 1 ? s.er_top : s.er_bot;
-            in.LAYER_DATA(L, layer_value_column(r, 6)) = s.krm;
-            in.LAYER_DATA(L, layer_value_column(r, 7)) = s.rqd;
-        }
+        SET_INPUT_LAYER(L, s.code, s.top, s.bottom,
+                        {{1, s.gamma, s.gamma}, {2, s.qu_top, s.qu_bot}, {5, s.er_top, s.er_bot}, {6, s.krm, s.krm},
+                         {7, s.rqd, s.rqd}});
     }
     BUILD_SOIL_PROFILE();
 }

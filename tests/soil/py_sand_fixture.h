@@ -14,6 +14,7 @@
 #include "model/py_requests.h"
 #include "soil/lateral/py_generators.h"
 #include "soil/py_frame_fixture.h"
+#include "support/input_layer.h"
 
 namespace py_sand_test {
 
@@ -43,17 +44,8 @@ protected:
         SoilLayerInput& in = SOIL_LAYER_INPUT;
         NUM_TEST_LAYERS = std::max(NUM_TEST_LAYERS, L);
         in.NUM_SOIL_LAYERS_IN = NUM_TEST_LAYERS;
-        in.LAYER_SOIL_MODEL(L) = code;
-        in.LAYER_NROWS(L) = 2;
-        in.LAYER_NVALS(L) = 9;
-        in.LAYER_DATA(L, 1) = top;
-        in.LAYER_DATA(L, 2) = bottom;
-        for (int r = 1; r <= 2; ++r) {
-            in.LAYER_DATA(L, layer_value_column(r, 1)) = gamma;
-            in.LAYER_DATA(L, layer_value_column(r, 2)) = strength;
-            in.LAYER_DATA(L, layer_value_column(r, 3)) = phi_deg;
-            in.LAYER_DATA(L, layer_value_column(r, 4)) = k;
-        }
+        SET_INPUT_LAYER(L, code, top, bottom,
+                        {{1, gamma, gamma}, {2, strength, strength}, {3, phi_deg, phi_deg}, {4, k, k}});
         BUILD_SOIL_PROFILE();
     }
 

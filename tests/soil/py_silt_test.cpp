@@ -16,6 +16,7 @@
 #include "soil/lateral/py_generators.h"
 #include "soil/lateral/py_silt.h"
 #include "soil/py_frame_fixture.h"
+#include "support/input_layer.h"
 #include "support/run_folder.h"
 #include "zorva.h"
 
@@ -77,18 +78,9 @@ void silt_soil(const SiltLayer (&layers)[N]) {
     in.NUM_SOIL_LAYERS_IN = N;
     for (int L = 1; L <= N; ++L) {
         const SiltLayer& s = layers[L - 1];
-        in.LAYER_SOIL_MODEL(L) = s.code;
-        in.LAYER_NROWS(L) = 2;
-        in.LAYER_NVALS(L) = 9;
-        in.LAYER_DATA(L, 1) = s.top;
-        in.LAYER_DATA(L, 2) = s.bottom;
-        for (int r = 1; r <= 2; ++r) {
-            const bool top = r == 1;
-            in.LAYER_DATA(L, layer_value_column(r, 1)) = top ? s.gamma_top : s.gamma_bot;
-            in.LAYER_DATA(L, layer_value_column(r, 2)) = top ? s.c_top : s.c_bot;
-            in.LAYER_DATA(L, layer_value_column(r, 3)) = top ? s.phi_top : s.phi_bot;
-            in.LAYER_DATA(L, layer_value_column(r, 4)) = top ? s.k_top : s.k_bot;
-        }
+        SET_INPUT_LAYER(L, s.code, s.top, s.bottom,
+                        {{1, s.gamma_top, s.gamma_bot}, {2, s.c_top, s.c_bot}, {3, s.phi_top, s.phi_bot},
+                         {4, s.k_top, s.k_bot}});
     }
     BUILD_SOIL_PROFILE();
 }

@@ -32,6 +32,7 @@
 #include "model/py_layer_integrals.h"
 #include "model/py_requests.h"
 #include "soil/py_frame_fixture.h"
+#include "support/input_layer.h"
 #include "support/run_folder.h"
 
 namespace {
@@ -52,18 +53,8 @@ void soil(const ClayLayer (&layers)[N]) {
     in.NUM_SOIL_LAYERS_IN = N;
     for (int L = 1; L <= N; ++L) {
         const ClayLayer& s = layers[L - 1];
-        in.LAYER_SOIL_MODEL(L) = s.code;
-        in.LAYER_NROWS(L) = 2;
-        in.LAYER_NVALS(L) = 9;
-        in.LAYER_DATA(L, 1) = s.top;
-        in.LAYER_DATA(L, 2) = s.bottom;
-        for (int r = 1; r <= 2; ++r) {
-            in.LAYER_DATA(L, layer_value_column(r, 1)) = s.gamma;
-            in.LAYER_DATA(L, layer_value_column(r, 2)) = s.c;
-            in.LAYER_DATA(L, layer_value_column(r, 4)) = s.k;
-            in.LAYER_DATA(L, layer_value_column(r, 6)) = s.e50;
-            in.LAYER_DATA(L, layer_value_column(r, 7)) = s.J;
-        }
+        SET_INPUT_LAYER(L, s.code, s.top, s.bottom,
+                        {{1, s.gamma, s.gamma}, {2, s.c, s.c}, {4, s.k, s.k}, {6, s.e50, s.e50}, {7, s.J, s.J}});
     }
     BUILD_SOIL_PROFILE();
 }

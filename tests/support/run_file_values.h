@@ -1,6 +1,7 @@
 // Values read back from the text files of a whole run.
 #pragma once
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,4 +32,27 @@ inline std::string WITHOUT_TIME_LINES(const std::string& text) {
         out += line + "\n";
     }
     return out;
+}
+
+// The lines of TEXT.
+inline std::vector<std::string> TEXT_LINES(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// Empty when the texts are equal; otherwise the first differing line with
+// its number and both versions.
+inline std::string FIRST_DIFFERENCE(const std::string& got, const std::string& want) {
+    if (got == want) return "";
+    const std::vector<std::string> g = TEXT_LINES(got);
+    const std::vector<std::string> w = TEXT_LINES(want);
+    for (std::size_t i = 0; i < std::max(g.size(), w.size()); ++i) {
+        const std::string gl = i < g.size() ? g[i] : "<no line>";
+        const std::string wl = i < w.size() ? w[i] : "<no line>";
+        if (gl != wl)
+            return "first difference at line " + std::to_string(i + 1) + "\n  got:  [" + gl + "]\n  want: [" + wl + "]";
+    }
+    return "the files differ only in their line ends";
 }

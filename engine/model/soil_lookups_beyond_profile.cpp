@@ -1,4 +1,4 @@
-#include "model/soil_lookups_warnings.h"
+#include "model/soil_lookups_beyond_profile.h"
 
 #include <mutex>
 #include <string_view>
