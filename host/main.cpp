@@ -7,6 +7,7 @@
 #include "options.h"
 #include "run_folder.h"
 #include "run_monitor.h"
+#include "wait_policy.h"
 
 #include <csignal>
 #include <cstdio>
@@ -87,6 +88,7 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+  zorva_host::apply_engine_wait_policy(argv);
   // A report that grows past the file-size limit (ulimit -f) makes its write
   // fail, which the engine reports (status 41), rather than ending the host.
   std::signal(SIGXFSZ, SIG_IGN);

@@ -11,20 +11,31 @@
 //     keeps them, and the banded solve of each bending plane) measured in
 //     the same process on a pile of the model, and the kernel with the
 //     curves prepared anew;
+//   - the balance of the static division of the piles among the threads;
+//   - the machine's ceiling: 2, 4 and 8 independent single-thread copies of
+//     the bare kernel in processes of their own, against one copy alone;
 //   - for the 400-pile model the wall time of its loadings at 1, 2, 4 and 8
 //     threads (the fastest of three runs of each) and the parallel
 //     efficiency T1 / (n Tn), of the load case
 //     (whose time holds the reading and echo of the input) and of the two
-//     combinations (the analysis alone);
+//     combinations (the analysis alone), also as a fraction of the ceiling;
 //   - the 2500-pile run's loadings scaled to the largest model the program
-//     accepts (100 load cases and 100 combinations).
+//     accepts (100 load cases and 100 combinations);
+//   - the 2500-pile load case while another process runs the same model,
+//     with the default thread count and with one processor.
 //
-// zorva_scale [--quick] [--keep DIR] [--side N]: --quick runs the small models
-// only; --side N runs the 3D grid of N x N piles alone (its load case), to
-// time one loading of a size.
+// zorva_scale [--quick] [--keep DIR] [--side N] [--policies]: --quick runs the
+// small models only; --side N runs the 3D grid of N x N piles alone (its load
+// case), to time one loading of a size; --policies compares wait policies
+// of the threading runtime (OMP_WAIT_POLICY, GOMP_SPINCOUNT), each in a fresh
+// process of this program;
+// --write-input N FILE writes the input of the 3D grid of N x N piles (load
+// case and two combinations, threads automatic) to FILE and ends, for runs
+// through the host program.
 #include <omp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,7 +54,9 @@
 #include "fileio/clock.h"
 #include "group/fvec.h"
 #include "group/fvec2d.h"
+#include "model/current_loading_control.h"
 #include "model/input_control_record.h"
+#include "model/pile_group_input.h"
 #include "model/pile_geom.h"
 #include "model/pile_section_lookups.h"
 #include "model/pile_sections.h"
@@ -52,6 +65,8 @@
 #include "pile/lateral_pile_work.h"
 #include "pile/lateral_plane.h"
 #include "scale/grid_model.h"
+#include "scale/kernel.h"
+#include "wait_policy.h"
 #include "soil/lateral/eval_py_curves.h"
 #include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
@@ -69,7 +84,18 @@ struct alignas(64) ThreadCount {
 constexpr int MAX_THREAD_SLOTS = 256;
 ThreadCount g_counts[MAX_THREAD_SLOTS];
 
-ThreadCount& my_slot() { return g_counts[std::min(omp_get_thread_num(), MAX_THREAD_SLOTS - 1)]; }
+std::atomic<int> g_next_slot{0};
+// Each thread of the child counts in a slot of its own, taken at its first
+// pile analysis.
+ThreadCount& my_slot() {
+    thread_local int slot = std::min(g_next_slot.fetch_add(1), MAX_THREAD_SLOTS - 1);
+    return g_counts[slot];
+}
+
+// Lateral iterations of each pile's analyses (a measure of its work that
+// does not depend on the machine's load), for the balance of the static
+// division of the piles among the threads.
+std::vector<long long> g_pile_iterations(MAX_GROUP_ROWS + 1, 0);
 
 void COUNTED_PILE_3D(const int& PILE, FArray<double, 6>& F, const FArray<double, 6>& UH, int& STATUS) {
     ThreadCount& c = my_slot();
@@ -78,6 +104,7 @@ void COUNTED_PILE_3D(const int& PILE, FArray<double, 6>& F, const FArray<double,
     ANALYZE_PILE_3D(PILE, F, UH, STATUS);
     c.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     c.iterations += LATERAL_PILE_WORK.ITERATIONS - it0;
+    g_pile_iterations[std::size_t(PILE)] += LATERAL_PILE_WORK.ITERATIONS - it0;
     ++c.analyses;
 }
 
@@ -89,6 +116,7 @@ void COUNTED_PILE_2D(const int& PILE, const HeadDisp2D& UL, const HeadTransform2
     ANALYZE_PILE_2D(PILE, UL, T, Q, V, M, STATUS);
     c.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     c.iterations += LATERAL_PILE_WORK.ITERATIONS - it0;
+    g_pile_iterations[std::size_t(PILE)] += LATERAL_PILE_WORK.ITERATIONS - it0;
     ++c.analyses;
 }
 
@@ -100,52 +128,39 @@ struct ChildResult {
     double run_seconds = 0.0;   // wall time of IZORVA
     double kernel_ns = 0.0;     // bare kernel of one iteration, curves prepared
     double fresh_kernel_ns = 0.0;  // the same with every station's curve prepared anew
+    double busiest = 0.0;  // the busiest thread's lateral iterations over the mean
+    // The machine's ceiling: the prepared kernel alone (copies_ns[0]), then
+    // 2, 4 and 8 copies at once (their times one after another).
+    double copies_ns[1 + 2 + 4 + 8] = {};
 };
 
-// The bare kernel of one lateral iteration of pile 1 of the model just run:
-// the p-y curves of every station at a deflection profile, and the banded
-// solve of each bending plane with the springs found. Single thread. With
-// PREPARED the curves are evaluated as a pile analysis evaluates them from
-// its second iteration on (prepared once, kept over the iterations); without
-// it every evaluation prepares them anew.
-double bare_kernel_ns(int dim, bool prepared) {
-    const int p = 1;
-    const int t = PILE_GEOM.PILE_PROPERTY(p);
-    const int n = PILE_SECTIONS.SECT_TYPE_INCREMENTS(t);
-    const double h = INCREMENT_LENGTH(t);
-    static PyStationVector Y, ES, MOVE1, MOVE2, ESMOVE, P;
-    static LateralPlane plane;
-    CLEAR_LATERAL_PLANE(plane, n);
-    for (int s = 0; s <= n + 3; ++s) plane.EI(s) = SECT_EIZ_AT(p, t, STATION_AXIAL_POS(p, std::clamp(s, 1, n + 1)));
-    const double head_deflection = 0.01;  // m
-    for (int s = 1; s <= n + 1; ++s) Y(s) = head_deflection * (1.0 - double(s - 1) / n);
-    PlaneHead head;
-    head.code = HEAD_FIXED;
-    head.yt = head_deflection;
-    int status = 0;
-    const int planes = dim == 3 ? 2 : 1;
-    double sink = 0.0;
-    long long runs = 0;
-    std::unique_ptr<PyStationCacheScope> scope;
-    if (prepared) {
-        scope = std::make_unique<PyStationCacheScope>(p);
-        EVAL_PY_CURVES(t, status, p, p, Y, ES, MOVE1, MOVE2, ESMOVE, P);
+// What a child does besides running the model.
+struct RunOptions {
+    int procs = 0;          // the host's --threads (ZORVA_THREADS; 0 = not given)
+    bool kernel = true;     // time the bare kernel after the run
+    bool ceiling = false;   // time 1, 2, 4 and 8 independent copies of the kernel after the run
+};
+constexpr int CEILING_COPIES[] = {2, 4, 8};
+constexpr double CEILING_SECONDS = 1.0;
+
+// The busiest thread's lateral iterations over the mean, for the static
+// division of the piles among THREADS threads that the pile loops make.
+double busiest_share(int npile, int threads) {
+    if (threads < 1 || npile < 1) return 0.0;
+    double total = 0.0, most = 0.0;
+    for (int t = 0; t < threads; ++t) {
+        int lo = 0, hi = -1;
+        // The division of the static schedule: contiguous blocks in order,
+        // the first (npile mod threads) threads one pile more.
+        const int q = npile / threads, r = npile % threads;
+        lo = 1 + t * q + std::min(t, r);
+        hi = lo + q - 1 + (t < r ? 1 : 0);
+        double sum = 0.0;
+        for (int p = lo; p <= hi; ++p) sum += double(g_pile_iterations[std::size_t(p)]);
+        total += sum;
+        most = std::max(most, sum);
     }
-    const auto t0 = std::chrono::steady_clock::now();
-    double elapsed = 0.0;
-    // At least 0.3 s of kernel, so that the clock's resolution does not count.
-    while (elapsed < 0.3) {
-        for (int r = 0; r < 200; ++r) {
-            EVAL_PY_CURVES(t, status, p, p, Y, ES, MOVE1, MOVE2, ESMOVE, P);
-            for (int s = 1; s <= n + 1; ++s) plane.K(s) = ES(s);
-            for (int k = 0; k < planes; ++k) SOLVE_LATERAL_PLANE(plane, n, h, head);
-            sink += plane.y(2);
-        }
-        runs += 200;
-        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    if (sink == 12345.678) std::fprintf(stderr, " ");
-    return 1e9 * elapsed / double(runs);
+    return total > 0 ? most / (total / threads) : 0.0;
 }
 
 void write_names(const fs::path& dir) {
@@ -202,7 +217,7 @@ struct RunResult {
     bool ok = false;
 };
 
-RunResult run_model(const GridModel& m, const std::string& keep) {
+RunResult run_model(const GridModel& m, const std::string& keep, const RunOptions& o = RunOptions()) {
     RunResult r;
     r.piles = m.dim == 3 ? m.side * m.side : m.side;
     char tmpl[] = "/tmp/zorva_scale_XXXXXX";
@@ -218,6 +233,7 @@ RunResult run_model(const GridModel& m, const std::string& keep) {
     if (pid == 0) {
         close(fds[0]);
         ChildResult c;
+        if (o.procs > 0) setenv("ZORVA_THREADS", std::to_string(o.procs).c_str(), 1);
         if (chdir(dir.c_str()) == 0) {
             PILE_FORCES_3D = COUNTED_PILE_3D;
             PILE_FORCES_2D = COUNTED_PILE_2D;
@@ -229,9 +245,19 @@ RunResult run_model(const GridModel& m, const std::string& keep) {
                 c.iterations += t.iterations;
                 c.pile_seconds += t.seconds;
             }
-            if (c.status == 0) {
-                c.kernel_ns = bare_kernel_ns(m.dim, true);
-                c.fresh_kernel_ns = bare_kernel_ns(m.dim, false);
+            c.busiest = busiest_share(PILE_GEOM.NPILE, CURRENT_LOADING_CONTROL.THREADS_USED_MAX);
+            if (c.status == 0 && o.ceiling) {
+                c.copies_ns[0] = BARE_KERNEL_NS(m.dim, true, CEILING_SECONDS);
+                int at = 1;
+                for (int n : CEILING_COPIES) {
+                    const std::vector<double> ns = KERNEL_COPIES_NS(m.dim, n, CEILING_SECONDS);
+                    for (int k = 0; k < n; ++k) c.copies_ns[at + k] = ns.empty() ? 0.0 : ns[std::size_t(k)];
+                    at += n;
+                }
+            }
+            if (c.status == 0 && o.kernel) {
+                c.kernel_ns = BARE_KERNEL_NS(m.dim, true, 0.3);
+                c.fresh_kernel_ns = BARE_KERNEL_NS(m.dim, false, 0.3);
             }
         }
         const ssize_t w = write(fds[1], &c, sizeof c);
@@ -288,31 +314,229 @@ void print_run(const char* name, const GridModel& m, const RunResult& r) {
                 "  the kernel with every station's curve prepared anew %.0f ns\n",
                 iter_ns, c.kernel_ns, c.kernel_ns > 0 ? iter_ns / c.kernel_ns : 0.0, c.fresh_kernel_ns);
     std::printf("  peak resident memory %.1f MB\n", double(r.peak_kb) / 1024.0);
+    if (c.busiest > 0)
+        std::printf("  static division of the piles: the busiest thread's lateral iterations %.3f times the mean\n",
+                    c.busiest);
+}
+
+
+// The ceiling of the machine for N independent workers: the mean over the
+// copies of (one copy alone) / (the copy among N).
+struct Ceiling {
+    double alone_ns = 0.0;
+    double fraction[9] = {};  // by copy count; 1 for one copy
+    bool ok = false;
+};
+
+Ceiling measure_ceiling(const std::string& keep) {
+    GridModel m;
+    m.side = 10;
+    m.threads = 1;
+    m.combinations = 0;
+    RunOptions o;
+    o.kernel = false;
+    o.ceiling = true;
+    const RunResult r = run_model(m, keep, o);
+    Ceiling c;
+    if (!r.ok || r.child.status != 0 || r.child.copies_ns[0] <= 0) return c;
+    c.alone_ns = r.child.copies_ns[0];
+    c.fraction[1] = 1.0;
+    std::printf("\nThe machine's ceiling: N independent single-thread copies of the bare kernel (3D), each in a\n"
+                "process of its own, unpinned, started together, %.1f s each, against one copy alone:\n",
+                CEILING_SECONDS);
+    std::printf("  1 copy alone: %.0f ns\n", c.alone_ns);
+    int at = 1;
+    c.ok = true;
+    for (int n : CEILING_COPIES) {
+        double sum = 0.0;
+        std::printf("  %d copies:", n);
+        for (int k = 0; k < n; ++k) {
+            const double ns = r.child.copies_ns[at + k];
+            std::printf(" %.0f", ns);
+            if (ns <= 0) c.ok = false;
+            sum += ns > 0 ? c.alone_ns / ns : 0.0;
+        }
+        c.fraction[n] = sum / n;
+        std::printf(" ns: ceiling %.1f%% of %d times one\n", 100.0 * c.fraction[n], n);
+        at += n;
+    }
+    return c;
+}
+
+// Another process runs model M over and over (as a second user of the
+// machine would) until stop_competitor.
+struct Competitor {
+    pid_t pid = -1;
+    fs::path dir;
+};
+
+Competitor start_competitor(const GridModel& m) {
+    Competitor c;
+    char tmpl[] = "/tmp/zorva_compete_XXXXXX";
+    const char* d = mkdtemp(tmpl);
+    if (!d) return c;
+    c.dir = d;
+    write_names(c.dir);
+    std::ofstream(c.dir / "run.inp", std::ios::binary) << GRID_MODEL_INPUT(m);
+    c.pid = fork();
+    if (c.pid == 0) {
+        if (chdir(c.dir.c_str()) != 0) _exit(1);
+        for (;;) IZORVA(ZORVA_REQUEST_CODE);
+    }
+    // Let it reach its pile loops before the measured run starts.
+    usleep(1500000);
+    return c;
+}
+
+void stop_competitor(Competitor& c) {
+    if (c.pid > 0) {
+        kill(c.pid, SIGKILL);
+        waitpid(c.pid, nullptr, 0);
+    }
+    std::error_code ec;
+    if (!c.dir.empty()) fs::remove_all(c.dir, ec);
+    c = Competitor();
+}
+
+// The wall time of the load case of the 2500-pile model with a competing run
+// of itself: default threads and, with ONE_TOO, one processor (--threads 1).
+struct Competed {
+    double default_s = 0.0, one_s = 0.0;
+};
+
+Competed compete_2500(bool one_too, const std::string& keep) {
+    GridModel m;
+    m.side = 50;
+    m.threads = 0;  // automatic: the rule on the processors
+    m.combinations = 0;
+    Competed out;
+    for (int procs : {0, 1}) {
+        if (procs == 1 && !one_too) break;
+        Competitor c = start_competitor(m);
+        RunOptions o;
+        o.procs = procs;
+        o.kernel = false;
+        const RunResult r = run_model(m, keep, o);
+        stop_competitor(c);
+        const double t = r.ok && r.child.status == 0 && !r.loadings.empty() ? r.loadings[0].seconds : 0.0;
+        (procs == 0 ? out.default_s : out.one_s) = t;
+    }
+    return out;
+}
+
+// The 400-pile model's two combinations at 8 threads, fastest of three runs.
+double combinations_400(int threads, const std::string& keep) {
+    GridModel m;
+    m.side = 20;
+    m.threads = threads;
+    RunOptions o;
+    o.kernel = false;
+    double best = 0.0;
+    for (int run = 0; run < 3; ++run) {
+        const RunResult r = run_model(m, keep, o);
+        if (!r.ok || r.loadings.size() < 3) continue;
+        const double k = r.loadings[1].seconds + r.loadings[2].seconds;
+        if (best == 0.0 || k < best) best = k;
+    }
+    return best;
+}
+
+// The wait policies of the threading runtime compared by --policies: the
+// environment each measurement runs under (the runtime reads it once, when
+// it loads, so each runs in a fresh process of this program).
+struct Policy {
+    const char* name;
+    const char* wait_policy;  // OMP_WAIT_POLICY, null = not set
+    const char* spin_count;   // GOMP_SPINCOUNT, null = not set
+};
+constexpr Policy POLICIES[] = {
+    {"the runtime's default", nullptr, nullptr},
+    {"OMP_WAIT_POLICY=passive", "passive", nullptr},
+    {"GOMP_SPINCOUNT=10000", nullptr, "10000"},
+    {"OMP_WAIT_POLICY=active", "active", nullptr},
+};
+
+// One row of --policies, in this process (started with the policy's
+// environment): the 400-pile combinations at THREADS threads, and the
+// 2500-pile load case with default threads while a run of the same model
+// competes (both runs under the policy).
+void policy_row(const char* name, int threads, const std::string& keep) {
+    const double idle = combinations_400(threads, keep);
+    const Competed c = compete_2500(false, keep);
+    std::printf("  %-24s 400 piles %7.3f s; competing 2500 piles %7.3f s\n", name, idle, c.default_s);
+}
+
+// Runs this program again with the policy's environment and --policy-row.
+void run_policy(const char* self, const Policy& p, const std::string& keep) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        unsetenv("OMP_WAIT_POLICY");
+        unsetenv("GOMP_SPINCOUNT");
+        if (p.wait_policy) setenv("OMP_WAIT_POLICY", p.wait_policy, 1);
+        if (p.spin_count) setenv("GOMP_SPINCOUNT", p.spin_count, 1);
+        std::vector<const char*> args = {self, "--policy-row", p.name};
+        if (!keep.empty()) {
+            args.push_back("--keep");
+            args.push_back(keep.c_str());
+        }
+        args.push_back(nullptr);
+        execv("/proc/self/exe", const_cast<char* const*>(args.data()));
+        _exit(127);
+    }
+    if (pid > 0) waitpid(pid, nullptr, 0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool quick = false;
+    // The models run under the wait policy that the host program gives the
+    // engine, unless the user set one (or this is a row of --policies).
+    bool row = false;
+    for (int i = 1; i < argc; ++i) row = row || std::strcmp(argv[i], "--policy-row") == 0;
+    if (!row) zorva_host::apply_engine_wait_policy(argv);
+    bool quick = false, policies = false;
     int only_side = 0;
+    const char* policy_row_name = nullptr;
     std::string keep;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+        if (std::strcmp(argv[i], "--policies") == 0) policies = true;
+        if (std::strcmp(argv[i], "--policy-row") == 0 && i + 1 < argc) policy_row_name = argv[++i];
         if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) keep = argv[++i];
         if (std::strcmp(argv[i], "--side") == 0 && i + 1 < argc) only_side = std::atoi(argv[++i]);
+        if (std::strcmp(argv[i], "--write-input") == 0 && i + 2 < argc) {
+            GridModel m;
+            m.side = std::atoi(argv[i + 1]);
+            std::ofstream out(argv[i + 2], std::ios::binary);
+            out << GRID_MODEL_INPUT(m);
+            return out ? 0 : 1;
+        }
     }
-    const int cores = omp_get_num_procs();
-    std::printf("ZORVA at full scale: %d cores (omp_get_num_procs)\n", cores);
-    std::printf("Each model runs in a child process; times are wall times of this machine, the kernel ratio\n"
-                "and the parallel efficiency are measured in the same run and hold on a loaded machine too.\n");
-    const char* policy = std::getenv("OMP_WAIT_POLICY");
-    std::printf("OMP_WAIT_POLICY=%s (on a machine shared with other work, spinning workers lose their cores;\n"
-                "OMP_WAIT_POLICY=passive then gives the fairer figures)\n",
-                policy ? policy : "(not set: the runtime's default)");
     setvbuf(stdout, nullptr, _IOLBF, 0);
-
-    // The 3D grids at the machine's core count.
+    const int cores = omp_get_num_procs();
     const int threads = std::min(cores, 8);
+    if (policy_row_name) {
+        policy_row(policy_row_name, threads, keep);
+        return 0;
+    }
+    std::printf("ZORVA at full scale: %d cores (omp_get_num_procs)\n", cores);
+    std::printf("Each model runs in a child process. The kernel ratio holds on a loaded machine; the wall times\n"
+                "need an idle one, and every parallel efficiency is also given as a fraction of the machine's\n"
+                "ceiling measured in the same run.\n");
+    const char* wait = std::getenv("OMP_WAIT_POLICY");
+    const char* spin = std::getenv("GOMP_SPINCOUNT");
+    std::printf("OMP_WAIT_POLICY=%s, GOMP_SPINCOUNT=%s\n", wait ? wait : "(not set)", spin ? spin : "(not set)");
+
+    if (policies) {
+        std::printf("\nWait policies of the threading runtime: 400-pile combinations at %d threads on this machine\n"
+                    "(fastest of 3), and the 2500-pile load case with default threads while a run of the same\n"
+                    "model competes (both runs under the policy):\n",
+                    threads);
+        for (const Policy& p : POLICIES) run_policy(argv[0], p, keep);
+        const Competed one = compete_2500(true, keep);
+        std::printf("  one thread (--threads 1), competing 2500 piles (this process's policy): %7.3f s\n", one.one_s);
+        return 0;
+    }
     if (only_side > 0) {
         GridModel m;
         m.side = only_side;
@@ -341,6 +565,8 @@ int main(int argc, char** argv) {
         print_run("2D rows", m, run_model(m, keep));
     }
 
+    const Ceiling ceiling = measure_ceiling(keep);
+
     // Parallel scaling on the 400-pile model. The load case's time in the
     // runtime log runs from the start of the run, so it holds the reading,
     // checking and echo of the input as well; the combinations' times are
@@ -349,7 +575,8 @@ int main(int argc, char** argv) {
     // of a machine (the disk writing back the files of the runs before, a
     // daemon waking up) only ever adds time.
     constexpr int RUNS_PER_COUNT = 3;
-    std::printf("\nParallel scaling, 400-pile 3D model (load case, then two combinations; fastest of %d runs):\n",
+    std::printf("\nParallel scaling, 400-pile 3D model (load case, then two combinations; fastest of %d runs);\n"
+                "efficiency T1 / (n Tn), and in brackets as a fraction of the ceiling for n workers:\n",
                 RUNS_PER_COUNT);
     double case1 = 0.0, comb1 = 0.0;
     for (int n : {1, 2, 4, 8}) {
@@ -376,10 +603,14 @@ int main(int argc, char** argv) {
             case1 = c;
             comb1 = k;
         }
-        std::printf("  %d thread(s): load case %7.3f s (efficiency %5.1f%%), combinations %7.3f s + %7.3f s "
-                    "(efficiency %5.1f%%)%s\n",
-                    n, c, c > 0 ? 100.0 * case1 / (n * c) : 0.0, r.loadings[1].seconds, r.loadings[2].seconds,
-                    k > 0 ? 100.0 * comb1 / (n * k) : 0.0, n > cores ? " (more threads than cores)" : "");
+        const double ec = c > 0 ? case1 / (n * c) : 0.0;
+        const double ek = k > 0 ? comb1 / (n * k) : 0.0;
+        const double top = ceiling.ok && n <= 8 ? ceiling.fraction[n] : 0.0;
+        std::printf("  %d thread(s): load case %7.3f s (efficiency %5.1f%% [%5.1f%%]), combinations %7.3f s + "
+                    "%7.3f s (efficiency %5.1f%% [%5.1f%%])%s\n",
+                    n, c, 100.0 * ec, top > 0 ? 100.0 * ec / top : 0.0, r.loadings[1].seconds,
+                    r.loadings[2].seconds, 100.0 * ek, top > 0 ? 100.0 * ek / top : 0.0,
+                    n > cores ? " (more threads than cores)" : "");
     }
 
     if (loading_2500.size() >= 3) {
@@ -388,8 +619,15 @@ int main(int argc, char** argv) {
         const double whole = first + 199.0 * later;
         std::printf("\nLargest model (2500 piles, 100 load cases and 100 combinations), estimated from the\n"
                     "measured 2500-pile run: the first loading (with the input) %.3f s + 199 x %.3f s (the mean\n"
-                    "of its two combinations) = %.1f s = %.1f min on %d threads (goal: under 10 min on 8 cores)\n",
+                    "of its two combinations) = %.1f s = %.1f min on %d threads (goal: 8 min or less on 8 cores)\n",
                     first, later, whole, whole / 60.0, threads);
+    }
+
+    if (!quick) {
+        const Competed c = compete_2500(true, keep);
+        std::printf("\n2500-pile load case while another process runs the same model over and over (default\n"
+                    "threads): default threads %.3f s, --threads 1 %.3f s (goal: default no slower)\n",
+                    c.default_s, c.one_s);
     }
     return 0;
 }

@@ -7,20 +7,25 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "capplate/pile_axes_map.h"
+#include "fileio/clock.h"
 #include "fileio/unit_numbers.h"
-#include "fileio/units.h"
 #include "group/fvec.h"
 #include "group/load_stepping.h"
 #include "group/stiff.h"
+#include "model/current_loading_control.h"
 #include "model/plate_fe_arrays.h"
 #include "model/plate_fe_control.h"
+#include "model/run_storage_fault.h"
 #include "model/solver_status_words.h"
+#include "model/thread_count.h"
 
 namespace {
 
 // Values of a smaller magnitude add nothing.
 const double COUPLING_FLOOR = sp(1.0E-30f);
+
+// The lines of the piles of an element pass, kept until the loop is over.
+std::vector<UnitCapture> g_pass_lines;
 
 void trace_vector(const char* layout, const PlateVector6& v) {
     WRITE_LAYOUT(PLATE_TRACE_FILE, layout, v(1), v(2), v(3), v(4), v(5), v(6));
@@ -30,49 +35,122 @@ void trace_rows(const char* layout, const PlateMatrix6& m) {
     for (int r = 1; r <= 6; ++r) WRITE_LAYOUT(PLATE_TRACE_FILE, layout, r, m(r, 1), m(r, 2), m(r, 3), m(r, 4), m(r, 5), m(r, 6));
 }
 
-}  // namespace
-
-void BEGIN_PLATE_PILE_PASS() {
-    CLEAR_PILE_STATUS();
-    SET_LOAD_FACTOR(PLATE_FE_CONTROL.PLATE_TCUR);
+// One pile of the element pass: its head stiffness and head forces at the
+// head displacement the pass keeps for it.
+void analyse_coupled_pile(int i, int& status) {
+    PlateFeArrays& a = PLATE_FE_ARRAYS;
+    CapVector6 uh, f;
+    for (int d = 1; d <= 6; ++d) uh(d) = a.PILE_HEAD_DISP(d, i);
+    CapMatrix6 kh;
+    const CapVector6 du{};
+    PILE_HEAD_STIFFNESS_3D(i, kh, uh, du, 0, 1, status);
+    for (int q = 1; q <= 6; ++q)
+        for (int p = 1; p <= 6; ++p) a.PILE_HEAD_STIFF(p, q, i) = kh(p, q);
+    for (int d = 1; d <= 6; ++d) f(d) = 0.0;
+    if (status == 0) PILE_FORCES_3D(i, f, uh, status);
+    for (int d = 1; d <= 6; ++d) a.PILE_HEAD_FORCE(d, i) = f(d);
 }
+
+}  // namespace
 
 int PLATE_PILES_COUPLED() {
     const PlateFeControl& c = PLATE_FE_CONTROL;
     return c.PILE_COUPLING_SWITCH > 0 && c.NCTSTI > 0 ? 1 : 0;
 }
 
-void ADD_PLATE_PILES(const int& IELEM, PlateElementMatrix& ESTIF, const DArray<double, 1>& ASDIS,
-                     const DArray<double, 1>& TSDIS, DArray<double, 2>& ELEMENT_VECTORS,
-                     const DArray<int, 2>& ELEMENT_NODES, int& STATUS) {
-    if (PLATE_PILES_COUPLED() == 0) return;
+void PLATE_PILE_LOOP(const int& N, const std::function<void(int, int&)>& ANALYSE, std::vector<UnitCapture>& LINES,
+                     int& STATUS) {
+    DArray<int, 1>& status = PLATE_FE_ARRAYS.PILE_PASS_STATUS;
+    const int n = N;
+    LINES.assign(std::size_t(n > 0 ? n : 0), UnitCapture{});
+    for (int i = 1; i <= n; ++i) status(i) = 0;
+    const int nthreads = CHOOSE_THREAD_COUNT(n, true);
+    const double t0 = WALL_CLOCK();
+
+#pragma omp parallel for num_threads(nthreads) schedule(static)
+    for (int i = 1; i <= n; ++i) {
+        RUN_KEEPING_FAULTS("THE PILE ANALYSES UNDER THE PLATE", [&] {
+            const UnitCaptureScope capture(LINES[std::size_t(i - 1)]);
+            ANALYSE(i, status(i));
+        });
+    }
+    CHECK_RUN_STORAGE(STATUS);
+
+    CURRENT_LOADING_CONTROL.PARALLEL_TIME += WALL_CLOCK() - t0;
+    for (int i = 1; i <= n; ++i) {
+        if (status(i) != 0) {
+            STATUS = status(i);
+            return;
+        }
+    }
+}
+
+void PLATE_ELEMENT_XY(const int& IELEM, const DArray<double, 2>& NODE_COORDS, const DArray<int, 2>& ELEMENT_NODES,
+                      FArray<double, 2, 9>& XY) {
+    for (int a = 1; a <= PLATE_FE_CONTROL.NNODE; ++a) {
+        const int node = ELEMENT_NODES(a, IELEM);
+        XY(1, a) = NODE_COORDS(1, node);
+        XY(2, a) = NODE_COORDS(2, node);
+    }
+}
+
+void PLATE_PILE_POINT(const int& I, const FArray<double, 2, 9>& XY, const DArray<int, 2>& ELEMENT_NODES,
+                      const DArray<double, 1>& ASDIS, const DArray<double, 1>* TSDIS, PlateVector6& W,
+                      PlateVector6& WSTAR, FArray<double, 2, 9>& G, FArray<double, 9>& N, PlateVector6& UH) {
     const PlateFeArrays& arr = PLATE_FE_ARRAYS;
-    const PlateFeWork& w = PLATE_FE_WORK;
     const int nnode = PLATE_FE_CONTROL.NNODE;
+    const int e = arr.PILE_POINT_ELEMENT(I);
     FArray<double, 6, 9> unode;
     for (int a = 1; a <= nnode; ++a) {
-        const int base = 6 * (ELEMENT_NODES(a, IELEM) - 1);
-        for (int d = 1; d <= 6; ++d) unode(d, a) = ASDIS(base + d) + TSDIS(base + d);
+        const int base = 6 * (ELEMENT_NODES(a, e) - 1);
+        for (int d = 1; d <= 6; ++d) unode(d, a) = TSDIS ? ASDIS(base + d) + (*TSDIS)(base + d) : ASDIS(base + d);
     }
+    double detj = 0.0;
+    PLATE_POINT_VALUES(nnode, XY, unode, arr.PILE_POINT(1, I), arr.PILE_POINT(2, I), W, WSTAR, G, detj);
+    for (int a = 1; a <= nnode; ++a) N(a) = PLATE_FE_WORK.SHAPE_VALUES(a);
+    PLATE_TO_PILE_HEAD(I, WSTAR, UH);
+}
+
+void BEGIN_PLATE_PILE_PASS(const DArray<double, 2>& NODE_COORDS, const DArray<double, 1>& ASDIS,
+                           const DArray<double, 1>& TSDIS, const DArray<int, 2>& ELEMENT_NODES, int& STATUS) {
+    CLEAR_PILE_STATUS();
+    SET_LOAD_FACTOR(PLATE_FE_CONTROL.PLATE_TCUR);
+    PlateFeArrays& a = PLATE_FE_ARRAYS;
+    const int n = PLATE_FE_CONTROL.NCTSTI;
+    // The head displacements first, on this thread (the point values use
+    // the shape-function work area).
+    for (int i = 1; i <= n; ++i) {
+        FArray<double, 2, 9> xy, g;
+        PLATE_ELEMENT_XY(a.PILE_POINT_ELEMENT(i), NODE_COORDS, ELEMENT_NODES, xy);
+        PlateVector6 w, wstar, uh;
+        FArray<double, 9> shape;
+        PLATE_PILE_POINT(i, xy, ELEMENT_NODES, ASDIS, &TSDIS, w, wstar, g, shape, uh);
+        for (int d = 1; d <= 6; ++d) a.PILE_HEAD_DISP(d, i) = uh(d);
+    }
+    PLATE_PILE_LOOP(n, analyse_coupled_pile, g_pass_lines, STATUS);
+    for (UnitCapture& lines : g_pass_lines) lines.replay();
+}
+
+void ADD_PLATE_PILES(const int& IELEM, PlateElementMatrix& ESTIF, const DArray<double, 1>& ASDIS,
+                     const DArray<double, 1>& TSDIS, DArray<double, 2>& ELEMENT_VECTORS,
+                     const DArray<int, 2>& ELEMENT_NODES) {
+    if (PLATE_PILES_COUPLED() == 0) return;
+    const PlateFeArrays& arr = PLATE_FE_ARRAYS;
+    const int nnode = PLATE_FE_CONTROL.NNODE;
     for (int i = 1; i <= PLATE_FE_CONTROL.NCTSTI; ++i) {
         if (arr.PILE_POINT_ELEMENT(i) != IELEM) continue;
         // 1-3. The plate at the point and the head displacement.
         PlateVector6 wv, wstar, uh;
         FArray<double, 2, 9> g;
-        double detj = 0.0;
-        PLATE_POINT_VALUES(nnode, w.ELEMENT_NODE_XY, unode, arr.PILE_POINT(1, i), arr.PILE_POINT(2, i), wv, wstar, g,
-                           detj);
         FArray<double, 9> n;
-        for (int a = 1; a <= nnode; ++a) n(a) = w.SHAPE_VALUES(a);
-        PLATE_TO_PILE_HEAD(i, wstar, uh);
+        PLATE_PILE_POINT(i, PLATE_FE_WORK.ELEMENT_NODE_XY, ELEMENT_NODES, ASDIS, &TSDIS, wv, wstar, g, n, uh);
         trace_vector("('DDD  ',7E13.5)", wv);
         trace_vector("('DD2  ',7E13.5)", uh);
 
         // 4. The head stiffness in plate values.
         CapMatrix6 kh;
-        const CapVector6 du{};
-        PILE_HEAD_STIFFNESS_3D(i, kh, uh, du, 0, 1, STATUS);
-        if (STATUS != 0) return;
+        for (int q = 1; q <= 6; ++q)
+            for (int p = 1; p <= 6; ++p) kh(p, q) = arr.PILE_HEAD_STIFF(p, q, i);
         PlateMatrix6 h, kp;
         PILE_STIFFNESS_TO_PLATE(i, kh, h, kp);
         trace_rows("('SS2  ',I5,7E13.5)", h);
@@ -99,8 +177,7 @@ void ADD_PLATE_PILES(const int& IELEM, PlateElementMatrix& ESTIF, const DArray<d
 
         // 6-7. The head forces on the plate.
         FArray<double, 6> f;
-        PILE_FORCES_3D(i, f, uh, STATUS);
-        if (STATUS != 0) return;
+        for (int d = 1; d <= 6; ++d) f(d) = arr.PILE_HEAD_FORCE(d, i);
         PlateVector6 fstar;
         PILE_FORCES_TO_PLATE(i, f, fstar);
         for (int a = 1; a <= nnode; ++a) {

@@ -130,17 +130,14 @@ void ADD_PLATE_SPRINGS_AND_PILES(const int& IELEM, PlateElementMatrix& ESTIF, co
                                  const DArray<int, 2>& ELEMENT_NODES, int& STATUS) {
     // A pass starts with every nodal spring unmarked, even after a pass that
     // ended early.
-    if (IELEM == 1) {
-        RESTORE_NODAL_SPRING_NODES();
-        if (PLATE_PILES_COUPLED() == 1) BEGIN_PLATE_PILE_PASS();
-    }
+    if (IELEM == 1) RESTORE_NODAL_SPRING_NODES();
     ElementSprings s{IELEM, PLATE_FE_CONTROL.NNODE, ESTIF, ASDIS, TSDIS, ELEMENT_VECTORS, ELEMENT_NODES};
     nodal_springs(s);
     distributed_springs(s, STATUS);
     if (STATUS != 0) return;
     concentrated_springs(s);
     edge_springs(s);
-    ADD_PLATE_PILES(IELEM, ESTIF, ASDIS, TSDIS, ELEMENT_VECTORS, ELEMENT_NODES, STATUS);
+    ADD_PLATE_PILES(IELEM, ESTIF, ASDIS, TSDIS, ELEMENT_VECTORS, ELEMENT_NODES);
 }
 
 void RESTORE_NODAL_SPRING_NODES() {

@@ -9,7 +9,9 @@
 // ESTIF (NEVAB x NEVAB used) and to its column of ELEMENT_VECTORS, after the
 // element's internal forces have been subtracted. The displacement of the
 // supports is ASDIS + TSDIS. The element's node coordinates are in
-// PLATE_FE_WORK.ELEMENT_NODE_XY. A failure sets STATUS.
+// PLATE_FE_WORK.ELEMENT_NODE_XY; the piles' stiffness and forces are those
+// the pass analysed before its first element (BEGIN_PLATE_PILE_PASS). A
+// failure sets STATUS.
 void ADD_PLATE_SPRINGS_AND_PILES(const int& IELEM, PlateElementMatrix& ESTIF, const DArray<double, 1>& ASDIS,
                                  const DArray<double, 1>& TSDIS, DArray<double, 2>& ELEMENT_VECTORS,
                                  const DArray<int, 2>& ELEMENT_NODES, int& STATUS);

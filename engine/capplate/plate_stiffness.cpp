@@ -7,6 +7,7 @@
 
 #include "capplate/jacob2.h"
 #include "capplate/plate_element_matrices.h"
+#include "capplate/plate_piles.h"
 #include "capplate/plate_springs.h"
 #include "capplate/shape_functions.h"
 #include "model/plate_fe_control.h"
@@ -58,6 +59,12 @@ void FORM_PLATE_STIFFNESS(const DArray<double, 2>& NODE_COORDS, const DArray<dou
     const int nmemb = 2 * nnode;
     ElementBlocks& blk = g_blocks;
     PlateElementMatrix& estif = blk.ESTIF;
+    // The coupled piles, analysed at the plate's displacement of their
+    // points before the elements take their stiffness and forces.
+    if (PLATE_PILES_COUPLED() == 1) {
+        BEGIN_PLATE_PILE_PASS(NODE_COORDS, ASDIS, TSDIS, ELEMENT_NODES, STATUS);
+        if (STATUS != 0) return;
+    }
 
     for (int ielem = 1; ielem <= c.NELEM; ++ielem) {
         // 1. Material, node coordinates, element centre.

@@ -4,7 +4,9 @@
 
 #include "base/darray.h"
 
-// For every element in order: forms the tangent matrix (membrane, plate with
+// First the coupled piles, each analysed at the plate's displacement of its
+// point (BEGIN_PLATE_PILE_PASS: a code a pile stores ends the pass with
+// STATUS set). Then for every element in order: forms the tangent matrix (membrane, plate with
 // transverse shear, nominal in-plane rotation) by Gauss integration with the
 // rule of PLATE_FE_WORK, subtracts the internal forces at ASDIS + TSDIS from
 // the element's column of ELEMENT_VECTORS, adds the element's springs and

@@ -88,9 +88,9 @@ void SIZE_PLATE_WORK_ARRAYS(int& STATUS) {
     const int nevab = 6 * nnode;
 
     const double ints = double(npoin) + double(nnode + 2) * nelem + 7.0 * nvfix + c.NNLOD + c.NNSTI + c.NDLOD +
-                        c.NDSTI + c.NCLOD + c.NCSTI + c.NCTSTI + 3.0 * (c.NEDLD + c.NEDST);
+                        c.NDSTI + c.NCLOD + c.NCSTI + 2.0 * c.NCTSTI + 3.0 * (c.NEDLD + c.NEDST);
     const double reals = 2.0 * npoin + 3.0 * nmats + 6.0 * nvfix + 6.0 * (c.NNLOD + c.NNSTI + c.NDLOD + c.NDSTI) +
-                         8.0 * (c.NCLOD + c.NCSTI) + 2.0 * c.NCTSTI + 3.0 * (c.NEDLD + c.NEDST) + 24.0 * npoin +
+                         8.0 * (c.NCLOD + c.NCSTI) + 50.0 * c.NCTSTI + 3.0 * (c.NEDLD + c.NEDST) + 24.0 * npoin +
                          double(nevab) * nelem + double(nevab) * nevab * nelem +
                          double(PLATE_STRESS_RECORD_LENGTH) * nelem + 9.0 * npoin;
     const double bytes = 4.0 * ints + 8.0 * reals;
@@ -112,7 +112,9 @@ void SIZE_PLATE_WORK_ARRAYS(int& STATUS) {
         a.CONC_LOAD_POINT.allocate(2, c.NCLOD) && a.CONC_LOAD.allocate(6, c.NCLOD) &&
         a.CONC_STIFF_ELEMENT.allocate(c.NCSTI) && a.CONC_STIFF_POINT.allocate(2, c.NCSTI) &&
         a.CONC_STIFF.allocate(6, c.NCSTI) && a.PILE_POINT_ELEMENT.allocate(c.NCTSTI) &&
-        a.PILE_POINT.allocate(2, c.NCTSTI) && a.EDGE_LOAD_KEY.allocate(3, c.NEDLD) &&
+        a.PILE_POINT.allocate(2, c.NCTSTI) && a.PILE_HEAD_DISP.allocate(6, c.NCTSTI) &&
+        a.PILE_HEAD_FORCE.allocate(6, c.NCTSTI) && a.PILE_HEAD_STIFF.allocate(6, 6, c.NCTSTI) &&
+        a.PILE_PASS_STATUS.allocate(c.NCTSTI) && a.EDGE_LOAD_KEY.allocate(3, c.NEDLD) &&
         a.EDGE_LOAD.allocate(3, c.NEDLD) && a.EDGE_STIFF_KEY.allocate(3, c.NEDST) &&
         a.EDGE_STIFF.allocate(3, c.NEDST) && a.ASDIS.allocate(6 * npoin) && a.TSDIS.allocate(6 * npoin) &&
         a.DSDIS.allocate(6 * npoin) && a.NODAL_RHS.allocate(6 * npoin) && a.ELEMENT_VECTORS.allocate(nevab, nelem) &&

@@ -165,7 +165,7 @@ void RUN_CAP_PLATE_FE(const PlateRunFiles& FILES, const int& KIND, const int& LO
     // The piles at the plate's last converged displacement.
     if (STATUS == 0 && OUTCOME.CONVERGED_STEPS > 0) {
         const PlateFeArrays& a = PLATE_FE_ARRAYS;
-        APPLY_CAP_DISPL_TO_PILES(a.ASDIS, a.ELEMENT_NODES, a.NODE_COORDS, OUTCOME.FACTOR, STATUS);
+        APPLY_CAP_DISPL_TO_PILES(a.ASDIS, a.ELEMENT_NODES, a.NODE_COORDS, OUTCOME, STATUS);
     }
     WRITE_LAYOUT(PLATE_PLOT_FILE, "('END_STEP_DATA')");
     CHECK_PLATE_FILES_WRITTEN(STATUS);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "capplate/plate_loading_outcome.h"
+
 // The plate model's files. They are named from the run's base name, the
 // path of the results file in "Names.dat" without the extension of its file
 // name, and lie beside the run's files.
@@ -15,16 +17,6 @@ struct PlateRunFiles {
     std::string PLOT;          // <base>.pstp: plate step data
     std::string LOG;           // <base>.plog: plate log
     std::string TRACE;         // <base>.ptrc: plate trace
-};
-
-// How the plate analysis of a loading ended.
-struct PlateLoadingOutcome {
-    int CONVERGED_STEPS = 0;      // load steps that converged
-    double FACTOR = 0.0;          // load factor of the last converged step
-    int BELOW_MIN_INCREMENT = 0;  // 1 when the stepping ended with the increment below its minimum
-    // The pile condition of the last failed iteration: PILE_NO_CLOSURE or
-    // PY_TOO_SHORT, 0 when it failed by not converging.
-    int PILE_FAILURE = 0;
 };
 
 // Fills FILES from the results file's path held in RUN_FILE_NAMES. A plate
@@ -43,7 +35,8 @@ void PLATE_RUN_FILE_PATHS(PlateRunFiles& FILES, int& STATUS);
 // close (or runs beyond its p-y curves) fails like one that does not
 // converge, and after the stepping, when a step converged, every pile is
 // analysed at the plate's displacement at the last converged factor
-// (APPLY_CAP_DISPL_TO_PILES). On every way out the plate files are closed and
+// (APPLY_CAP_DISPL_TO_PILES: the piles store their results when they are
+// the group's piles). On every way out the plate files are closed and
 // the plate storage released. Nothing is done when STATUS is not 0 on entry.
 // OUTCOME tells how the stepping ended. STATUS:
 // 41 a plate file that cannot be opened or written, 4 a stop request, 50 to

@@ -21,6 +21,7 @@
 #include "model/pile_geom.h"
 #include "model/stiffness_points.h"
 #include "model/target_deflection_state.h"
+#include "model/thread_count.h"
 #include "model/unit_scaling.h"
 #include "model/run_storage_fault.h"
 #include "pile/pile_transforms.h"
@@ -131,7 +132,7 @@ void CAPTSTF(int& STATUS, const int& AXFLAG, const int& NLEV, const int& POINT, 
     PILE_BLOCKS.resize(std::size_t(npile) + 1);
     PILE_CONDITIONS.assign(std::size_t(npile) + 1, 0);
     for (std::string& b : PILE_BLOCKS) b.clear();
-    const int threads = std::max(1, CURRENT_LOADING_CONTROL.THREADS_USED);
+    const int threads = CHOOSE_THREAD_COUNT(npile, false);
     const int axflag = AXFLAG;
 #pragma omp parallel for num_threads(threads) schedule(static)
     for (int p = 1; p <= npile; ++p) {

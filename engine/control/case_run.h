@@ -29,7 +29,10 @@ bool OPEN_DRIVER_FILE(int unit, int& STATUS);
 // Closes the flexibility curve scratch file when it is open.
 void CLOSE_FLEX_CURVE(CaseRunState& d);
 
-// The group solution of the loading with KIND (0 load case, 1 combination).
+// The solution of the loading with KIND (0 load case, 1 combination): the
+// group solution of a rigid cap, or the plate model of a flexible cap (a
+// three-dimensional model whose CAP_PLATE_OPTION is positive); then, when
+// the piles stored their results, the results writer.
 void SOLVE_LOADING(CaseRunState& d, int KIND, int& STATUS);
 
 // The estimation points of load case CASE before its total-load run: their

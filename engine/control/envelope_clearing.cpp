@@ -1,6 +1,5 @@
 // Clearing of the two envelopes before a series of loadings.
 #include "control/result_tables.h"
-#include "model/current_loading_control.h"
 #include "model/pile_geom.h"
 #include "model/pile_results.h"
 #include "model/thread_count.h"
@@ -31,7 +30,7 @@ void clear_2d(ResultEnvelope& E, int npile) {
 // loadings are not touched.
 void clear_3d(ResultEnvelope& E, int npile) {
     for (int k = 1; k <= 12; ++k) E.CAP_ENVELOPE(k) = 0.0;
-    const int nthreads = REGION_THREAD_COUNT(CURRENT_LOADING_CONTROL.REQUESTED_THREADS, npile);
+    const int nthreads = CHOOSE_THREAD_COUNT(npile, false);
 #pragma omp parallel for num_threads(nthreads) schedule(static)
     for (int p = 1; p <= npile; ++p) {
         RUN_KEEPING_FAULTS("THE RESULT ENVELOPES", [&] {

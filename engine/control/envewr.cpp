@@ -51,8 +51,10 @@ void copy_pile_values(int p, int ENV, PileOutputCopy& C) {
     if (C.R > PROFILE_ROWS) C.R = PROFILE_ROWS;
 }
 
-// Piles formatted in one parallel loop: a batch bounds the text held at once.
-constexpr int PILES_PER_BATCH = 8;
+// Piles formatted in one parallel loop: a batch bounds the text held at once
+// (two batches of about 40 KB a pile of a 100-increment model), and each
+// batch costs one start of the threads, who sleep between regions.
+constexpr int PILES_PER_BATCH = 64;
 
 // Writes the kept blocks of a batch in pile order.
 void replay(std::vector<UnitCapture>& blocks, int count) {
@@ -69,8 +71,7 @@ void write_results(int DIM, int KIND, int ENV) {
     UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view(),
               UnitMode::WRITE_NEW, true);
     const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_THREAD_COUNT(L.REQUESTED_THREADS, L.AVAILABLE_THREADS, L.THREADS_USED,
-                                             L.THREADS_USED_MAX, npile, 0);
+    const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
     const double start = WALL_CLOCK();
     // Two sets of blocks: one thread writes the batch before while the
     // others format the next one.

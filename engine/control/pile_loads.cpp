@@ -185,12 +185,14 @@ void ADD_PILE_HEAD_AXIAL_LOADS(FArray<double, 6>& LOADS) {
     if (CURRENT_LOADING_INDEXES.HEAD_AXIAL_LOAD_FLAG < 1 || G.NPILE < 1) return;
     const bool two_d = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2;
     for (int p = 1; p <= G.NPILE; ++p) {
-        const double P = PILE_HEAD_AXIAL_LOAD(p);
+        // Every pile that the row stands for carries the distributed load
+        // and has its axial part taken off it, so the cap receives that
+        // part once per pile of the row.
+        const double P = PILE_HEAD_AXIAL_LOAD(p) * G.PILE_ROW_COUNT(p);
         const double x = G.PILE_COORD_X(p);
         const double y = G.PILE_HEAD_Y(p);
         if (two_d) {
-            // Along the pile axis (cos b, sin b) in (vertical, horizontal),
-            // once per pile row.
+            // Along the pile axis (cos b, sin b) in (vertical, horizontal).
             const double b = G.PILE_VERT_ANGLE(p);
             LOADS(1) += P * std::cos(b);
             LOADS(2) += P * std::sin(b);

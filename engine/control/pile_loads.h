@@ -20,7 +20,8 @@ void CLEAR_PILE_LOADS();
 // Adds the entries of load case CASE, times FACTOR, to the pile loads.
 void DISTRIBUTE_PILE_LOADS(const int& CASE, const double& FACTOR);
 // Adds the pile-head axial loads, with their moments about the origin, to
-// the load vector at the cap origin, when the assembly moved any there.
+// the load vector at the cap origin, when the assembly moved any there; a
+// row's load counts once for each pile that the row stands for.
 void ADD_PILE_HEAD_AXIAL_LOADS(FArray<double, 6>& LOADS);
 
 // The load of distributed-load set SET at position Z along the pile: the

@@ -172,7 +172,7 @@ std::vector<std::string> scratch_records(int NPILE, int FIRST, bool TWO) {
 // extremes are taken, as one thread would.
 template <class Row>
 void table_rows(int NPILE, int N, Extremes& X, Row&& ROW) {
-    const int nthreads = REGION_THREAD_COUNT(CURRENT_LOADING_CONTROL.REQUESTED_THREADS, NPILE);
+    const int nthreads = CHOOSE_THREAD_COUNT(NPILE, false);
     struct PileRow {
         UnitCapture text;
         int pile = 0;

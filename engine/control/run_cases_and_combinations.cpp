@@ -15,8 +15,6 @@
 #include "control/result_tables.h"
 #include "control/py_table_and_curve_file.h"
 #include "fileio/clock.h"
-#include "group/solve_group_2d.h"
-#include "group/solve_group_3d.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/case_count_done.h"
@@ -129,10 +127,6 @@ void copy_comb_controls(int i) {
     c.PRINT_EVERY = M.COMB_PRINT_INT(i, 2);
     c.MAX_PILE_ITER = M.COMB_CONTROL_INT(i, 7);
 }
-
-// The results writers the group solutions call for a solved loading.
-void write_loading_results_2d(int& /*STATUS*/) { ENVEWR2D(0, 0); }
-void write_loading_results_3d(int& /*STATUS*/) { ENVEWR(0, 0); }
 
 // The minimum and then the maximum envelope of a series (KIND 1 the load
 // cases, 2 the combinations), printed by the results writer.
@@ -320,8 +314,6 @@ void RUN_CASES_AND_COMBINATIONS(int& PYPRINT, int& STATUS) {
 
     WRITE_RESULTS_OPENING();
     CASE_COUNT_DONE = 0;
-    RESULTS_WRITER_2D = write_loading_results_2d;
-    RESULTS_WRITER_3D = write_loading_results_3d;
     if (!OPEN_DRIVER_FILE(STIFFNESS_TRACE_FILE, STATUS)) return;
 
     for (int i = 1; i <= LOAD_CASE_TABLE.NUM_LOAD_CASES; ++i) {

@@ -125,10 +125,23 @@ FreeRecordReader::Next FreeRecordReader::next_value() {
 
     // The separator after the value: blanks and at most one comma. A slash
     // is left for the next value to find.
+    if (!tok_null_ && !tok_quoted_) note_digit_comma();
     while (pos_ < n && is_blank(line_[pos_])) ++pos_;
     comma_pending_ = (pos_ < n && line_[pos_] == ',');
     if (comma_pending_) ++pos_;
     return Next::VALUE;
+}
+
+// The value just found ends in a digit and a comma follows it at once,
+// itself followed by a digit: noted once per line.
+void FreeRecordReader::note_digit_comma() {
+    const std::size_t n = line_.size();
+    if (pos_ != tok_end_ || tok_end_ == tok_begin_ || pos_ + 1 >= n) return;
+    if (line_[pos_] != ',' || !is_digit(line_[tok_end_ - 1]) || !is_digit(line_[pos_ + 1])) return;
+    if (!digit_commas_.empty() && digit_commas_.back().line == line_no_) return;
+    std::size_t e = pos_ + 1;
+    while (e < n && !ends_value(line_[e])) ++e;
+    digit_commas_.push_back({line_no_, line_.substr(raw_begin_, e - raw_begin_)});
 }
 
 bool FreeRecordReader::store_int(int& out) const {
@@ -204,6 +217,7 @@ bool FreeRecordReader::store_real(double& out) {
             (nint - lead_int > 0) ? (nint - lead_int) + expo : expo - lead_frac;
         if (mag > 0) return false;
         v = 0.0;
+        underflow_ = seen_nonzero;
     } else if (res.ec != std::errc()) {
         return false;
     }
@@ -250,6 +264,9 @@ ReadStatus FreeRecordReader::read_record(const FreeItem* items, int n) {
     expected_ = "";
     rep_left_ = 0;
     tok_null_ = false;
+    underflow_item_ = -1;
+    underflow_text_.clear();
+    digit_commas_.clear();
     if (!fetch_line()) {
         if (n > 0) expected_ = expected_name(items[0]);
         return ReadStatus::END_OF_FILE;
@@ -274,7 +291,13 @@ ReadStatus FreeRecordReader::read_record(const FreeItem* items, int n) {
             }
         }
         if (tok_null_) continue;
-        if (!store(item)) {
+        underflow_ = false;
+        const bool stored = store(item);
+        if (underflow_ && underflow_item_ < 0) {
+            underflow_item_ = k;
+            underflow_text_.assign(line_, tok_begin_, tok_end_ - tok_begin_);
+        }
+        if (!stored) {
             const std::size_t b = tok_quoted_ ? tok_begin_ - 1 : tok_begin_;
             const std::size_t e = tok_quoted_ ? tok_end_ + 1 : tok_end_;
             return fail(ReadStatus::BAD_VALUE, item, std::string_view(line_).substr(b, e - b));

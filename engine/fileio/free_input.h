@@ -18,6 +18,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/ftext.h"
 #include "fileio/line_source.h"
@@ -67,6 +68,21 @@ public:
     const std::string& bad_text() const { return bad_text_; }
     const char* expected() const { return expected_; }
 
+    // After a record read OK: the first of its items (0-based) whose real was
+    // written as a number other than zero but reads as 0 because it lies
+    // below the smallest double (1e-400), or -1; and its text as written.
+    int underflow_item() const { return underflow_item_; }
+    const std::string& underflow_text() const { return underflow_text_; }
+
+    // A comma between two digits with no blank ("6,0") that ended a value of
+    // the last record: the free format reads two values, but it is almost
+    // always a decimal comma. One entry per line, in the order met.
+    struct DigitComma {
+        int line;          // line of the file
+        std::string text;  // the digits around the comma, as written
+    };
+    const std::vector<DigitComma>& digit_commas() const { return digit_commas_; }
+
 private:
     LineSource& src_;
     int line_no_ = 0;
@@ -87,6 +103,12 @@ private:
     int rep_left_ = 0;
     // Buffer for converting a real number.
     std::string num_;
+    // The real just stored was written other than zero and read as 0.
+    bool underflow_ = false;
+    int underflow_item_ = -1;
+    std::string underflow_text_;
+    std::vector<DigitComma> digit_commas_;
+    void note_digit_comma();
 
     enum class Next { VALUE, SLASH, END_OF_FILE, BAD_REPEAT, BAD_QUOTE };
     bool fetch_line();

@@ -6,6 +6,7 @@
 // value keeps its sign even when it rounds to zero, the zero before the point
 // is written only when it fits, and exponents of three digits lose their
 // letter.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,14 +23,23 @@ std::string& scratch() {
     return s;
 }
 
-// snprintf into the scratch text, grown when needed.
-std::string_view print(const char* fmt, int precision, double a) {
+// a with PRECISION digits after the point, in fixed or scientific form, into
+// the scratch text (grown when needed): the bytes of printf's %.*f and %.*e
+// in the "C" locale, exactly rounded, without printf's multi-precision
+// arithmetic (the number fields of the large tables spend most of their
+// time here).
+std::string_view print(std::chars_format form, int precision, double a) {
     std::string& s = scratch();
     for (;;) {
-        const int n = std::snprintf(s.data(), s.size(), fmt, precision, a);
-        if (n < 0) return {};
-        if (std::size_t(n) < s.size()) return std::string_view(s.data(), std::size_t(n));
-        s.resize(std::size_t(n) + 1);
+        // One byte stays free behind the digits: it ends the text with a NUL
+        // (the exponent is read with atoi) and gives the callers room for a
+        // carry.
+        const std::to_chars_result r = std::to_chars(s.data(), s.data() + s.size() - 1, a, form, precision);
+        if (r.ec == std::errc()) {
+            *r.ptr = '\0';
+            return std::string_view(s.data(), std::size_t(r.ptr - s.data()));
+        }
+        s.resize(2 * s.size());
     }
 }
 
@@ -39,7 +49,7 @@ std::string_view print(const char* fmt, int precision, double a) {
 std::string_view round_units(double a, int p) {
     std::string& s = scratch();
     if (p >= 0) {
-        const std::string_view t = print("%.*f", p, a);
+        const std::string_view t = print(std::chars_format::fixed, p, a);
         std::size_t n = t.size();
         const std::size_t dot = t.find('.');
         if (dot != std::string_view::npos) {  // drop the point
@@ -54,7 +64,7 @@ std::string_view round_units(double a, int p) {
     // fraction only decides ties.
     const double ip = std::floor(a);
     const bool has_fraction = a != ip;
-    const std::string_view t = print("%.*f", 0, ip);
+    const std::string_view t = print(std::chars_format::fixed, 0, ip);
     const std::size_t n = t.size();
     const std::size_t drop = std::size_t(-p);
     if (n < drop || ip == 0.0) return {};  // below half a unit
@@ -135,7 +145,7 @@ bool try_fixed(std::string& out, double x, int w, int d, int k) {
 // The significant digits of a > 0 rounded to n digits, and the exponent x of
 // the rounded value in d.ddd form. The digits live in the scratch text.
 std::string_view significant(double a, int n, int& x) {
-    const std::string_view t = print("%.*e", n - 1, a);
+    const std::string_view t = print(std::chars_format::scientific, n - 1, a);
     const std::size_t epos = t.find('e');
     x = std::atoi(t.data() + epos + 1);
     std::string& s = scratch();

@@ -2,6 +2,7 @@
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "group/cap_table_lines.h"
 #include "group/group_log.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
@@ -13,36 +14,17 @@
 
 namespace {
 
-// One line of values: BLANKS blanks, then the three values in fields of
-// WIDTH with 5 digits (forces through the output scaling when FORCES).
-void write_values(int unit, int blanks, int width, const CapVector3& V, bool forces) {
-    WRITE_BLANKS(unit, blanks);
-    for (int i = 1; i <= 3; ++i) {
-        double x = V(i);
-        WRITE_REAL_FIELD(unit, width, 5, forces ? FORCE_TO_OUTPUT(x) : x);
-    }
-    END_OUTPUT_LINE(unit);
-}
-
 // The two load tables at the origin of the results and summary files.
 void write_origin_tables(int unit, const CapVector3& LOAD, const CapVector3& U) {
     const UnitLabels& L = UNIT_LABELS;
     WRITE_LAYOUT(unit, "(/,/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
     WRITE_LAYOUT(unit, "(/,13X,\"VERT. LOAD,\",A4,4X,\"HORI. LOAD,\",A4,4X,\"MOMENT,\",A3,A1,A2)", L.UL_FORCE_OUT4,
                  L.UL_FORCE_OUT4, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
-    write_values(unit, 10, 18, LOAD, true);
+    WRITE_CAP_VALUES(unit, 10, 18, LOAD, 1, 3, true);
     WRITE_LAYOUT(unit, "(/,/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
     WRITE_LAYOUT(unit, "(/,16X,\"VERTICAL,\",A2,6X,\"HORIZONTAL,\",A2,5X,\"ROTATION,\",A3)", L.UL_LEN2, L.UL_LEN2,
                  L.UL_RAD);
-    write_values(unit, 10, 18, U, false);
-}
-
-void write_plot_line(const CapVector3& V) {
-    for (int i = 1; i <= 3; ++i) {
-        WRITE_REAL_FIELD(PLOT_DATA_FILE, 18, 8, V(i));
-        WRITE_BLANKS(PLOT_DATA_FILE, 5);
-    }
-    END_OUTPUT_LINE(PLOT_DATA_FILE);
+    WRITE_CAP_VALUES(unit, 10, 18, U, 1, 3, false);
 }
 
 }  // namespace
@@ -106,11 +88,11 @@ void WRITE_POINT_TABLES_2D(const CapVector3& POINT, const CapVector3& LPOINT, co
         WRITE_LAYOUT(unit, "(/,/,5X,\"* CONCENTRATED LOAD\",\" AT SPECIFIED POINT *\")");
         WRITE_LAYOUT(unit, "(/,13X,\"VERT. LOAD,\",A4,A1,3X,\"HORI. LOAD,\",A4,A1,3X,\"MOMENT,\",A3,A1,A2,A1)",
                      L.UL_FORCE_OUT4, l1, L.UL_FORCE_OUT4, l2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, l3);
-        write_values(unit, 10, 18, LPOINT, true);
+        WRITE_CAP_VALUES(unit, 10, 18, LPOINT, 1, 3, true);
         WRITE_LAYOUT(unit, "(/,/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT SPECIFIED POINT *\")");
         WRITE_LAYOUT(unit, "(/,16X,\"VERTICAL,\",A2,A1,5X,\"HORIZONTAL,\",A2,A1,4X,\"ROTATION,\",A3,A1)", L.UL_LEN2,
                      d1, L.UL_LEN2, d2, L.UL_RAD, d3);
-        write_values(unit, 10, 18, DPOINT, false);
+        WRITE_CAP_VALUES(unit, 10, 18, DPOINT, 1, 3, false);
     }
 }
 
@@ -121,24 +103,18 @@ void WRITE_CAP_TABLES_2D(const CapVector3& LOAD, const CapVector3& U, const int&
     WRITE_LAYOUT(RESULTS_FILE, "(/,/,10X,\"NUMBER OF ITERATIONS = \",I3)", ITER);
     WRITE_GLOBAL_ITERATION_COUNT(ITER);
 
-    const int st = SUMMARY_TABLES_FILE;
-    WRITE_LAYOUT(st, "(/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
-    WRITE_LAYOUT(st, "(8X,3X,\"LOAD X,\",A3,2X,3X,\"LOAD Y,\",A3,2X,1X,\" MOM Z,\",A3,A1,A2)", L.UL_FORCE_OUT,
-                 L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
-    write_values(st, 7, 15, LOAD, true);
-    WRITE_LAYOUT(st, "(/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
-    WRITE_LAYOUT(st, "(8X,4X,\"DISP X,\",A2,2X,4X,\"DISP Y,\",A2,2X,3X,\" ROT Z,\",A3)", L.UL_LEN2, L.UL_LEN2,
-                 L.UL_RAD);
-    write_values(st, 7, 15, U, false);
+    WRITE_CAP_SUMMARY_TABLE_LINES(
+        LOAD, U,
+        [&L](int st) {
+            WRITE_LAYOUT(st, "(8X,3X,\"LOAD X,\",A3,2X,3X,\"LOAD Y,\",A3,2X,1X,\" MOM Z,\",A3,A1,A2)",
+                         L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
+        },
+        [&L](int st) {
+            WRITE_LAYOUT(st, "(8X,4X,\"DISP X,\",A2,2X,4X,\"DISP Y,\",A2,2X,3X,\" ROT Z,\",A3)", L.UL_LEN2,
+                         L.UL_LEN2, L.UL_RAD);
+        });
 
-    WRITE_LAYOUT(SUMMARY_FILE, "(/,/,/,5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
-    write_origin_tables(SUMMARY_FILE, LOAD, U);
-
-    WRITE_LAYOUT(PLOT_DATA_FILE, "(5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
-    WRITE_LAYOUT(PLOT_DATA_FILE, "(\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
-    write_plot_line(LOAD);
-    WRITE_LAYOUT(PLOT_DATA_FILE, "(\"* DISPLACEMENT OF PILE CAP AT ORIGIN *\")");
-    write_plot_line(U);
+    WRITE_CAP_TABLE_L_CLOSE(LOAD, U, write_origin_tables);
 }
 
 void WRITE_PILE_TABLE_HEADING_2D() {

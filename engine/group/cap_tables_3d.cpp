@@ -2,6 +2,7 @@
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "group/cap_table_lines.h"
 #include "group/cap_tables_2d.h"
 #include "group/group_log.h"
 #include "model/input_control_record.h"
@@ -11,17 +12,6 @@
 
 namespace {
 
-// BLANKS blanks, then the values FIRST .. LAST of V in fields of WIDTH with 5
-// digits (forces through the output scaling when FORCES).
-void write_values(int unit, int blanks, int width, const CapVector6& V, int first, int last, bool forces) {
-    WRITE_BLANKS(unit, blanks);
-    for (int i = first; i <= last; ++i) {
-        double x = V(i);
-        WRITE_REAL_FIELD(unit, width, 5, forces ? FORCE_TO_OUTPUT(x) : x);
-    }
-    END_OUTPUT_LINE(unit);
-}
-
 // The load and displacement tables at the origin of the results and summary
 // files.
 void write_origin_tables(int unit, const CapVector6& LOAD, const CapVector6& U) {
@@ -29,26 +19,44 @@ void write_origin_tables(int unit, const CapVector6& LOAD, const CapVector6& U) 
     WRITE_LAYOUT(unit, "(/,/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
     WRITE_LAYOUT(unit, "(/,/,11X,\"VERT. LOAD,\",A4,4X,\"HOR. LOAD Y,\",A4,3X,\"HOR. LOAD Z,\",A4)", L.UL_FORCE_OUT4,
                  L.UL_FORCE_OUT4, L.UL_FORCE_OUT4);
-    write_values(unit, 5, 19, LOAD, 1, 3, true);
+    WRITE_CAP_VALUES(unit, 5, 19, LOAD, 1, 3, true);
     WRITE_LAYOUT(unit, "(/,10X,\"MOMENT X ,\",A3,A1,A2,4X,\"MOMENT Y,\",A3,A1,A2,4X,\"MOMENT Z,\",A3,A1,A2)",
                  L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH,
                  L.UL_LEN2);
-    write_values(unit, 5, 19, LOAD, 4, 6, true);
+    WRITE_CAP_VALUES(unit, 5, 19, LOAD, 4, 6, true);
     WRITE_LAYOUT(unit, "(/,/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
     WRITE_LAYOUT(unit, "(/,/,10X,\"  VERTICAL ,\",A2,6X,\"HORIZONTAL Y,\",A2,5X,\"HORIZONTAL Z,\",A2)", L.UL_LEN2,
                  L.UL_LEN2, L.UL_LEN2);
-    write_values(unit, 5, 19, U, 1, 3, false);
+    WRITE_CAP_VALUES(unit, 5, 19, U, 1, 3, false);
     WRITE_LAYOUT(unit, "(/,10X,\"ANGLE ROT. X,\",A3,4X,\"ANGLE ROT. Y,\",A3,4X,\"ANGLE ROT. Z,\",A3)", L.UL_RAD,
                  L.UL_RAD, L.UL_RAD);
-    write_values(unit, 5, 19, U, 4, 6, false);
+    WRITE_CAP_VALUES(unit, 5, 19, U, 4, 6, false);
 }
 
-void write_plot_line(const CapVector6& V) {
-    for (int i = 1; i <= 6; ++i) {
-        WRITE_REAL_FIELD(PLOT_DATA_FILE, 18, 8, V(i));
-        WRITE_BLANKS(PLOT_DATA_FILE, 5);
-    }
-    END_OUTPUT_LINE(PLOT_DATA_FILE);
+// The cap tables after those of the results file: the summary-tables
+// lines, TABLE L on the summary file (followed by NOTE when one is given)
+// and the plot-data lines.
+void write_other_cap_tables(const CapVector6& LOAD, const CapVector6& U, const std::string* NOTE) {
+    const UnitLabels& L = UNIT_LABELS;
+    WRITE_CAP_SUMMARY_TABLE_LINES(
+        LOAD, U,
+        [&L](int st) {
+            WRITE_LAYOUT(st,
+                         "(8X,3X,\"LOAD X,\",A3,2X,3X,\"LOAD Y,\",A3,2X,3X,\"LOAD Z,\",A3,2X,1X,\" MOM X,\",A3,A1,A2,1X,"
+                         "1X,\" MOM Y,\",A3,A1,A2,1X,1X,\" MOM Z,\",A3,A1,A2)",
+                         L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2,
+                         L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
+        },
+        [&L](int st) {
+            WRITE_LAYOUT(st,
+                         "(8X,4X,\"DISP X,\",A2,2X,4X,\"DISP Y,\",A2,2X,4X,\"DISP Z,\",A2,2X,3X,\" ROT X,\",A3,2X,3X,"
+                         "\" ROT Y,\",A3,2X,3X,\" ROT Z,\",A3)",
+                         L.UL_LEN2, L.UL_LEN2, L.UL_LEN2, L.UL_RAD, L.UL_RAD, L.UL_RAD);
+        });
+    WRITE_CAP_TABLE_L_CLOSE(LOAD, U, [NOTE](int unit, const CapVector6& LD, const CapVector6& UD) {
+        write_origin_tables(unit, LD, UD);
+        if (NOTE) WRITE_LAYOUT(unit, "(/,/,10X,A)", *NOTE);
+    });
 }
 
 }  // namespace
@@ -99,7 +107,7 @@ void WRITE_POINT_TABLES_3D(const FArray<double, 3>& POINT, const CapVector6& LPO
         else
             WRITE_LAYOUT(unit, "(/,/,11X,\"VERT. LOAD,\",A4,4X,\"HOR. LOAD Y,\",A4,3X,\"HOR. LOAD Z,\",A4)",
                          L.UL_FORCE_OUT4, L.UL_FORCE_OUT4, L.UL_FORCE_OUT4);
-        write_values(unit, 5, 19, LPOINT, 1, 3, true);
+        WRITE_CAP_VALUES(unit, 5, 19, LPOINT, 1, 3, true);
         if (marked)
             WRITE_LAYOUT(unit,
                          "(/,10X,\"MOMENT X ,\",A3,A1,A2,A1,3X,\"MOMENT Y,\",A3,A1,A2,A1,3X,\"MOMENT Z,\",A3,A1,A2,"
@@ -111,7 +119,7 @@ void WRITE_POINT_TABLES_3D(const FArray<double, 3>& POINT, const CapVector6& LPO
                          "(/,10X,\"MOMENT X ,\",A3,A1,A2,4X,\"MOMENT Y,\",A3,A1,A2,4X,\"MOMENT Z,\",A3,A1,A2)",
                          L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT,
                          L.UL_DASH, L.UL_LEN2);
-        write_values(unit, 5, 19, LPOINT, 4, 6, true);
+        WRITE_CAP_VALUES(unit, 5, 19, LPOINT, 4, 6, true);
 
         WRITE_LAYOUT(unit, "(/,/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT SPECIFIED POINT *\")");
         if (marked)
@@ -121,7 +129,7 @@ void WRITE_POINT_TABLES_3D(const FArray<double, 3>& POINT, const CapVector6& LPO
         else
             WRITE_LAYOUT(unit, "(/,/,10X,\"  VERTICAL ,\",A2,6X,\"HORIZONTAL Y,\",A2,5X,\"HORIZONTAL Z,\",A2)",
                          L.UL_LEN2, L.UL_LEN2, L.UL_LEN2);
-        write_values(unit, 5, 19, DPOINT, 1, 3, false);
+        WRITE_CAP_VALUES(unit, 5, 19, DPOINT, 1, 3, false);
         if (marked)
             WRITE_LAYOUT(unit,
                          "(/,10X,\"ANGLE ROT. X,\",A3,A1,3X,\"ANGLE ROT. Y,\",A3,A1,3X,\"ANGLE ROT. Z,\",A3,A1)",
@@ -129,40 +137,21 @@ void WRITE_POINT_TABLES_3D(const FArray<double, 3>& POINT, const CapVector6& LPO
         else
             WRITE_LAYOUT(unit, "(/,10X,\"ANGLE ROT. X,\",A3,4X,\"ANGLE ROT. Y,\",A3,4X,\"ANGLE ROT. Z,\",A3)",
                          L.UL_RAD, L.UL_RAD, L.UL_RAD);
-        write_values(unit, 5, 19, DPOINT, 4, 6, false);
+        WRITE_CAP_VALUES(unit, 5, 19, DPOINT, 4, 6, false);
     }
 }
 
 void WRITE_CAP_TABLES_3D(const CapVector6& LOAD, const CapVector6& U, const int& ITER) {
-    const UnitLabels& L = UNIT_LABELS;
     write_origin_tables(RESULTS_FILE, LOAD, U);
-
     WRITE_LAYOUT(RESULTS_FILE, "(/,/,10X,\"NUMBER OF GLOBAL ITERATIONS = \",I4)", ITER);
     WRITE_GLOBAL_ITERATION_COUNT(ITER);
+    write_other_cap_tables(LOAD, U, nullptr);
+}
 
-    const int st = SUMMARY_TABLES_FILE;
-    WRITE_LAYOUT(st, "(/,5X,\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
-    WRITE_LAYOUT(st,
-                 "(8X,3X,\"LOAD X,\",A3,2X,3X,\"LOAD Y,\",A3,2X,3X,\"LOAD Z,\",A3,2X,1X,\" MOM X,\",A3,A1,A2,1X,1X,"
-                 "\" MOM Y,\",A3,A1,A2,1X,1X,\" MOM Z,\",A3,A1,A2)",
-                 L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT,
-                 L.UL_DASH, L.UL_LEN2, L.UL_FORCE_OUT, L.UL_DASH, L.UL_LEN2);
-    write_values(st, 7, 15, LOAD, 1, 6, true);
-    WRITE_LAYOUT(st, "(/,5X,\"* DISPLACEMENT OF GROUPED PILE \",\"FOUNDATION AT ORIGIN *\")");
-    WRITE_LAYOUT(st,
-                 "(8X,4X,\"DISP X,\",A2,2X,4X,\"DISP Y,\",A2,2X,4X,\"DISP Z,\",A2,2X,3X,\" ROT X,\",A3,2X,3X,\" ROT "
-                 "Y,\",A3,2X,3X,\" ROT Z,\",A3)",
-                 L.UL_LEN2, L.UL_LEN2, L.UL_LEN2, L.UL_RAD, L.UL_RAD, L.UL_RAD);
-    write_values(st, 7, 15, U, 1, 6, false);
-
-    WRITE_LAYOUT(SUMMARY_FILE, "(/,/,/,5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
-    write_origin_tables(SUMMARY_FILE, LOAD, U);
-
-    WRITE_LAYOUT(PLOT_DATA_FILE, "(5X,\"* TABLE L *   COMPUTATION ON PILE CAP\")");
-    WRITE_LAYOUT(PLOT_DATA_FILE, "(\"* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\")");
-    write_plot_line(LOAD);
-    WRITE_LAYOUT(PLOT_DATA_FILE, "(\"* DISPLACEMENT OF PILE CAP AT ORIGIN *\")");
-    write_plot_line(U);
+void WRITE_FLEXIBLE_CAP_TABLES_3D(const CapVector6& LOAD, const CapVector6& U, const std::string& NOTE) {
+    write_origin_tables(RESULTS_FILE, LOAD, U);
+    WRITE_LAYOUT(RESULTS_FILE, "(/,/,10X,A)", NOTE);
+    write_other_cap_tables(LOAD, U, &NOTE);
 }
 
 void WRITE_PILE_TABLE_HEADING_3D() {

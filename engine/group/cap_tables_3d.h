@@ -4,6 +4,8 @@
 // TABLE M heading.
 #pragma once
 
+#include <string>
+
 #include "base/ftext.h"
 
 #include "group/vector_routines.h"
@@ -23,5 +25,10 @@ void WRITE_POINT_TABLES_3D(const FArray<double, 3>& POINT, const CapVector6& LPO
 // runtime log, the lines of the summary-tables file, TABLE L on the summary
 // file and the plot-data lines.
 void WRITE_CAP_TABLES_3D(const CapVector6& LOAD, const CapVector6& U, const int& ITER);
+// The same tables for a flexible cap, U being the plate's displacement at the
+// origin: the line NOTE (what the displacement is and where the plate's own
+// reports are) in place of the iteration count on the results file, and
+// after TABLE L on the summary file.
+void WRITE_FLEXIBLE_CAP_TABLES_3D(const CapVector6& LOAD, const CapVector6& U, const std::string& NOTE);
 // The TABLE M heading on the results, summary and summary-tables files.
 void WRITE_PILE_TABLE_HEADING_3D();

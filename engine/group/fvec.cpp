@@ -2,12 +2,10 @@
 
 #include <atomic>
 
-#include "fileio/clock.h"
-#include "group/pile_loop.h"
+#include "group/pile_force_sum.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/pile_geom.h"
-#include "model/run_storage_fault.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/pile_transforms.h"
 
@@ -38,19 +36,8 @@ void one_pile(int p, const CapVector6& U, int& STATUS) {
 void FVEC(CapVector6& F, const CapVector6& U, int& STATUS) {
     for (int i = 1; i <= 6; ++i) F(i) = 0.0;
     const CapVector6 u = U;
-    const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
-    const double t0 = WALL_CLOCK();
-
-    RUN_PILE_LOOP(npile, nthreads, STATUS, [&](int p, int& status) {
-        RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, status); });
-    });
-    CHECK_RUN_STORAGE(STATUS);
-
-    for (int p = 1; p <= npile; ++p)
-        for (int i = 1; i <= 6; ++i) F(i) += PILE_FORCE_SLOTS_3D(i, p);
-
     // The output pass of a three-dimensional loading counts as iteration
     // time as well.
-    CURRENT_LOADING_CONTROL.PARALLEL_TIME += WALL_CLOCK() - t0;
+    CURRENT_LOADING_CONTROL.PARALLEL_TIME +=
+        SUM_PILE_FORCES(F, PILE_FORCE_SLOTS_3D, STATUS, [&u](int p, int& status) { one_pile(p, u, status); });
 }

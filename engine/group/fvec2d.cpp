@@ -3,13 +3,11 @@
 #include <atomic>
 #include <cmath>
 
-#include "fileio/clock.h"
-#include "group/pile_loop.h"
+#include "group/pile_force_sum.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
-#include "model/run_storage_fault.h"
 #include "pile/analyze_pile_axial.h"
 #include "pile/setup_pile_stations.h"
 
@@ -81,19 +79,8 @@ void ANALYZE_PILE_2D(const int& PILE, const HeadDisp2D& UL, const HeadTransform2
 void FVEC2D(CapVector3& F, const CapVector3& U, int& STATUS) {
     for (int i = 1; i <= 3; ++i) F(i) = 0.0;
     const CapVector3 u = U;
-    const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
-    const double t0 = WALL_CLOCK();
-
-    RUN_PILE_LOOP(npile, nthreads, STATUS, [&](int p, int& status) {
-        RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, status); });
-    });
-    CHECK_RUN_STORAGE(STATUS);
-
-    for (int p = 1; p <= npile; ++p)
-        for (int i = 1; i <= 3; ++i) F(i) += PILE_FORCE_SLOTS(i, p);
-
-    const double elapsed = WALL_CLOCK() - t0;
+    const double elapsed =
+        SUM_PILE_FORCES(F, PILE_FORCE_SLOTS, STATUS, [&u](int p, int& status) { one_pile(p, u, status); });
     CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     if (SOLVER_STATUS_WORDS.PASS_MODE == PASS_ITERATION)
         c.PARALLEL_TIME += elapsed;

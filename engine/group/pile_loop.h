@@ -1,6 +1,5 @@
-// The rules of every parallel loop over the piles: the thread count of the
-// loop, the static division of the piles into contiguous blocks, and what a
-// pile may write while the others run.
+// What a pile of a parallel loop over the piles may write while the others
+// run, and the status of the loop.
 //
 // Results do not depend on the thread count: a loop that sums over the piles
 // stores each pile's contribution in the pile's own slot inside the loop and
@@ -10,14 +9,6 @@
 #include <vector>
 
 #include "fileio/units.h"
-
-// Chooses the loop's thread count from the loading's REQUESTED_THREADS, the
-// processors and NPILE (at most 2 when RESTRICT_TWO is 1), raises
-// THREADS_USED and THREADS_USED_MAX to it and returns it (at least 1). The
-// caller hands the count to its parallel loop (num_threads), so the loop runs
-// with the count of this loading whatever the runtime's default and whatever
-// the counts of earlier loadings.
-int CHOOSE_PILE_LOOP_THREADS(const int& RESTRICT_TWO);
 
 // What each pile of a loop left behind: the lines it wrote to the run files,
 // kept aside, and its own status word.

@@ -37,8 +37,6 @@
 #include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
 
-ResultsWriter2DFn RESULTS_WRITER_2D = nullptr;
-
 namespace {
 
 // Working values of one call.
@@ -55,6 +53,7 @@ struct Solver2D {
     CapMatrix3 k;          // tangent
     CapMatrix3 kcopy;      // tangent before symmetrising
     int iter = 0;          // iteration number of the last iteration
+    int stored = 0;        // 1 once the output pass has stored the piles' results
     LoadStepping steps;
     int embedded = 0;      // 1: the passive resistance of an embedded cap
     // A point of definition: the point, the switches (1 load given, 0
@@ -247,15 +246,14 @@ void end_loading(Solver2D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, int& STATUS)
     FVEC2D(f, s.u, STATUS);
     UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
     if (STATUS != 0) return;
-    WRITE_LOADING_RESULTS(RESULTS_WRITER_2D, "THE RESULTS WRITER OF A TWO-DIMENSIONAL LOADING (ENVEWR2D)", s.kind,
-                          STATUS);
+    s.stored = 1;
 }
 
 }  // namespace
 
-void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
-                    const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
-                    const FArray<int, 6>& DOFFLAG) {
+int SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
+                   const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
+                   const FArray<int, 6>& DOFFLAG) {
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     w.PASS_MODE = PASS_ITERATION;
@@ -300,7 +298,7 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
         PY_REQUEST_STATE.PY_PRINT_MODE = 0;
         WRITE_LOAD_STEP_LINE(s.steps.STEP, TCUR, s.steps.DTCUR);
         const StepEnd end = iterate_step(s, STATUS);
-        if (end == StepEnd::RETURN) return;
+        if (end == StepEnd::RETURN) return 0;
         if (end == StepEnd::CONVERGED) {
             for (int i = 1; i <= 3; ++i) s.committed(i) += s.dustep(i);
             for (int i = 1; i <= 6; ++i) s.committed6(i) += s.step6(i);
@@ -313,4 +311,5 @@ void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
         }
     }
     end_loading(s, CAP_LOAD, CAP_DISP, STATUS);
+    return s.stored;
 }

@@ -15,14 +15,9 @@ using CapArg6 = FArray<double, 6>;
 // table and no status line). The first three values of LOAD are the applied
 // load at the origin in the two-dimensional order; LOAD is not changed.
 // CAP_LOAD and CAP_DISP, LOADP, DISPP, POINT and DOFFLAG belong to the
-// estimation runs and the point of definition.
-void SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
-                    const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
-                    const FArray<int, 6>& DOFFLAG);
-
-// The results writer of a solved two-dimensional loading (its pile tables),
-// installed by the analysis driver, which lies above the group solution.
-// Without one the run stops with ZORVA_STATUS_NOT_BUILT after the output
-// pass, rather than ending the loading without its pile tables.
-using ResultsWriter2DFn = void (*)(int& STATUS);
-extern ResultsWriter2DFn RESULTS_WRITER_2D;
+// estimation runs and the point of definition. Returns 1 when the loading
+// ended with its output pass, in which every pile stored its results: the
+// caller then writes them (the results writer, ENVEWR2D); 0 otherwise.
+int SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
+                   const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
+                   const FArray<int, 6>& DOFFLAG);

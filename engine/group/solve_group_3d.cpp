@@ -37,9 +37,6 @@
 #include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
 
-ResultsWriter3DFn RESULTS_WRITER_3D = nullptr;
-FlexibleCap3DFn FLEXIBLE_CAP_3D = nullptr;
-
 namespace {
 
 // Working values of one call.
@@ -56,6 +53,7 @@ struct Solver3D {
     CapMatrix6 k;          // tangent
     CapMatrix6 kcopy;      // tangent before symmetrising
     int iter = 0;          // iteration number of the last iteration
+    int stored = 0;        // 1 once the output pass has stored the piles' results
     LoadStepping steps;
     // A point of definition: the given displacements and point loads at
     // factor 1, and the twelve-component solution (cap displacement, forces
@@ -316,15 +314,14 @@ void end_loading(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, CapArg6& CAP_L
     CapVector6 f;
     FVEC(f, s.u, STATUS);
     UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
-    WRITE_LOADING_RESULTS(RESULTS_WRITER_3D, "THE RESULTS WRITER OF A THREE-DIMENSIONAL LOADING (ENVEWR)", s.kind,
-                          STATUS);
+    s.stored = 1;
 }
 
 }  // namespace
 
-void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
-                    const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
-                    const FArray<int, 6>& DOFFLAG) {
+int SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
+                   const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
+                   const FArray<int, 6>& DOFFLAG) {
     (void)PYWORD;
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
@@ -333,17 +330,6 @@ void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     CAP_PY_ACTIVE = 0;
     // The p-y curves the threads kept belong to the loading before.
     PY_STATION_CACHE_NEW_LOADING();
-
-    // A flexible cap analyses the whole loading as a plate on the piles.
-    const InputControlRecord& in = INPUT_CONTROL_RECORD;
-    if (in.CAP_PLATE_OPTION > 0) {
-        if (FLEXIBLE_CAP_3D == nullptr)
-            SOLVER_NOT_BUILT("THE FLEXIBLE PILE CAP", KIND, STATUS);
-        else
-            FLEXIBLE_CAP_3D(KIND, LOAD, STATUS);
-        w.PASS_MODE = PASS_ITERATION;
-        return;
-    }
 
     Solver3D s;
     s.kind = KIND;
@@ -371,7 +357,7 @@ void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
         START_LOAD_STEP(s.steps);
         WRITE_LOAD_STEP_LINE(s.steps.STEP, TCUR, s.steps.DTCUR);
         const StepEnd end = iterate_step(s, LOAD, pa, STATUS);
-        if (end == StepEnd::RETURN) return;
+        if (end == StepEnd::RETURN) return 0;
         if (end == StepEnd::CONVERGED) {
             for (int i = 1; i <= 6; ++i) s.committed(i) += s.dustep(i);
             for (int i = 1; i <= 12; ++i) s.committed12(i) += s.step12(i);
@@ -389,4 +375,5 @@ void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD
     WRITE_PROGRESS_TEXT(LOADING_PROGRESS_TEXT_3D(LOADING_PROGRESS_ITEMS(s.kind, s.steps, s.iter)));
     end_loading(s, LOAD, pa, CAP_LOAD, CAP_DISP, STATUS);
     w.PASS_MODE = PASS_ITERATION;
+    return s.stored;
 }

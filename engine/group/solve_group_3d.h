@@ -18,21 +18,10 @@ using CapArg6 = FArray<double, 6>;
 // status: 4 after a stop request, or the code a pile analysis stored (the
 // loading then gets no table and no status line). CAP_LOAD and CAP_DISP,
 // LOADP, DISPP, POINT and DOFFLAG belong to the estimation runs and the point
-// of definition.
-void SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
-                    const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
-                    const FArray<int, 6>& DOFFLAG);
-
-// The results writer of a solved three-dimensional loading (the pile tables
-// and the envelopes), installed by the results writers. Without one the run
-// stops with ZORVA_STATUS_NOT_BUILT after the output pass.
-using ResultsWriter3DFn = void (*)(int& STATUS);
-extern ResultsWriter3DFn RESULTS_WRITER_3D;
-
-// The flexible cap: when the control record's CAP_PLATE_OPTION is positive
-// the whole loading (KIND 0 a load case, 1 a combination; LOAD the cap load)
-// goes to this routine, installed by the run driver from the plate layer
-// (ANALYZE_FLEXIBLE_CAP), and its status is the loading's. Without one the
-// run stops with ZORVA_STATUS_NOT_BUILT.
-using FlexibleCap3DFn = void (*)(const int& KIND, CapArg6& LOAD, int& STATUS);
-extern FlexibleCap3DFn FLEXIBLE_CAP_3D;
+// of definition. Returns 1 when the loading ended with its output pass, in
+// which every pile stored its results: the caller then writes them (the
+// results writer, ENVEWR); 0 otherwise. A flexible cap is not solved here:
+// the caller hands its loadings to the plate model.
+int SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, CapArg6& LOAD,
+                   const CapArg6& LOADP, CapArg6& DISPP, const FArray<double, 3>& POINT,
+                   const FArray<int, 6>& DOFFLAG);

@@ -1,32 +1,27 @@
 #include "group/solver_shared.h"
 
-#include <cstdio>
-
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "group/estimation_end.h"
 #include "group/group_log.h"
-#include "model/case_count_done.h"
 #include "model/current_loading_control.h"
 #include "model/group_step_state.h"
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
-#include "model/print_every_copy.h"
-#include "model/run_error_detail.h"
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
 #include "model/stiffness_parameters.h"
 #include "model/stiffness_points.h"
+#include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
 
-void SOLVER_NOT_BUILT(const char* WHAT, const int& KIND, int& STATUS) {
-    STATUS = ZORVA_STATUS_NOT_BUILT;
-    char line[200];
-    std::snprintf(line, sizeof line, "    NOT BUILT: %s", WHAT);
-    ADD_ERROR_DETAIL(line);
-    std::snprintf(line, sizeof line, "    NEEDED BY %s %d", KIND == 0 ? "LOAD CASE" : "LOAD COMBINATION",
-                  CURRENT_LOADING_CONTROL.CURRENT_CASE_INDEX);
-    ADD_ERROR_DETAIL(line);
+void BEGIN_LOADING_SOLUTION() {
+    SolverStatusWords& w = SOLVER_STATUS_WORDS;
+    w.PASS_MODE = PASS_ITERATION;
+    CLEAR_FAIL_COUNTERS();
+    w.WARN_PASS = 0;
+    CAP_PY_ACTIVE = 0;
+    PY_STATION_CACHE_NEW_LOADING();
 }
 
 void OPEN_PASS_SCRATCH(const int& UNIT) {
@@ -80,15 +75,4 @@ int END_LOADING_WITHOUT_TABLES(const LoadStepping& S, const int& NDOF) {
         return 1;
     }
     return 0;
-}
-
-void WRITE_LOADING_RESULTS(void (*WRITER)(int& STATUS), const char* WHAT, const int& KIND, int& STATUS) {
-    PRINT_EVERY_COPY.PRINT_OPTION = CURRENT_LOADING_CONTROL.PRINT_OPTION;
-    PRINT_EVERY_COPY.PRINT_EVERY = CURRENT_LOADING_CONTROL.PRINT_EVERY;
-    if (WRITER == nullptr) {
-        SOLVER_NOT_BUILT(WHAT, KIND, STATUS);
-        return;
-    }
-    WRITER(STATUS);
-    if (STIFFNESS_POINTS.ESTIMATION_MODE == 0) CASE_COUNT_DONE += 1;
 }

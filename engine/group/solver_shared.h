@@ -1,21 +1,17 @@
-// Pieces the two group solutions share: a part of the solution that this
-// build does not have, the scratch files of the passes, the failure counters,
-// the items of the progress messages and the endings of a loading without
-// tables.
+// Pieces the group solutions share (the rigid caps and the plate of a
+// flexible cap): the start of a loading's solution, the scratch files of the
+// passes, the failure counters, the items of the progress messages and the
+// endings of a loading without tables.
 #pragma once
 
 #include "group/load_stepping.h"
 #include "group/solver_messages_2d.h"
 
-// The run stops with ZORVA_STATUS_NOT_BUILT, the runtime log naming the part
-// WHAT and the loading (KIND 0 load case, 1 combination).
-void SOLVER_NOT_BUILT(const char* WHAT, const int& KIND, int& STATUS);
-
-// The end of a converged loading's output pass: the print words copied for
-// the results writer, the writer called (WHAT names it when the driver has
-// installed none), and the loading counted in CASE_COUNT_DONE outside an
-// estimation run.
-void WRITE_LOADING_RESULTS(void (*WRITER)(int& STATUS), const char* WHAT, const int& KIND, int& STATUS);
+// The start of a loading's solution: the passes in the iteration mode, the
+// failure counters and the warning pass cleared, the embedded cap's p-y
+// switch off, and the p-y curves the threads kept made stale (they belong to
+// the loading before).
+void BEGIN_LOADING_SOLUTION();
 
 // Opens the scratch file of UNIT afresh (the warnings of a residual pass, the
 // results of an output pass).

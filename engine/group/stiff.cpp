@@ -11,6 +11,7 @@
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
 #include "model/solver_status_words.h"
+#include "model/thread_count.h"
 #include "model/run_storage_fault.h"
 #include "pile/pile_transforms.h"
 #include "soil/lateral/py_station_cache.h"
@@ -124,7 +125,7 @@ void STIFF(CapMatrix6& K, const CapVector6& U, const CapVector6& DU, const int& 
     const int iter = ITER;
     const int fixrot = FIXROT;
     const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_PILE_LOOP_THREADS(0);
+    const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
     const double t0 = WALL_CLOCK();
 
     RUN_PILE_LOOP(npile, nthreads, STATUS, [&](int p, int& status) {

@@ -84,6 +84,21 @@ bool read_failed(int& STATUS, ReadStatus st, const char* what) {
                 "EXPECTED " + expected + ", FOUND \"" + printable(r->bad_text().substr(0, 60)) + "\"");
 }
 
+// A text of the input goes into the reports as it is: a control character
+// (a NUL, a tab, an escape, a byte of a binary file below the blank) would
+// reach them raw and break their fixed columns. Code 43, naming the column.
+bool text_printable(int& STATUS, const char* what, const char* text, int width) {
+    for (int k = 0; k < width; ++k) {
+        const auto byte = static_cast<unsigned char>(text[k]);
+        if (byte >= 0x20 && byte != 0x7F) continue;
+        return fail(STATUS, ZORVA_STATUS_INPUT_BAD_VALUE, what,
+                    std::string(what) + ": CHARACTER " + std::to_string(k + 1) + " IS THE CONTROL CHARACTER " +
+                        printable(std::string_view(text + k, 1)) +
+                        "; A TEXT MAY HOLD ONLY PRINTABLE CHARACTERS AND BLANKS");
+    }
+    return true;
+}
+
 }  // namespace
 
 void INPUT_BEGIN() {
@@ -123,20 +138,52 @@ bool INPUT_TEXT_LINE(int& STATUS, const char* what, char* text, int width) {
     if (st != ReadStatus::OK) {
         return fail(STATUS, ZORVA_STATUS_INPUT_ENDS_EARLY, what, "THE FILE ENDS WHERE A LINE OF TEXT WAS EXPECTED");
     }
-    return true;
+    return text_printable(STATUS, what, text, width);
 }
+
+namespace {
+
+// A comma between two digits separates two values, as the free format says,
+// but is almost always a decimal comma: the runtime log and the echo say so,
+// naming the line.
+void warn_digit_commas(const FreeRecordReader& r) {
+    for (const FreeRecordReader::DigitComma& c : r.digit_commas()) {
+        const std::string line = "     WARNING: LINE " + std::to_string(c.line) + " OF THE INPUT DATA FILE: \"" +
+                                 printable(c.text.substr(0, 40)) +
+                                 "\" IS READ AS TWO VALUES. A COMMA SEPARATES VALUES; A DECIMAL NUMBER IS WRITTEN "
+                                 "WITH A POINT.\n";
+        for (const int unit : {RUNTIME_FILE, ECHO_FILE}) UNIT_WRITE_TEXT(unit, line);
+    }
+}
+
+}  // namespace
 
 bool INPUT_RECORD_ITEMS(int& STATUS, const char* what, const FreeItem* items, int nitems) {
     FreeRecordReader* r = reader();
     ++g_input.record;
     const ReadStatus st = r ? r->read_record(items, nitems) : ReadStatus::END_OF_FILE;
     if (st != ReadStatus::OK) return read_failed(STATUS, st, what);
+    warn_digit_commas(*r);
     // Every real of the record must be one the analysis can carry through:
     // a magnitude beyond INPUT_REAL_LARGEST overflows in the products of the
     // curves and the stiffness terms, one below INPUT_REAL_SMALLEST (but not
     // zero) overflows once it divides.
     for (int k = 0; k < nitems; ++k) {
+        if (items[k].kind == FreeItem::TEXT) {
+            if (!text_printable(STATUS, what, static_cast<const char*>(items[k].p), items[k].len)) return false;
+            continue;
+        }
         if (items[k].kind != FreeItem::REAL) continue;
+        // Written as a number other than zero, read as 0: the value would
+        // change the model without a word (1e-400 is below every double).
+        if (k == r->underflow_item()) {
+            char why[200];
+            std::snprintf(why, sizeof why,
+                          "VALUE %d OF THE RECORD IS WRITTEN %s, WHICH READS AS 0; A VALUE OTHER THAN ZERO MUST BE AT "
+                          "LEAST 1.0E-30 IN MAGNITUDE",
+                          k + 1, printable(r->underflow_text().substr(0, 40)).c_str());
+            return fail(STATUS, ZORVA_STATUS_INPUT_VALUE, what, std::string(what) + ": " + why);
+        }
         const double v = *static_cast<const double*>(items[k].p);
         const double a = std::fabs(v);
         if (a <= INPUT_REAL_LARGEST && (a == 0.0 || a >= INPUT_REAL_SMALLEST)) continue;

@@ -43,10 +43,12 @@ namespace {
 // A section of user curves of two values per point (load and displacement,
 // or torque and rotation): a count, then per curve a label and a point count
 // followed by one record per point. A curve needs at least one point: the
-// curve lookups take the force of its last point.
+// curve lookups take the force of its last point. The lookups interpolate
+// between two points by the second value (MOTION), which divides by its
+// step: it must increase from point to point.
 template <class Items, class Values>
-void read_user_curves(int& STATUS, const char* kind, int& count, Items& item, Items& npts, Values& first,
-                      Values& second) {
+void read_user_curves(int& STATUS, const char* kind, const char* MOTION, int& count, Items& item, Items& npts,
+                      Values& first, Values& second) {
     if (!INPUT_SECTION_HEADER(STATUS)) return;
     char what[120];
     std::snprintf(what, sizeof what, "NUMBER OF %sS", kind);
@@ -62,6 +64,11 @@ void read_user_curves(int& STATUS, const char* kind, int& count, Items& item, It
         for (int k = 1; k <= n; ++k) {
             std::snprintf(what, sizeof what, "POINT %d OF %s %d", k, kind, i);
             if (!INPUT_RECORD(STATUS, what, first(i, k), second(i, k))) return;
+            char why[160];
+            std::snprintf(why, sizeof why,
+                          "ITS %s IS NOT ABOVE THE %s OF POINT %d; IT MUST INCREASE FROM POINT TO POINT", MOTION,
+                          MOTION, k - 1);
+            if (k >= 2 && !INPUT_CHECK_VALUE(STATUS, what, second(i, k) > second(i, k - 1), why)) return;
         }
     }
 }
@@ -70,14 +77,14 @@ void read_user_curves(int& STATUS, const char* kind, int& count, Items& item, It
 
 void READ_USER_LS_SECTION(int& STATUS) {
     UserLsCurves& c = USER_LS_CURVES;
-    read_user_curves(STATUS, "USER LOAD-SETTLEMENT CURVE", c.NUM_USER_LS, c.ULS_ITEM_1, c.ULS_NPTS, c.ULS_LOAD,
-                     c.ULS_DISP);
+    read_user_curves(STATUS, "USER LOAD-SETTLEMENT CURVE", "DISPLACEMENT", c.NUM_USER_LS, c.ULS_ITEM_1, c.ULS_NPTS,
+                     c.ULS_LOAD, c.ULS_DISP);
 }
 
 void READ_USER_TR_SECTION(int& STATUS) {
     UserTrCurves& c = USER_TR_CURVES;
-    read_user_curves(STATUS, "USER TORQUE-ROTATION CURVE", c.NUM_USER_TR, c.UTR_ITEM_1, c.UTR_NPTS, c.UTR_TORQUE,
-                     c.UTR_ROT);
+    read_user_curves(STATUS, "USER TORQUE-ROTATION CURVE", "ROTATION", c.NUM_USER_TR, c.UTR_ITEM_1, c.UTR_NPTS,
+                     c.UTR_TORQUE, c.UTR_ROT);
 }
 
 void READ_PY_MODIFIER_SECTION(int& STATUS) {

@@ -40,6 +40,11 @@ void read_property(int& STATUS, int i) {
         return;
     }
     P.PROP_NINC(i) = ninc;
+    // The length divided by the increments is the station spacing, which the
+    // pile analyses divide by: a pile without length cannot be analysed.
+    if (!INPUT_CHECK_VALUE(STATUS, INPUT_WHAT("LENGTH OF PILE PROPERTY %d", i), P.PROP_LENGTH(i) > 0.0,
+                           "THE PILE MUST HAVE A LENGTH ABOVE 0"))
+        return;
 
     P.PROP_SECT_FROM(i, 0) = 0.0;
     for (int j = 1; j <= nsect; ++j) {

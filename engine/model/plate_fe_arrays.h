@@ -44,6 +44,13 @@ struct PlateFeArrays {
     DArray<double, 2> CONC_STIFF;         // (6, NCSTI)
     DArray<int, 1> PILE_POINT_ELEMENT;    // (NCTSTI)
     DArray<double, 2> PILE_POINT;         // (2, NCTSTI)
+    // The piles of the pile points in a pass over them: the head displacement
+    // and the head forces on the cap (cap axes), the head stiffness, and the
+    // code the pile's analyses stored (0 none).
+    DArray<double, 2> PILE_HEAD_DISP;     // (6, NCTSTI)
+    DArray<double, 2> PILE_HEAD_FORCE;    // (6, NCTSTI)
+    DArray<double, 3> PILE_HEAD_STIFF;    // (6, 6, NCTSTI)
+    DArray<int, 1> PILE_PASS_STATUS;      // (NCTSTI)
 
     // Edge loads and springs: element, side (1 to 4), DOF (1 to 6), and the
     // values at the side's first, second and mid-side node.

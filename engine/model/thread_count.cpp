@@ -1,6 +1,7 @@
 #include "model/thread_count.h"
 
 #include "fileio/clock.h"
+#include "model/current_loading_control.h"
 
 int THREAD_COUNT_RULE(int requested, int procs, int nwork, int restrict_two) {
     int n;
@@ -18,17 +19,14 @@ int THREAD_COUNT_RULE(int requested, int procs, int nwork, int restrict_two) {
     return n;
 }
 
-int CHOOSE_THREAD_COUNT(const int& REQUESTED_THREADS, const int& /*AVAILABLE_THREADS*/, int& THREADS_USED,
-                        int& THREADS_USED_MAX, const int& NWORK, const int& RESTRICT) {
-    const int n = THREAD_COUNT_RULE(REQUESTED_THREADS, NUM_PROCS(), NWORK, RESTRICT);
-    if (THREADS_USED < n) THREADS_USED = n;
-    if (THREADS_USED_MAX < n) THREADS_USED_MAX = n;
+int CHOOSE_THREAD_COUNT(int NWORK, bool RECORD) {
+    CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
+    const int n = THREAD_COUNT_RULE(c.REQUESTED_THREADS, NUM_PROCS(), NWORK, 0);
+    if (RECORD) {
+        if (c.THREADS_USED < n) c.THREADS_USED = n;
+        if (c.THREADS_USED_MAX < n) c.THREADS_USED_MAX = n;
+    }
     // A negative request or an empty loop would give a count below 1; one
     // thread is the least a region can run.
-    return n < 1 ? 1 : n;
-}
-
-int REGION_THREAD_COUNT(int REQUESTED_THREADS, int NWORK) {
-    const int n = THREAD_COUNT_RULE(REQUESTED_THREADS, NUM_PROCS(), NWORK, 0);
     return n < 1 ? 1 : n;
 }

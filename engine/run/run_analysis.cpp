@@ -4,14 +4,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "capplate/analyze_flexible_cap.h"
 #include "capstiff/estimation_points.h"
 #include "control/case_run.h"
 #include "control/run_cases_and_combinations.h"
 #include "echo/echo_input.h"
 #include "fileio/clock.h"
 #include "fileio/thread_start.h"
-#include "group/solve_group_3d.h"
 #include "input/convert_input_units.h"
 #include "input/read_input.h"
 #include "model/current_loading_control.h"
@@ -63,8 +61,6 @@ void analysis_steps(const char*& PHASE, int& STATUS) {
                 // The estimation points of a load case lie above the
                 // analysis driver, which reaches them through this hook.
                 CASE_ESTIMATION_POINTS = RUN_ESTIMATION_POINTS;
-                // The group solution reaches the flexible cap through this.
-                FLEXIBLE_CAP_3D = ANALYZE_FLEXIBLE_CAP;
                 RUN_CASES_AND_COMBINATIONS(py_print, STATUS);
             }
         }

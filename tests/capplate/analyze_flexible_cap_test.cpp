@@ -1,7 +1,8 @@
 // The flexible-cap entry of a loading, with a test double in place of the
 // plate driver: the decks beside the results file, option 2 that analyses
-// nothing, the results headings, the loading status line of every ending,
-// a plate error passed up, and the refusal to write a deck over a run file.
+// nothing, the cap tables of piles that stored their results, the loading
+// status line of every ending, a plate error passed up, and the refusal to
+// write a deck over a run file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,11 +85,11 @@ protected:
     FArray<double, 6> load;
 };
 
-TEST_F(FlexibleCapEntry, AnalysingOptionWritesDecksHeadingsAndStatusLine) {
+TEST_F(FlexibleCapEntry, AnalysingOptionWritesDecksAndStatusLine) {
     g_outcome.CONVERGED_STEPS = 4;
     g_outcome.FACTOR = 1.0;
     int status = 0;
-    ANALYZE_FLEXIBLE_CAP(0, load, status);
+    EXPECT_EQ(ANALYZE_FLEXIBLE_CAP(0, load, status), 0);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(g_calls, 1);
     EXPECT_EQ(g_deck, folder.path("job.pdk"));
@@ -98,10 +99,53 @@ TEST_F(FlexibleCapEntry, AnalysingOptionWritesDecksHeadingsAndStatusLine) {
     EXPECT_TRUE(folder.exists("job.pkw"));
     EXPECT_EQ(file(LOADING_STATUS_FILE), "    1 ANALYSIS COMPLETED\n");
     EXPECT_EQ(file(PLOT_OUTPUT_FILE), "           0\n           1           1           1\n");
-    const std::string headings = "\n\n\n                 *****     COMPUTATION RESULTS     *****\n\n"
-                                 "\n\n\n     * TABLE I *   COMPUTATION ON INDIVIDUAL PILE\n";
-    EXPECT_EQ(file(RESULTS_FILE), headings);
-    EXPECT_EQ(file(SUMMARY_FILE), headings);
+    // Piles that stored nothing leave no table.
+    EXPECT_EQ(file(RESULTS_FILE), "");
+    EXPECT_EQ(file(SUMMARY_FILE), "");
+}
+
+// Piles that stored their results at a partial factor: TABLE L with the
+// load at that factor, the plate at the origin and the line naming the
+// plate's reports; then the partial-load warning and status line, the
+// TABLE M heading and the lines the piles wrote; the caller is told to
+// write the results.
+TEST_F(FlexibleCapEntry, StoredPilesGetTheRigidCapsTables) {
+    for (int unit : {SUMMARY_TABLES_FILE, PLOT_DATA_FILE})
+        UNIT_OPEN(unit, RUN_FILE_NAMES.PATH(UNIT_RECORD(unit)).trimmed(), UnitMode::WRITE_NEW);
+    CURRENT_LOADING_CONTROL.PRINT_OPTION = 1;
+    g_outcome.CONVERGED_STEPS = 2;
+    g_outcome.FACTOR = 0.5;
+    g_outcome.PILES_STORED = 1;
+    for (int i = 1; i <= 6; ++i) g_outcome.ORIGIN_DISP(i) = 0.001 * i;
+    g_outcome.PILE_LINES.resize(1);
+    {
+        const UnitCaptureScope capture(g_outcome.PILE_LINES[0]);
+        WRITE_LAYOUT(RESULTS_FILE, "('A WARNING OF PILE 1')");
+    }
+    int status = 0;
+    EXPECT_EQ(ANALYZE_FLEXIBLE_CAP(1, load, status), 1);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(file(LOADING_STATUS_FILE), "    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n");
+    const std::string results = file(RESULTS_FILE);
+    const auto table_l = results.find("     * TABLE L *   COMPUTATION ON PILE CAP\n");
+    const auto load_line = results.find("                 50.0000 ", table_l);  // 100 lb at factor 0.5
+    const auto note = results.find("\n          FLEXIBLE CAP: DISPLACEMENT OF THE PLATE AT THE ORIGIN; PLATE "
+                                   "REPORTS IN job.pech, job.pstp AND job.plog\n");
+    const auto partial = results.find("RESULTS ARE FOR    50.00% OF THE TOTAL LOAD");
+    const auto table_m = results.find("     * TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n");
+    const auto warning = results.find("A WARNING OF PILE 1\n");
+    ASSERT_NE(table_l, std::string::npos) << results;
+    EXPECT_NE(load_line, std::string::npos) << results;
+    EXPECT_EQ(results.find("NUMBER OF GLOBAL ITERATIONS"), std::string::npos);
+    EXPECT_LT(table_l, note);
+    EXPECT_LT(note, partial);
+    EXPECT_LT(partial, table_m);
+    EXPECT_LT(table_m, warning);
+    EXPECT_NE(warning, std::string::npos);
+    EXPECT_NE(file(SUMMARY_FILE).find("FLEXIBLE CAP: DISPLACEMENT OF THE PLATE AT THE ORIGIN"), std::string::npos);
+    // The plot data: the load at the factor and the plate at the origin.
+    const std::string pdat = file(PLOT_DATA_FILE);
+    EXPECT_NE(pdat.find("* DISPLACEMENT OF PILE CAP AT ORIGIN *\n    1.00000000E-03"), std::string::npos) << pdat;
 }
 
 TEST_F(FlexibleCapEntry, StatusLineOfEveryEnding) {
@@ -133,7 +177,7 @@ TEST_F(FlexibleCapEntry, StatusLineOfEveryEnding) {
         o.FACTOR = c.factor;
         o.BELOW_MIN_INCREMENT = c.below_min;
         o.PILE_FAILURE = c.pile;
-        WRITE_PLATE_LOADING_STATUS(o);
+        EXPECT_EQ(END_PLATE_LOADING(load, PlateRunFiles{}, o), 0);
         EXPECT_EQ(file(LOADING_STATUS_FILE), c.status_line);
         const std::string results = file(RESULTS_FILE), log = file(RUNTIME_FILE), summary = file(SUMMARY_FILE);
         if (c.warning) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@
 #include "model/plate_fe_control.h"
 #include "model/soil_movement_input.h"
 #include "model/solver_status_words.h"
+#include "model/unit_scaling.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/pile_transforms.h"
 #include "support/run_folder.h"
@@ -54,12 +56,13 @@ void spring_matrix(FArray<double, 6, 6>& K) {
     K(3, 5) = K(5, 3) = 4.0e4;
 }
 
-int g_calls = 0;           // pile analyses made
-int g_fail_pile = 0;       // this pile stores g_fail_code in STATUS
-int g_fail_code = 0;
-int g_raise_pile = 0;      // this pile raises PILE_NO_CLOSURE
-double g_seen_tcur = -1.0; // TCUR and the soil movement the last pile saw
-double g_seen_move = -1.0;
+// The piles run in parallel loops: what they record is atomic.
+std::atomic<int> g_calls{0};               // pile analyses made
+int g_fail_code[8] = {};                   // pile p stores g_fail_code[p] in STATUS when not 0
+int g_raise_pile = 0;                      // this pile raises PILE_NO_CLOSURE
+std::atomic<double> g_seen_tcur{-1.0};     // TCUR and the soil movement the piles saw
+std::atomic<double> g_seen_move{-1.0};
+std::atomic<int> g_output_runs{0};          // analyses made in the output mode
 
 void SPRING_PILE(const int& PILE, FArray<double, 6>& F, const FArray<double, 6>& UH, int& STATUS) {
     g_calls += 1;
@@ -71,9 +74,9 @@ void SPRING_PILE(const int& PILE, FArray<double, 6>& F, const FArray<double, 6>&
         F(i) = 0.0;
         for (int j = 1; j <= 6; ++j) F(i) -= K(i, j) * UH(j);
     }
-    if (PILE == g_fail_pile) {
+    if (PILE >= 1 && PILE <= 7 && g_fail_code[PILE] != 0) {
         for (int i = 1; i <= 6; ++i) F(i) = 0.0;
-        STATUS = g_fail_code;
+        STATUS = g_fail_code[PILE];
     }
     if (PILE == g_raise_pile) RAISE_PILE_STATUS(PILE_NO_CLOSURE);
 }
@@ -166,7 +169,8 @@ protected:
     void SetUp() override { PILE_FORCES_3D = SPRING_PILE; }
     void TearDown() override {
         PILE_FORCES_3D = ANALYZE_PILE_3D;
-        g_fail_pile = g_raise_pile = 0;
+        for (int& code : g_fail_code) code = 0;
+        g_raise_pile = 0;
         deck.reset();
     }
 
@@ -296,8 +300,8 @@ TEST_F(PlateOnPiles, SymmetricGroupUnderVerticalLoadDoesNotTurn) {
 
 // One pass over the elements: every pile analysed once for its forces plus
 // thirteen times for its stiffness, at the plate's factor, with the pass's
-// pile status cleared first; a pile that does not close fails the pass; a
-// code a pile stores ends the pass at once with that code.
+// pile status cleared first; a pile that does not close fails the pass; the
+// code of the lowest-numbered pile that stores one is the pass's.
 TEST_F(PlateOnPiles, PassStatusFactorAndPileCodes) {
     load_deck(SEVEN_PILES, unit_load(1, 1.0e3));
     PlateFeArrays& a = PLATE_FE_ARRAYS;
@@ -324,45 +328,70 @@ TEST_F(PlateOnPiles, PassStatusFactorAndPileCodes) {
     EXPECT_EQ(PLATE_PILE_PASS_FAILED(), 1);
     g_raise_pile = 0;
 
-    // The piles are met in element order; the one that stores 3 is the last
-    // analysed.
-    g_fail_pile = 5;
-    g_fail_code = 3;
+    // Every pile is analysed; the pass's code is the lowest-numbered
+    // failing pile's, whatever the order the threads meet them in. A pile
+    // whose stiffness run stores a code makes no force run.
+    g_fail_code[6] = 7;
+    g_calls = 0;
+    EXPECT_EQ(pass(), 7);
+    EXPECT_EQ(g_calls, 6 * 14 + 13);
+    g_fail_code[5] = 3;
     g_calls = 0;
     EXPECT_EQ(pass(), 3);
-    EXPECT_LT(g_calls, 7 * 14);
-    g_fail_pile = 0;
+    EXPECT_EQ(g_calls, 5 * 14 + 2 * 13);
+    g_fail_code[5] = g_fail_code[6] = 0;
     EXPECT_EQ(pass(), 0);  // the next pass starts clean
 }
 
-// The final pass: the piles at the converged plate and the factor c, the
-// plate log's lines in cap axes.
+// The final pass: the piles at the converged plate and the factor of the
+// last converged step, in the output mode (the seven pile points are the
+// group's seven piles), and the plate log's table of the heads in cap axes:
+// one headed row per pile, its six head displacements and the six forces of
+// its head on the cap.
 TEST_F(PlateOnPiles, FinalPassWritesTheHeadsInCapAxes) {
     load_deck(SEVEN_PILES, unit_load(2, 1.0e3));
     ASSERT_EQ(solve(), 0);
     const PlateFeArrays& a = PLATE_FE_ARRAYS;
     g_calls = 0;
     int status = 0;
-    APPLY_CAP_DISPL_TO_PILES(a.ASDIS, a.ELEMENT_NODES, a.NODE_COORDS, 0.5, status);
+    PlateLoadingOutcome outcome;
+    outcome.FACTOR = 0.5;
+    PILE_FORCES_3D = [](const int& PILE, FArray<double, 6>& F, const FArray<double, 6>& UH, int& STATUS) {
+        SPRING_PILE(PILE, F, UH, STATUS);
+        if (SOLVER_STATUS_WORDS.PASS_MODE == PASS_OUTPUT) g_output_runs += 1;
+    };
+    g_output_runs = 0;
+    APPLY_CAP_DISPL_TO_PILES(a.ASDIS, a.ELEMENT_NODES, a.NODE_COORDS, outcome, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(g_calls, 7);
+    EXPECT_EQ(g_output_runs, 7);
+    EXPECT_EQ(SOLVER_STATUS_WORDS.PASS_MODE, PASS_ITERATION);
     EXPECT_DOUBLE_EQ(g_seen_tcur, 0.5);
+    EXPECT_EQ(outcome.PILES_STORED, 1);
+    FArray<double, 6> u0;
+    ASSERT_TRUE(PLATE_DISPLACEMENT_IN_CAP_AXES(0.0, 0.0, a.ASDIS, a.ELEMENT_NODES, a.NODE_COORDS, u0));
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(outcome.ORIGIN_DISP(i), u0(i));
+
     const std::string log = deck->plate_log();
     const size_t at = log.find(" PLATE AT CAP ORIGIN, CAP AXES\n");
     ASSERT_NE(at, std::string::npos) << log;
-    const size_t heads = log.find(" PILE HEADS, CAP AXES\n", at);
-    ASSERT_NE(heads, std::string::npos);
-    // Seven piles, two lines each, after the heading.
-    std::string rest = log.substr(heads + 22);
-    EXPECT_EQ(std::count(rest.begin(), rest.end(), '\n'), 14);
-    EXPECT_EQ(rest.substr(0, 5), "    1");
-    // The second line of pile 1 holds its forces: -K uh.
+    const std::string title = " PILE HEADS IN CAP AXES AT LOAD FACTOR 0.5000: HEAD DISPLACEMENTS, AND FORCES OF THE "
+                              "HEADS ON THE CAP\n";
+    const size_t heads = log.find(title, at);
+    ASSERT_NE(heads, std::string::npos) << log;
+    // The column headings, then seven piles, one line each.
+    std::string rest = log.substr(heads + title.size());
+    EXPECT_EQ(rest.substr(0, 6 + 13), "  PILE      DISP X,");
+    EXPECT_NE(rest.find("       MOM Z,"), std::string::npos);
+    rest = rest.substr(rest.find('\n') + 1);
+    EXPECT_EQ(std::count(rest.begin(), rest.end(), '\n'), 7);
+    EXPECT_EQ(rest.substr(0, 6), "     1");
+    // The row of pile 1: its head displacement and its forces -K uh.
     FArray<double, 6> uh = head_of(1), f;
     int st = 0;
     SPRING_PILE(1, f, uh, st);
-    const std::string second = rest.substr(rest.find('\n') + 1, 83);
-    EXPECT_EQ(second.substr(0, 5), "     ");
-    EXPECT_NEAR(std::stod(second.substr(18, 13)), f(2), 1e-4 * std::fabs(f(2)));
+    EXPECT_NEAR(std::stod(rest.substr(6 + 13, 13)), uh(2), 1e-4 * std::fabs(uh(2)));
+    EXPECT_NEAR(std::stod(rest.substr(6 + 13 * 7, 13)), FORCE_TO_OUTPUT(f(2)), 1e-4 * std::fabs(f(2)));
 }
 
 }  // namespace

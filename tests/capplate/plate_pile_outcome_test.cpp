@@ -75,13 +75,15 @@ TEST_F(PlatePileOutcome, PileFailuresHalveTheStepAndEndAtTheLastConvergedFactor)
     EXPECT_DOUBLE_EQ(g_final_tcur, 0.5);
     const std::string log = r.plate_log();
     EXPECT_NE(log.find("error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED"), std::string::npos);
-    const auto at = log.find(" PILE HEADS, CAP AXES\n");
+    const auto at = log.find(" PILE HEADS IN CAP AXES AT LOAD FACTOR 0.5000:");
     ASSERT_NE(at, std::string::npos) << log;
-    // Pile 1 at the final pass: uh(1) = UZ of node 1, about 0.5; F(1) = -K uh(1).
-    const std::string row = log.substr(at + 22);
-    EXPECT_NEAR(std::stod(row.substr(5, 13)), 0.5, 1e-3);
-    const std::string forces = row.substr(row.find('\n') + 1);
-    EXPECT_NEAR(std::stod(forces.substr(5, 13)), -0.5 * K, 1e-3 * K);
+    // Pile 1 at the final pass, after the column headings: uh(1) = UZ of
+    // node 1, about 0.5; F(1) = -K uh(1).
+    std::string row = log.substr(log.find('\n', at) + 1);
+    row = row.substr(row.find('\n') + 1);
+    EXPECT_EQ(row.substr(0, 6), "     1");
+    EXPECT_NEAR(std::stod(row.substr(6, 13)), 0.5, 1e-3);
+    EXPECT_NEAR(std::stod(row.substr(6 + 6 * 13, 13)), -0.5 * K, 1e-3 * K);
 }
 
 TEST_F(PlatePileOutcome, AllStepsConvergeWithoutPileFailure) {

@@ -36,6 +36,7 @@ protected:
         for (int p = 1; p <= 10; ++p) {
             PILE_GEOM.PILE_PROPERTY(p) = 1;
             PILE_GEOM.PILE_BETA(p) = std::acos(-1.0) / 2;
+            PILE_GEOM.PILE_ROW_COUNT(p) = 1.0;
         }
         PILE_SECTIONS.SECT_TYPE_INCREMENTS(1) = 4;
         PILE_SECTIONS.SECT_TYPE_LENGTH(1) = 40.0;

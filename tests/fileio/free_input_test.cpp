@@ -183,6 +183,45 @@ TEST(FreeRecordReader, NumbersAndTexts) {
     check_record_cases(cases);
 }
 
+// Two things the reader notes beside the values of a record read OK: the
+// first real written as a number other than zero that reads as 0 (below the
+// smallest double), and each line where a comma stands between two digits
+// with no blank ("6,0", read as two values, almost always a decimal comma).
+TEST(FreeRecordReader, UnderflowAndDigitCommasAreNoted) {
+    struct Case {
+        const char* input;
+        const char* kinds;
+        const char* values;
+        int underflow_item;
+        const char* underflow_text;
+        const char* commas;  // "line:text" of each, separated by ';'
+    };
+    const Case cases[] = {
+        {"0.1 1e-400 -1e-400", "rrr", "0.10000000000000001 0 -0", 1, "1e-400", ""},
+        {"0e-400 0.000D-999 -00.00010e-397", "rrr", "0 0 -0", 2, "-00.00010e-397", ""},
+        {"2*1E-999", "rr", "0 0", 0, "1E-999", ""},
+        {"-1.5e-310 1e-300", "rr", "-1.5000000000000201e-310 1e-300", -1, "", ""},
+        {"6,0", "r", "6", -1, "", "1:6,0"},
+        {"1,5 2 , 3\n4,25,7", "rrrrrrr", "1 5 2 3 4 25 7", -1, "", "1:1,5;2:4,25"},
+        {"3*1,5", "rrrr", "1 1 1 5", -1, "", "1:3*1,5"},
+        {"1,,2 'a',5 7, 8 9 ,1", "rrrtrrrr", "1 -1 2 |a     | 5 7 8 9", -1, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        StringLineSource src(c.input);
+        FreeRecordReader rd(src);
+        Slots s(c.kinds);
+        ASSERT_EQ(rd.read_record(s.items.data(), int(s.items.size())), ReadStatus::OK);
+        EXPECT_EQ(s.render(), c.values);
+        EXPECT_EQ(rd.underflow_item(), c.underflow_item);
+        EXPECT_EQ(rd.underflow_text(), c.underflow_text);
+        std::string commas;
+        for (const auto& d : rd.digit_commas())
+            commas += (commas.empty() ? "" : ";") + std::to_string(d.line) + ":" + d.text;
+        EXPECT_EQ(commas, c.commas);
+    }
+}
+
 struct BadCase {
     const char* input;
     const char* kinds;

@@ -51,8 +51,6 @@ void SPRING_PILE(const int& PILE, FArray<double, 6>& F, const FArray<double, 6>&
     if (PILE == 1 && SOLVER_STATUS_WORDS.PASS_MODE == PASS_OUTPUT) solved_u = UH;
 }
 
-void no_writer(int&) {}
-
 // Five vertical piles: one at the origin, four at the corners of a square,
 // heads at x = 30 (the cap bottom).
 class Cap3D : public ::testing::Test {
@@ -62,7 +60,6 @@ protected:
         INPUT_CONTROL_RECORD.ANALYSIS_DIM = 3;
         CURRENT_LOADING_CONTROL.TOL_CAP_MOVEMENT = 1e-10;
         PILE_FORCES_3D = SPRING_PILE;
-        RESULTS_WRITER_3D = no_writer;
         PileGeom& p = PILE_GEOM;
         p.NPILE = 5;
         const double yz[6][2] = {{0, 0}, {0.0, 0.0}, {-60, -60}, {60, -60}, {60, 60}, {-60, 60}};
@@ -76,7 +73,6 @@ protected:
     }
     void TearDown() override {
         PILE_FORCES_3D = ANALYZE_PILE_3D;
-        RESULTS_WRITER_3D = nullptr;
     }
     // The piles' resultant at the solved displacement.
     static CapVector6 resultant() {

@@ -24,8 +24,6 @@ namespace {
 const int RUN_UNITS[] = {RUNTIME_FILE,       RESULTS_FILE,   SUMMARY_FILE,     LOADING_STATUS_FILE,
                          SUMMARY_TABLES_FILE, PLOT_DATA_FILE, SOLVER_TRACE_FILE};
 
-void no_results_writer(int&) {}
-
 }  // namespace
 
 void MODEL_PILE_FORCES(const int& PILE, const HeadDisp2D& UL, const HeadTransform2D&, double& Q, double& V,
@@ -67,13 +65,11 @@ Group2D::Group2D() {
     STIFFNESS_POINTS.CURRENT_POINT = 1;
     STIFFNESS_POINTS.CURRENT_ITERATION = 1;
     PILE_FORCES_2D = MODEL_PILE_FORCES;
-    RESULTS_WRITER_2D = no_results_writer;
 }
 
 Group2D::~Group2D() {
     UNIT_CLOSE_ALL();
     PILE_FORCES_2D = ANALYZE_PILE_2D;
-    RESULTS_WRITER_2D = nullptr;
     RESET_ALL_STORAGE();
 }
 
@@ -99,7 +95,7 @@ int Group2D::solve(double v, double h, double m) {
     load(1) = v;
     load(2) = h;
     load(3) = m;
-    SOLVE_GROUP_2D(kind, pyword, status, cap_load, cap_disp, load, loadp, dispp, point, flags);
+    stored = SOLVE_GROUP_2D(kind, pyword, status, cap_load, cap_disp, load, loadp, dispp, point, flags);
     return status;
 }
 

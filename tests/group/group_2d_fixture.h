@@ -41,6 +41,9 @@ public:
     // The load and the cap displacement at the origin that the last solve
     // returned for an estimation run.
     CapArg6 cap_load, cap_disp;
+    // What the last solve returned: 1 when its piles stored their results
+    // for the results writer.
+    int stored = 0;
     // The cap displacement and the load printed in the plot-data file
     // (after close_files()).
     std::vector<double> plot_values(const std::string& title) const;

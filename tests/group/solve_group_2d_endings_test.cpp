@@ -9,7 +9,6 @@
 
 #include "fileio/unit_numbers.h"
 #include "group_2d_fixture.h"
-#include "model/case_count_done.h"
 #include "model/current_loading_control.h"
 #include "model/group_step_state.h"
 #include "model/soil_movement_input.h"
@@ -73,7 +72,7 @@ TEST(SolveGroup2DEndings, LoadBeyondTheStepsGivesAPartialSolution) {
     EXPECT_EQ(load[0], 86625.0);
     EXPECT_EQ(TCUR, 0.875);
     EXPECT_EQ(m.SOILMOVE_Y(1), 1.75);
-    EXPECT_EQ(CASE_COUNT_DONE, 1);
+    EXPECT_EQ(g.stored, 1);
 }
 
 TEST(SolveGroup2DEndings, IncrementAboveOneRunsNoStep) {
@@ -116,7 +115,7 @@ TEST(SolveGroup2DEndings, CapWithoutLateralSupportIsSingular) {
     EXPECT_EQ(results.find("TABLE L"), std::string::npos);
     EXPECT_EQ(g.file(LOADING_STATUS_FILE), "    7 SINGULAR STIFFNESS MATRIX \n");
     EXPECT_EQ(g.file(PLOT_DATA_FILE), "");
-    EXPECT_EQ(CASE_COUNT_DONE, 0);
+    EXPECT_EQ(g.stored, 0);
 }
 
 // Piles that do not close under a lateral load: the step fails before the

@@ -12,7 +12,6 @@
 
 #include "fileio/unit_numbers.h"
 #include "group_2d_fixture.h"
-#include "model/case_count_done.h"
 #include "model/current_loading_control.h"
 #include "model/group_step_state.h"
 #include "model/pile_geom.h"
@@ -84,7 +83,7 @@ TEST(SolveGroup2D, TwoVerticalRowsAgainstClosedForms) {
     EXPECT_NEAR(u[2], M / (2 * s.KA * a * a + 2 * s.KR), 1e-9 * M / (s.KA * a * a));
     EXPECT_EQ(g.plot_values(LOADS), (std::vector<double>{V, H, M}));
     EXPECT_EQ(g.file(LOADING_STATUS_FILE), "    1 ANALYSIS COMPLETED\n");
-    EXPECT_EQ(CASE_COUNT_DONE, 1);
+    EXPECT_EQ(g.stored, 1);
     EXPECT_EQ(SOLVER_STATUS_WORDS.PASS_MODE, PASS_OUTPUT);
 }
 

@@ -14,7 +14,10 @@
 
 #include "group/fvec2d.h"
 #include "group/solve_group_2d.h"
+#include "model/dist_load_table.h"
 #include "model/input_control_record.h"
+#include "model/pile_geom.h"
+#include "model/pile_has_dist_load.h"
 #include "model/py_mode_words.h"
 #include "model/solver_status_words.h"
 #include "support/run_file_values.h"
@@ -293,6 +296,84 @@ TEST_F(WholeRun2D, MirroredRowsUnderAVerticalLoad) {
     EXPECT_GT(u[0], 1e-3);
     EXPECT_LE(std::fabs(u[1]), 1e-9 * u[0]);
     EXPECT_LE(std::fabs(u[2]), 1e-11 * u[0]);
+}
+
+// The bent with its first row (battered, head at Y = -7.5 ft) under a
+// uniform horizontal distributed load of 10 lb/in given in global axes, the
+// case sending the axial part of it to the pile heads. The row stands for N
+// piles. Each pile of the row gives q L sin b to the cap along its axis, so
+// the cap load gains N times that force with its moment; and the cap load
+// together with the lateral distributed loads left on every pile of every
+// row equals the loads given (the concentrated load and N times the
+// distributed load, with their moments about the origin).
+TEST_F(WholeRun2D, HeadAxialLoadsOfARowCountOnceForEachPileOfTheRow) {
+    const double q = 10.0, L = 840.0, y0 = -90.0;
+    const double conc[3] = {800000.0, 60000.0, -48.0 * 60000.0 - 18.0 * 800000.0};
+    double added_one[3] = {0, 0, 0};
+    for (const int n : {1, 6}) {
+        SCOPED_TRACE(n);
+        std::string t = input_with(1, "1.0");
+        auto swap = [&t](const std::string& from, const std::string& to) {
+            const size_t at = t.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            t.replace(at, from.size(), to);
+        };
+        swap("VERTICAL, HORIZONTAL AND MOMENT ON THE BENT\n0 0 0 0 0 0 0 0\n",
+             "VERTICAL, HORIZONTAL AND MOMENT ON THE BENT\n0 0 0 0 0 0 1 0\n");
+        swap("0.0 0.0 -4.0 1.5 0.0\n0\n0\n", "0.0 0.0 -4.0 1.5 0.0\n1\n1 1 1 0 0 2 1.0 0 0.0\n0\n");
+        swap("* DISTRIBUTED LOAD SETS\n1\n", "* DISTRIBUTED LOAD SETS\n2\n");
+        swap("10.0 10.0\n* PILE GROUPS", "10.0 10.0\n2\n0.0 10.0\n100.0 10.0\n* PILE GROUPS");
+        swap("2 6 1 0 0 0 2", "2 " + std::to_string(n) + " 1 0 0 0 2");
+        int status = -1;
+        const std::vector<std::string> f = run_input(t, status);
+        ASSERT_EQ(status, 0) << f[5];
+        ASSERT_NE(f[3].find("    1 ANALYSIS COMPLETED\n"), std::string::npos) << f[3];
+        const std::vector<double> P = LINE_VALUES_AFTER(f[2], "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *");
+        ASSERT_EQ(P.size(), 3u);
+
+        // The load that the moved axial parts add to the cap load, by hand.
+        const PileGeom& G = PILE_GEOM;
+        ASSERT_EQ(G.PILE_ROW_COUNT(1), double(n));
+        const double b = G.PILE_VERT_ANGLE(1);
+        ASSERT_NEAR(b, -14.0 * std::acos(-1.0) / 180.0, 1e-15);
+        const double axial = n * q * L * std::sin(b);
+        const double added[3] = {axial * std::cos(b), axial * std::sin(b), -y0 * axial * std::cos(b)};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(P[size_t(i)] - conc[i], added[i], 1e-7 * std::fabs(P[size_t(i)])) << i;
+            if (n == 1) added_one[i] = P[size_t(i)] - conc[i];
+            else EXPECT_NEAR(P[size_t(i)] - conc[i], 6.0 * added_one[i], 1e-7 * std::fabs(P[size_t(i)])) << i;
+        }
+
+        // The lateral loads left on the piles (trapezoids over the load
+        // nodes, exact for these linear integrands), each pile counted as
+        // often as its row stands for, along the lateral direction
+        // (-sin b, cos b) of the pile at the points (x0 + s cos b, y0 + s sin b).
+        double sum[3] = {P[0], P[1], P[2]};
+        for (int p = 1; p <= G.NPILE; ++p) {
+            const int nodes = PILE_HAS_DIST_LOAD(p);
+            if (nodes == 0) continue;
+            const double bp = G.PILE_VERT_ANGLE(p);
+            const double wx = -std::sin(bp), wy = std::cos(bp);
+            for (int k = 1; k < nodes; ++k) {
+                const double s0 = DIST_LOAD_TABLE.NODE_POSITION(p, k - 1), s1 = DIST_LOAD_TABLE.NODE_POSITION(p, k);
+                const double l0 = DIST_LOAD_TABLE.LOAD_DIR1(p, k - 1), l1 = DIST_LOAD_TABLE.LOAD_DIR1(p, k);
+                const double force = 0.5 * (s1 - s0) * (l0 + l1);
+                // The moment arm of the segment's load about the origin: its
+                // centroid along the pile.
+                const double sc = (l0 + l1) != 0.0 ? (s0 * (2 * l0 + l1) + s1 * (l0 + 2 * l1)) / (3 * (l0 + l1)) : s0;
+                const double x = G.PILE_COORD_X(p) + sc * std::cos(bp), y = G.PILE_HEAD_Y(p) + sc * std::sin(bp);
+                const double c = G.PILE_ROW_COUNT(p);
+                sum[0] += c * force * wx;
+                sum[1] += c * force * wy;
+                sum[2] += c * force * (x * wy - y * wx);
+            }
+        }
+        // Given: the concentrated load and N times q L along Y, whose
+        // moment about the origin is q times the integral of x along the
+        // pile (the head at X = 0): q (L^2 / 2) cos b.
+        const double given[3] = {conc[0], conc[1] + n * q * L, conc[2] + n * q * 0.5 * L * L * std::cos(b)};
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(sum[i], given[i], 1e-7 * std::fabs(given[i])) << i;
+    }
 }
 
 }  // namespace

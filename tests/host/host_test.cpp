@@ -344,8 +344,10 @@ TEST_F(HostProgram, HelpAndVersion) {
 }
 
 TEST_F(HostProgram, BinaryInputIsQuotedInPrintableCharacters) {
-  // Bytes of a binary file: escape sequences, a NUL, bytes above 127.
-  std::string binary = "\x7F" "ELF\x02\x01\x01\n\x1B[31mRED\x1B[0m\n";
+  // Bytes of a binary file: escape sequences, a NUL, bytes above 127. The
+  // titles hold only bytes above 127 (a control character there stops the
+  // run at once), so that the reading comes to the header and the record.
+  std::string binary = "\xFE" "ELF\xC2\x81\n\xFFRED\x9B\n";
   const char header[] = "\x1B]0;title\x07\n";
   const char record[] = "\x00\x01\xFE\xFF 12 \x1B[2J\n";
   binary += std::string(header, sizeof header - 1);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "fileio/unit_numbers.h"
+#include "fileio/units.h"
 #include "input/read_input.h"
 #include "model/cap_input.h"
 #include "model/current_loading_control.h"
@@ -115,6 +117,22 @@ TEST(ReadInput, MalformedFrameRecords) {
          ZORVA_STATUS_INPUT_BAD_VALUE,
          "SECTION: CONTROL\nRECORD 2 OF THE SECTION (MOVEMENT RECORD), LINE 5 OF THE FILE\n"
          "EXPECTED A REAL NUMBER, FOUND \"north\"\n"},
+        // A real written other than zero that reads as 0 would change the
+        // model without a word.
+        {"underflowing real in the movement record",
+         TITLES + "CONTROL\n1 2 0 0 0 0 0 4 0 0 0 0 0 0 0 0 0 0 0 0 0\n1.0 -2.5e-400\n", ZORVA_STATUS_INPUT_VALUE,
+         "SECTION: CONTROL\nRECORD 2 OF THE SECTION (MOVEMENT RECORD), LINE 5 OF THE FILE\n"
+         "MOVEMENT RECORD: VALUE 2 OF THE RECORD IS WRITTEN -2.5e-400, WHICH READS AS 0; A VALUE OTHER THAN ZERO "
+         "MUST BE AT LEAST 1.0E-30 IN MAGNITUDE\n"},
+        // A control character of a title would reach every report raw.
+        {"NUL in the first title", std::string("FIRST\0TITLE\n", 12) + "SECOND\n", ZORVA_STATUS_INPUT_BAD_VALUE,
+         "SECTION: TITLE LINES\nRECORD 1 OF THE SECTION (FIRST TITLE LINE), LINE 1 OF THE FILE\n"
+         "FIRST TITLE LINE: CHARACTER 6 IS THE CONTROL CHARACTER \\x00; A TEXT MAY HOLD ONLY PRINTABLE "
+         "CHARACTERS AND BLANKS\n"},
+        {"escape and tab in the second title", "FIRST\nSECOND \x1B[2J\tTITLE\n", ZORVA_STATUS_INPUT_BAD_VALUE,
+         "SECTION: TITLE LINES\nRECORD 2 OF THE SECTION (SECOND TITLE LINE), LINE 2 OF THE FILE\n"
+         "SECOND TITLE LINE: CHARACTER 8 IS THE CONTROL CHARACTER \\x1B; A TEXT MAY HOLD ONLY PRINTABLE "
+         "CHARACTERS AND BLANKS\n"},
         {"cap list ends", TITLES + "CONTROL\n1 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nCAP\n1 1 1 1 1 1\n1\n2\n3.5\n",
          ZORVA_STATUS_INPUT_ENDS_EARLY,
          "SECTION: CAP\nRECORD 5 OF THE SECTION (VALUE 2 OF ENTRY 1 OF THE CAP LIST), LINE 9 OF THE FILE\n"
@@ -126,6 +144,32 @@ TEST(ReadInput, MalformedFrameRecords) {
         EXPECT_EQ(read(fx), c.status);
         EXPECT_EQ(InputFixture::error_detail(), c.detail);
     }
+}
+
+// A comma between two digits with no blank is read as the free format says
+// (two values) and warned of, naming the line, in the runtime log and the
+// echo; bytes above the ASCII range (a UTF-8 title) are kept as written.
+TEST(ReadInput, DigitCommaIsReadAsTwoValuesWithAWarning) {
+    InputFixture fx("TITLE \xC3\xBC\n" + TITLES.substr(TITLES.find('\n') + 1) +
+                    "CONTROL\n1 2 0 0 0 0 0 4 0 0 0 0 0 0 0 0 0 0 0 0 0\n0,5 1.5\n" +
+                    "CAP\n10 12 2 4 0 0\n" + REST);
+    UNIT_OPEN(ECHO_FILE, fx.folder.path("run.echo"), UnitMode::WRITE_NEW);
+    EXPECT_EQ(read(fx), 0) << InputFixture::error_detail();
+    EXPECT_EQ(RUN_TITLE(2), "E \xC3\xBC");
+    EXPECT_EQ(GROUP_MOVEMENT_YZ(1), 0.0);
+    EXPECT_EQ(GROUP_MOVEMENT_YZ(2), 5.0);
+    const std::string warning =
+        "\n     WARNING: LINE 5 OF THE INPUT DATA FILE: \"0,5\" IS READ AS TWO VALUES. A COMMA SEPARATES VALUES; A "
+        "DECIMAL NUMBER IS WRITTEN WITH A POINT.\n";
+    const std::string log = fx.runtime_log();
+    // In the log just after the reading line of its section.
+    EXPECT_NE(log.find("READING CONTROL" + std::string(73, ' ') + warning), std::string::npos) << log;
+    EXPECT_EQ(log.find("WARNING", log.find(warning) + warning.size()), std::string::npos) << log;
+    UNIT_CLOSE(ECHO_FILE);
+    // In the echo after the report header that the reading writes there.
+    const std::string echo = fx.folder.read_file("run.echo");
+    EXPECT_NE(echo.find(warning), std::string::npos) << echo;
+    EXPECT_EQ(echo.find("WARNING", echo.find(warning) + warning.size()), std::string::npos) << echo;
 }
 
 }  // namespace

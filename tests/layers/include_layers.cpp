@@ -14,8 +14,8 @@ namespace {
 const std::map<std::string, int> kLayers = {
     {"base", 0},     {"fileio", 1},        {"model", 2},       {"report", 3},
     {"input", 4},    {"soil/lateral", 4},  {"soil/axial", 5},  {"echo", 6},
-    {"pile", 7},     {"group", 8},         {"control", 9},     {"capstiff", 10},
-    {"capplate", 11}, {"run", 12},
+    {"pile", 7},     {"group", 8},         {"capplate", 9},    {"control", 10},
+    {"capstiff", 11}, {"run", 12},
 };
 
 // Upward calls the design makes on purpose: the echo prints the group factors

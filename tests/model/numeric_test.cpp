@@ -8,6 +8,7 @@
 
 #include "base/numeric_helpers.h"
 #include "fileio/clock.h"
+#include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/thread_count.h"
 #include "model/unit_scaling.h"
@@ -28,22 +29,32 @@ TEST(ThreadCount, Rule) {
             << c.requested << " " << c.procs << " " << c.work << " " << c.restrict_two;
 }
 
-TEST(ThreadCount, RaisesTheMaximaAndLeavesTheRuntimeAlone) {
+TEST(ThreadCount, RecordedOnlyForTheLoadingsOwnRegions) {
     setenv("ZORVA_NUM_PROCS", "8", 1);
     const int runtime_before = omp_get_max_threads();
-    int used = 1, used_max = 3;
-    const int avail = 8;
-    EXPECT_EQ(CHOOSE_THREAD_COUNT(0, avail, used, used_max, 100, 0), 6);
-    EXPECT_EQ(used, 6);
-    EXPECT_EQ(used_max, 6);
-    EXPECT_EQ(CHOOSE_THREAD_COUNT(0, avail, used, used_max, 100, 1), 2);
-    EXPECT_EQ(used, 6);  // never lowered
+    CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
+    c.REQUESTED_THREADS = 0;
+    c.THREADS_USED = 1;
+    c.THREADS_USED_MAX = 3;
+    // A region outside the loading's work gets the rule's count and records nothing.
+    EXPECT_EQ(CHOOSE_THREAD_COUNT(100, false), 6);
+    EXPECT_EQ(c.THREADS_USED, 1);
+    EXPECT_EQ(c.THREADS_USED_MAX, 3);
+    EXPECT_EQ(CHOOSE_THREAD_COUNT(100, true), 6);
+    EXPECT_EQ(c.THREADS_USED, 6);
+    EXPECT_EQ(c.THREADS_USED_MAX, 6);
+    c.REQUESTED_THREADS = 2;
+    EXPECT_EQ(CHOOSE_THREAD_COUNT(100, true), 2);
+    EXPECT_EQ(c.THREADS_USED, 6);  // never lowered
     // A negative request or an empty loop raises nothing and runs one thread.
-    EXPECT_EQ(CHOOSE_THREAD_COUNT(-3, avail, used, used_max, 100, 0), 1);
-    EXPECT_EQ(CHOOSE_THREAD_COUNT(0, avail, used, used_max, 0, 0), 1);
-    EXPECT_EQ(used_max, 6);
-    // The count goes to each parallel region; the host's setting is untouched.
+    c.REQUESTED_THREADS = -3;
+    EXPECT_EQ(CHOOSE_THREAD_COUNT(100, true), 1);
+    c.REQUESTED_THREADS = 0;
+    EXPECT_EQ(CHOOSE_THREAD_COUNT(0, true), 1);
+    EXPECT_EQ(c.THREADS_USED_MAX, 6);
+    // The count goes to each region; the threading runtime's setting is untouched.
     EXPECT_EQ(omp_get_max_threads(), runtime_before);
+    c = CurrentLoadingControl();
     unsetenv("ZORVA_NUM_PROCS");
 }
 

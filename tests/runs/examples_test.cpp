@@ -584,4 +584,33 @@ TEST_F(Examples, EachExampleRunsThroughTheEntry) {
     EXPECT_EQ(count, 3u) << stat;
 }
 
+// The flexible-cap example: the 3D example's group under a concrete plate,
+// its one load case solved in full, the piles reported as a rigid cap's
+// (TABLE L with the plate at the origin and the line on the plate's reports,
+// TABLE M with its six piles), and the plate log's closing tables as in
+// expected/example3d_plate.plog, which expected/example3d_plate_check.py
+// checks for symmetry, equilibrium and the plate's sag.
+TEST_F(Examples, FlexibleCapExampleRunsThroughTheEntry) {
+    ASSERT_NO_FATAL_FAILURE(prepare("example3d_plate.inp"));
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_COMPLETED);
+    const std::string log = folder.read_file("run.log");
+    EXPECT_EQ(reading_lines(log), expected_reading_lines(HEADERS_3D)) << log;
+    EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+    EXPECT_NE(folder.read_file("run.stat").find("LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS "
+                                                "COMPLETED\n"),
+              std::string::npos);
+    const std::string out = folder.read_file("run.out");
+    EXPECT_NE(out.find("\n          FLEXIBLE CAP: DISPLACEMENT OF THE PLATE AT THE ORIGIN; PLATE REPORTS IN run.pech, "
+                       "run.pstp AND run.plog\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("* TABLE M *"), std::string::npos);
+    EXPECT_NE(out.find("       * PILE GROUP *     6\n"), std::string::npos);
+    const std::string plog = folder.read_file("run.plog");
+    const std::size_t tail = plog.rfind(" PLATE AT CAP ORIGIN, CAP AXES\n");
+    ASSERT_NE(tail, std::string::npos) << plog;
+    EXPECT_EQ(plog.substr(tail),
+              READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/tests/runs/expected/example3d_plate.plog"));
+}
+
 }  // namespace

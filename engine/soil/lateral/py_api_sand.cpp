@@ -83,16 +83,8 @@ struct ApiSand {
         return gamma * z * (C2 * D + C1 * z) > gamma * z * C3 * D;
     }
     void equivalent_depth_args(const PyStation& st, double D, PyEquivDepthArgs& e) const {
-        e.D = D;
+        SAND_EQUIV_DEPTH_ARGS(D, gamma, a, st.z, e);
         e.CU = c;
-        e.GAMMA = gamma;
-        e.PHI = a.phi;
-        e.ALPHA = a.alpha;
-        e.BETA = a.beta;
-        e.K0 = a.K0;
-        e.KA = a.Ka;
-        e.TAN2BETA = a.T;
-        e.ZG = st.z;
     }
 
     void prepare(const PyStation& st, double D, double zq) {
@@ -139,12 +131,9 @@ struct ApiSand {
     // below its last station; a pile head more than 1e-5 below the ground
     // gives layer 1 half of A pu over its thickness instead.
     void advance_integral(int PILE, int L, int f, double& running) {
-        const double ground = PILE_GEOM.PILE_GROUND(PILE);
-        if (L == 1 && ground <= 0.0 && running <= 0.0) running = -0.5 * pr * ground;
-        const double h = STATION_DEPTH(PILE, f + 1) - STATION_DEPTH(PILE, f);
         const int loading = CURRENT_LOADING_CONTROL.LOADING_STATIC;
-        if (loading == 1 || loading == 0) running += h * apu;
-        if (i == LAYER_STATIONS.LAST_STATION(PILE, L)) running += (LAYER_BOTTOM_DEPTH(L) - x) * apu;
+        SAND_INTEGRAL_STEP(PILE, L, f, i, x, pr, apu, loading == 1 || loading == 0, running);
+        const double ground = PILE_GEOM.PILE_GROUND(PILE);
         if (L == 1 && ground < -NUMERIC_CONSTANTS.EPS_1E5) {
             running = 0.5 * apu * (LAYER_BOTTOM_DEPTH(1) - LAYER_TOP_DEPTH(1));
         }

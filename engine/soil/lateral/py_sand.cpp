@@ -133,15 +133,7 @@ struct Sand {
         return wedge(st.z, st.z, D) > flow(st.z, D);
     }
     void equivalent_depth_args(const PyStation& st, double D, PyEquivDepthArgs& e) const {
-        e.D = D;
-        e.GAMMA = gamma;
-        e.PHI = a.phi;
-        e.ALPHA = a.alpha;
-        e.BETA = a.beta;
-        e.K0 = a.K0;
-        e.KA = a.Ka;
-        e.TAN2BETA = a.T;
-        e.ZG = st.z;
+        SAND_EQUIV_DEPTH_ARGS(D, gamma, a, st.z, e);
     }
 
     void prepare(const PyStation& st, double D, double zq) {
@@ -202,11 +194,7 @@ struct Sand {
     // coefficients are in A already), with the rest of the layer below its
     // last station.
     void advance_integral(int PILE, int L, int f, double& running) {
-        const double ground = PILE_GEOM.PILE_GROUND(PILE);
-        if (L == 1 && ground <= 0.0 && running <= 0.0) running = -0.5 * pu_ * ground;
-        const double h = STATION_DEPTH(PILE, f + 1) - STATION_DEPTH(PILE, f);
-        running += h * pu_;
-        if (i == LAYER_STATIONS.LAST_STATION(PILE, L)) running += (LAYER_BOTTOM_DEPTH(L) - x) * pu_;
+        SAND_INTEGRAL_STEP(PILE, L, f, i, x, pu_, pu_, true, running);
         STORE_PU_INTEGRAL(PILE, L, running);
     }
 

@@ -178,16 +178,8 @@ struct SiltLaw {
     }
 
     void equivalent_depth_args(const PyStation& st, double Dst, PyEquivDepthArgs& a) const {
-        a.D = Dst;
+        SAND_EQUIV_DEPTH_ARGS(Dst, gamma, ang, st.z, a);
         a.CU = c;
-        a.GAMMA = gamma;
-        a.PHI = phi;
-        a.ALPHA = ang.alpha;
-        a.BETA = ang.beta;
-        a.K0 = ang.K0;
-        a.KA = ang.Ka;
-        a.TAN2BETA = ang.T;
-        a.ZG = st.z;
     }
 
     void print_parameters(const PyStation& st, double Dst, double zq) const {

@@ -40,12 +40,12 @@ double load_cycles() {
 }
 
 template <bool WITH_K>
-struct StiffClayNoWater {
+struct StiffClayNoWater : StiffClayModel<WITH_K> {
     static constexpr int MODEL_ID = WITH_K ? 10 : 3;
     static constexpr bool EQUIV_DEPTH = true;
     static constexpr bool SMALL_WARNING = false;
 
-    StiffClaySoil soil;
+    using StiffClayModel<WITH_K>::soil;
     int loading = 0;  // LOADING_STATIC of the loading
     double pu_ = 0.0;
     double y50 = 0.0;
@@ -54,19 +54,11 @@ struct StiffClayNoWater {
     double kz = 0.0;      // code 10: k zq
     double es0_ = 0.0;
 
-    StiffClayNoWater(int LAYER, int FIRST) : soil(LAYER, FIRST) {}
-
-    bool lookup(const PyStation& st, int& STATUS) { return soil.lookup(st, STATUS, WITH_K); }
+    StiffClayNoWater(int LAYER, int FIRST) : StiffClayModel<WITH_K>(LAYER, FIRST) {}
 
     // The deep resistance 9 c D is already the smaller at the station.
     bool transition_above(const PyStation& st, double D) const {
-        return 9.0 * soil.c * D < (soil.gamma * D + 0.5 * soil.ca) * st.z + 3.0 * soil.ca * D;
-    }
-    void equivalent_depth_args(const PyStation&, double D, PyEquivDepthArgs& a) const {
-        a.D = D;
-        a.CU = soil.c;
-        a.CA = soil.ca;
-        a.GAMMA = soil.gamma;
+        return this->deep_resistance_smaller(st.z, D, 9.0, 0.5, 3.0);
     }
 
     void print_parameters(const PyStation& st, double D, double) {

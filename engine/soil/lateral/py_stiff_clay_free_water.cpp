@@ -28,13 +28,12 @@
 
 namespace {
 
-struct StiffClayFreeWater {
+struct StiffClayFreeWater : StiffClayModel<true> {
     static constexpr int MODEL_ID = 2;
     static constexpr bool EQUIV_DEPTH = false;  // printed on the line of As and Ac
     static constexpr bool SMALL_WARNING = false;
     static constexpr bool LOOKUP_EVERY_STATION = true;
 
-    StiffClaySoil soil;
     int pile = 0;
     int itype = 0;
     int loading = 0;
@@ -49,19 +48,11 @@ struct StiffClayFreeWater {
     double yp = 0.0;       // cyclic: 4.1 Ac y50
 
     StiffClayFreeWater(int PILE, int ITYPE, int LAYER, int FIRST)
-        : soil(LAYER, FIRST), pile(PILE), itype(ITYPE) {}
-
-    bool lookup(const PyStation& st, int& STATUS) { return soil.lookup(st, STATUS, true); }
+        : StiffClayModel<true>(LAYER, FIRST), pile(PILE), itype(ITYPE) {}
 
     // The deep resistance 11 c D is already the smaller at the station.
     bool transition_above(const PyStation& st, double D) const {
-        return 11.0 * soil.c * D < (soil.gamma * D + 2.83 * soil.ca) * st.z + 2.0 * soil.ca * D;
-    }
-    void equivalent_depth_args(const PyStation&, double D, PyEquivDepthArgs& a) const {
-        a.D = D;
-        a.CU = soil.c;
-        a.CA = soil.ca;
-        a.GAMMA = soil.gamma;
+        return deep_resistance_smaller(st.z, D, 11.0, 2.83, 2.0);
     }
 
     // zq of the law: a depth below 1e-6 counts as 0.

@@ -16,6 +16,7 @@
 #include "model/input_control_record.h"
 #include "model/soil_lookups.h"
 #include "model/soil_profile.h"
+#include "soil/lateral/py_equivalent_depth.h"
 #include "soil/lateral/py_frame_support.h"
 #include "soil/lateral/py_stiff_clay.h"
 
@@ -82,5 +83,31 @@ private:
         c_prev = c;
         x_prev = x;
         return true;
+    }
+};
+
+// What the stiff-clay generators share beside their curves: the soil values
+// of the station (k only WITH_K), the test of the layer's transition depth
+// and the arguments of the equivalent depth.
+template <bool WITH_K>
+struct StiffClayModel {
+    StiffClaySoil soil;
+
+    StiffClayModel(int LAYER, int FIRST) : soil(LAYER, FIRST) {}
+
+    bool lookup(const PyStation& st, int& STATUS) { return soil.lookup(st, STATUS, WITH_K); }
+
+    void equivalent_depth_args(const PyStation&, double D, PyEquivDepthArgs& a) const {
+        a.D = D;
+        a.CU = soil.c;
+        a.CA = soil.ca;
+        a.GAMMA = soil.gamma;
+    }
+
+protected:
+    // The deep resistance DEEP c D is already below the resistance near the
+    // surface, (gamma D + WEDGE_CA ca) z + SIDE_CA ca D, at the depth Z.
+    bool deep_resistance_smaller(double z, double D, double DEEP, double WEDGE_CA, double SIDE_CA) const {
+        return DEEP * soil.c * D < (soil.gamma * D + WEDGE_CA * soil.ca) * z + SIDE_CA * soil.ca * D;
     }
 };
