@@ -62,7 +62,9 @@ int run(int argc, char** argv) {
 
   RunPlan plan;
   if (!plan_run(options.input, options.out, plan, error)) return host_error(error);
-  if (!prepare_run_folder(plan, error)) return host_error(error);
+  // Held until the program ends: no other run may use the folder meanwhile.
+  RunFolderLock folder_lock;
+  if (!prepare_run_folder(plan, folder_lock, error)) return host_error(error);
 
   if (options.threads && setenv("ZORVA_THREADS", std::to_string(*options.threads).c_str(), 1) != 0)
     return host_error("cannot set ZORVA_THREADS");

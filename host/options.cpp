@@ -39,15 +39,16 @@ std::string help_text() {
           "The run folder receives the reports, named after INPUT: <base>.out (results),\n"
           "<base>.sum (summary), <base>.echo (input echo), <base>.log (runtime log) and\n"
           "others. Files of an earlier run of the same input there are removed first.\n"
+          "A run folder that another run is using is refused.\n"
           "The runtime log is shown as it grows. Ctrl-C asks the engine to stop at its next\n"
-          "stop check (status 4); a second Ctrl-C ends the program at once.\n"
+          "stop check (status 4); a second Ctrl-C, or SIGTERM, ends the program at once.\n"
           "\n"
           "Exit code: the engine's status (0 completed, 4 stopped by the user, 40 to 49 an\n"
           "error in the run files or the input data file, other codes an analysis error\n"
           "named in the runtime log), 2 for an error of the command line or of the input\n"
-          "path, 8 when the engine's status is 0 but not every loading completed (the\n"
-          "closing lines list them), 130 (from the shell) when a second Ctrl-C ended the\n"
-          "program.\n";
+          "path or a run folder in use, 8 when the engine's status is 0 but not every\n"
+          "loading completed (the closing lines list them), 130 (from the shell) when a\n"
+          "second Ctrl-C ended the program, 143 when SIGTERM did.\n";
   return text;
 }
 

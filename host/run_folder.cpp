@@ -3,6 +3,13 @@
 
 #include "names_records.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -30,7 +37,51 @@ bool write_text_file(const fs::path& path, const std::string& text, std::string&
   return true;
 }
 
+// The files a flexible cap writes beside the results report, named from its
+// path without the extension: <base> plus one of these.
+constexpr std::array<const char*, 6> kPlateFileExtensions = {".pdk", ".pkw", ".pech", ".pstp", ".plog", ".ptrc"};
+
+// Takes the folder's lock on its Names.dat (created empty when missing; the
+// file is written only once the lock is held). Another run holding it is
+// refused at once, never waited for.
+bool lock_run_folder(const fs::path& folder, int& fd, std::string& error) {
+  const fs::path names = folder / "Names.dat";
+  fd = ::open(names.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot open " + in_quotes(names) + ": " + std::strerror(errno);
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+  const int why = errno;
+  ::close(fd);
+  fd = -1;
+  if (why == EWOULDBLOCK)
+    error = "the run folder " + in_quotes(folder) + " is in use by another run; wait for it or give another folder "
+            "with --out DIR";
+  else
+    error = "cannot lock the run folder " + in_quotes(folder) + ": " + std::strerror(why);
+  return false;
+}
+
+// Removes an output file an earlier run left; a folder standing where the
+// file belongs is left alone.
+bool remove_old_file(const fs::path& file, std::string& error) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(file, ec);
+  if (ec || !fs::exists(status) || fs::is_directory(status)) return true;
+  fs::remove(file, ec);
+  if (ec) {
+    error = "cannot remove the old file " + in_quotes(file) + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
 } // namespace
+
+RunFolderLock::~RunFolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 fs::path RunPlan::run_file(int record) const { return run_folder / run_file_name(base, record); }
 
@@ -102,13 +153,16 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
   return true;
 }
 
-bool prepare_run_folder(const RunPlan& plan, std::string& error) {
+bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& error) {
   std::error_code ec;
   fs::create_directories(plan.run_folder, ec);
   if (ec || !fs::is_directory(plan.run_folder)) {
     error = "cannot create the run folder " + in_quotes(plan.run_folder) + (ec ? ": " + ec.message() : "");
     return false;
   }
+  // Nothing in the folder is touched before the lock is held: a run refused
+  // here leaves the running one's files as they are.
+  if (!lock_run_folder(plan.run_folder, lock.fd_, error)) return false;
   if (!write_text_file(plan.run_folder / "Names.dat", names_file_text(plan.records), error)) return false;
 
   // Every output file an earlier run left here is removed, so that after
@@ -121,13 +175,13 @@ bool prepare_run_folder(const RunPlan& plan, std::string& error) {
     // The listing beside the input is the run file itself when the run
     // folder is the input's folder: it is read in place, never removed.
     if (record == kMphiRecord && file == plan.input.parent_path() / file.filename()) continue;
-    const fs::file_status status = fs::symlink_status(file, ec);
-    if (ec || !fs::exists(status) || fs::is_directory(status)) continue;
-    fs::remove(file, ec);
-    if (ec) {
-      error = "cannot remove the old file " + in_quotes(file) + ": " + ec.message();
-      return false;
-    }
+    if (!remove_old_file(file, error)) return false;
+  }
+  // The plate files of an earlier flexible-cap run; an input named like one
+  // of them is never removed.
+  for (const char* extension : kPlateFileExtensions) {
+    const fs::path file = plan.run_folder / (plan.base + extension);
+    if (file != plan.input && !remove_old_file(file, error)) return false;
   }
 
   // The moment-curvature listing is this input's, or none: a copy left by an

@@ -26,10 +26,28 @@ struct RunPlan {
 bool plan_run(const std::string& input, const std::optional<std::string>& out, RunPlan& plan,
               std::string& error);
 
-// Creates the run folder, writes Names.dat, removes every output file of an
-// earlier run (the moment-curvature copy too), copies the moment-curvature
-// listing and writes an empty stop file. On failure returns false with a message.
-bool prepare_run_folder(const RunPlan& plan, std::string& error);
+// The hold of this process on a run folder: an exclusive flock on the
+// folder's Names.dat, kept until the object goes (or the process ends in
+// any way, killed included: the system drops the lock with the process, so
+// no lock outlives a run).
+class RunFolderLock {
+ public:
+  RunFolderLock() = default;
+  RunFolderLock(const RunFolderLock&) = delete;
+  RunFolderLock& operator=(const RunFolderLock&) = delete;
+  ~RunFolderLock();
+
+ private:
+  friend bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& error);
+  int fd_ = -1;
+};
+
+// Creates the run folder and takes its lock (refused with a message naming
+// the folder when another run holds it), then writes Names.dat, removes every
+// output file of an earlier run (the moment-curvature copy and the plate
+// files of a flexible cap too), copies the moment-curvature listing and
+// writes an empty stop file. On failure returns false with a message.
+bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& error);
 
 } // namespace zorva_host
 

@@ -1,5 +1,5 @@
 // The engine runs on a worker thread; the main thread polls the runtime log
-// and the progress file about every 100 ms and handles Ctrl-C.
+// and the progress file about every 100 ms and handles Ctrl-C and SIGTERM.
 #include "run_monitor.h"
 
 #include "display_text.h"
@@ -32,17 +32,21 @@ namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
-// The runtime log, for the line the second Ctrl-C writes: set before the
-// handler is installed, read only inside it.
+// The runtime log, for the line a second Ctrl-C or SIGTERM writes: set
+// before the handlers are installed, read only inside them.
 char g_runtime_log[4096];
 
 constexpr char kInterruptedLine[] =
     " *** RUN INTERRUPTED BY A SECOND CTRL-C: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***\n";
 constexpr char kInterruptedNote[] = "zorva: interrupted; the reports of this run may be incomplete\n";
+constexpr char kTerminatedLine[] =
+    " *** RUN INTERRUPTED BY SIGTERM: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***\n";
+constexpr char kTerminatedNote[] = "zorva: terminated (SIGTERM); the reports of this run may be incomplete\n";
 
-// Appends the interrupted line to the runtime log, on a line of its own.
-// Only async-signal-safe calls: it runs inside the signal handler.
-void write_interrupted_line() {
+// Appends the marker line (N characters, its line end included) to the
+// runtime log, on a line of its own. Only async-signal-safe calls: it runs
+// inside the signal handler.
+void write_marker_line(const char* line, std::size_t n) {
   const int fd = ::open(g_runtime_log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return;
   char last = '\n';
@@ -55,8 +59,18 @@ void write_interrupted_line() {
     }
   }
   if (last != '\n') (void)!::write(fd, "\n", 1);
-  (void)!::write(fd, kInterruptedLine, sizeof kInterruptedLine - 1);
+  (void)!::write(fd, line, n);
   ::close(fd);
+}
+
+// Marks the cut in the runtime log, says so on stderr and ends the program
+// with the signal's default action (the shell's code 128 + the signal).
+void end_by_signal(int signal_number, const char* line, std::size_t line_length, const char* note,
+                   std::size_t note_length) {
+  write_marker_line(line, line_length);
+  (void)!::write(STDERR_FILENO, note, note_length);
+  ::signal(signal_number, SIG_DFL);
+  ::raise(signal_number);  // delivered when the handler returns
 }
 
 // The first Ctrl-C only sets the flag: the main thread then writes the stop
@@ -69,10 +83,15 @@ extern "C" void on_interrupt(int) {
     errno = saved_errno;
     return;
   }
-  write_interrupted_line();
-  (void)!::write(STDERR_FILENO, kInterruptedNote, sizeof kInterruptedNote - 1);
-  ::signal(SIGINT, SIG_DFL);
-  ::raise(SIGINT);  // delivered when the handler returns
+  end_by_signal(SIGINT, kInterruptedLine, sizeof kInterruptedLine - 1, kInterruptedNote, sizeof kInterruptedNote - 1);
+  errno = saved_errno;
+}
+
+// SIGTERM (a timeout, a scheduler, a container stop) ends the run at once,
+// as the second Ctrl-C does: there is no time left for a stop request.
+extern "C" void on_terminate(int) {
+  const int saved_errno = errno;
+  end_by_signal(SIGTERM, kTerminatedLine, sizeof kTerminatedLine - 1, kTerminatedNote, sizeof kTerminatedNote - 1);
   errno = saved_errno;
 }
 
@@ -87,6 +106,8 @@ void catch_interrupts(const fs::path& runtime_log) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
+  action.sa_handler = on_terminate;
+  sigaction(SIGTERM, &action, nullptr);
 }
 
 void restore_default_interrupt() {
@@ -94,6 +115,7 @@ void restore_default_interrupt() {
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 }
 
 bool write_stop_file(const fs::path& stop, const char* text) {
@@ -158,12 +180,13 @@ int run_engine_monitored(const MonitoredFiles& files) {
 
   catch_interrupts(files.runtime_log);
   // The worker (and the threads the engine starts from it) never takes the
-  // signal: Ctrl-C always reaches the main thread, and no engine system call
-  // is interrupted by it.
+  // signals: Ctrl-C and SIGTERM always reach the main thread, and no engine
+  // system call is interrupted by them.
   sigset_t interrupt_only;
   sigset_t previous;
   sigemptyset(&interrupt_only);
   sigaddset(&interrupt_only, SIGINT);
+  sigaddset(&interrupt_only, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &interrupt_only, &previous);
   std::thread worker;
   try {

@@ -1,5 +1,6 @@
 // Running the engine on a worker thread while the main thread shows the
-// runtime log and the progress file and turns Ctrl-C into a stop request.
+// runtime log and the progress file and turns Ctrl-C into a stop request;
+// SIGTERM ends the run at once, marked in the runtime log.
 #ifndef ZORVA_HOST_RUN_MONITOR_H
 #define ZORVA_HOST_RUN_MONITOR_H
 

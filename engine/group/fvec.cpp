@@ -40,5 +40,5 @@ void FVEC(CapVector6& F, const CapVector6& U, int& STATUS) {
     // The output pass of a three-dimensional loading counts as iteration
     // time as well.
     CURRENT_LOADING_CONTROL.PARALLEL_TIME +=
-        SUM_PILE_FORCES(F, PILE_FORCE_SLOTS_3D, STATUS, [&u, &STATUS](int p) { one_pile(p, u, STATUS); });
+        SUM_PILE_FORCES(F, PILE_FORCE_SLOTS_3D, STATUS, [&u](int p, int& status) { one_pile(p, u, status); });
 }

@@ -79,7 +79,7 @@ void FVEC2D(CapVector3& F, const CapVector3& U, int& STATUS) {
     for (int i = 1; i <= 3; ++i) F(i) = 0.0;
     const CapVector3 u = U;
     const double elapsed =
-        SUM_PILE_FORCES(F, PILE_FORCE_SLOTS, STATUS, [&u, &STATUS](int p) { one_pile(p, u, STATUS); });
+        SUM_PILE_FORCES(F, PILE_FORCE_SLOTS, STATUS, [&u](int p, int& status) { one_pile(p, u, status); });
     CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     if (SOLVER_STATUS_WORDS.PASS_MODE == PASS_ITERATION)
         c.PARALLEL_TIME += elapsed;

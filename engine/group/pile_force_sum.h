@@ -8,14 +8,16 @@
 
 #include "base/farray.h"
 #include "fileio/clock.h"
+#include "group/pile_loop.h"
 #include "model/thread_count.h"
 #include "model/group_factor_block.h"
 #include "model/pile_geom.h"
 #include "model/run_storage_fault.h"
 
-// Runs ONE_PILE(p) for p = 1 .. NPILE in the pile loop (a fault of a pile's
-// analysis kept for the run, not thrown out of the loop; STATUS then takes
-// the storage status), then adds columns 1 .. NPILE of SLOTS into F (which
+// Runs ONE_PILE(p, status) for p = 1 .. NPILE in the pile loop of
+// RUN_PILE_LOOP (each pile with a status word of its own, its lines written
+// in pile order; a fault of a pile's analysis kept for the run, not thrown
+// out of the loop; STATUS then takes the storage status), then adds columns 1 .. NPILE of SLOTS into F (which
 // the caller has cleared). Returns the wall time of the loop and the sum.
 template <int N, class OnePile>
 double SUM_PILE_FORCES(FArray<double, N>& F, const FArray<double, N, PILE_ARRAY_SLOTS>& SLOTS, int& STATUS,
@@ -24,8 +26,9 @@ double SUM_PILE_FORCES(FArray<double, N>& F, const FArray<double, N, PILE_ARRAY_
     const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
     const double t0 = WALL_CLOCK();
 
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p) RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { ONE_PILE(p); });
+    RUN_PILE_LOOP(npile, nthreads, STATUS, [&](int p, int& status) {
+        RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { ONE_PILE(p, status); });
+    });
     CHECK_RUN_STORAGE(STATUS);
 
     for (int p = 1; p <= npile; ++p)

@@ -5,6 +5,7 @@
 #include "base/numeric.h"
 #include "fileio/clock.h"
 #include "group/fvec.h"
+#include "group/pile_loop.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
@@ -127,9 +128,9 @@ void STIFF(CapMatrix6& K, const CapVector6& U, const CapVector6& DU, const int& 
     const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
     const double t0 = WALL_CLOCK();
 
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p)
-        RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, du, iter, fixrot, STATUS); });
+    RUN_PILE_LOOP(npile, nthreads, STATUS, [&](int p, int& status) {
+        RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, du, iter, fixrot, status); });
+    });
     CHECK_RUN_STORAGE(STATUS);
 
     for (int j = 1; j <= 6; ++j)

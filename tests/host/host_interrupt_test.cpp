@@ -198,4 +198,72 @@ TEST_F(HostInterrupt, SecondCtrlCEndsTheProgramAndSaysSoInTheRuntimeLog) {
       << log.substr(log.size() > 400 ? log.size() - 400 : 0);
 }
 
+TEST_F(HostInterrupt, SigtermEndsTheProgramAndSaysSoInTheRuntimeLog) {
+  const fs::path input = root_ / "long.inp";
+  const fs::path folder = root_ / "long";
+  write_file(input, long_input());
+  start_host(input);
+  ASSERT_TRUE(wait_for([&] { return position_of(read_file(folder / "long.prog")).has_value(); },
+                       std::chrono::seconds(120)));
+  ASSERT_EQ(::kill(child_, SIGTERM), 0);
+  EXPECT_EQ(exit_code(std::chrono::seconds(60)), 128 + SIGTERM);
+  const std::string log = read_file(folder / "long.log");
+  EXPECT_NE(log.find("\n *** RUN INTERRUPTED BY SIGTERM: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***\n"),
+            std::string::npos)
+      << log.substr(log.size() > 400 ? log.size() - 400 : 0);
+  EXPECT_NE(read_file(root_ / "host.stderr").find("SIGTERM"), std::string::npos);
+}
+
+// Runs the host to its end on INPUT with stdout and stderr in files of the
+// root; returns its exit code (-1 when it did not exit).
+int run_host_to_end(const fs::path& root, const fs::path& input, std::string& err) {
+  const fs::path out_file = root / "second.stdout";
+  const fs::path err_file = root / "second.stderr";
+  const pid_t pid = ::fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int e = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int nul = ::open("/dev/null", O_RDONLY);
+    if (out < 0 || e < 0 || nul < 0) ::_exit(127);
+    ::dup2(nul, 0);
+    ::dup2(out, 1);
+    ::dup2(e, 2);
+    ::execl(ZORVA_HOST_PATH, ZORVA_HOST_PATH, input.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int raw = 0;
+  if (::waitpid(pid, &raw, 0) != pid || !WIFEXITED(raw)) return -1;
+  err = read_file(err_file);
+  return WEXITSTATUS(raw);
+}
+
+TEST_F(HostInterrupt, ASecondRunIntoAFolderInUseIsRefusedUntilTheFirstEnds) {
+  const fs::path input = root_ / "long.inp";
+  const fs::path folder = root_ / "long";
+  write_file(input, long_input());
+  start_host(input);
+  ASSERT_TRUE(wait_for([&] { return position_of(read_file(folder / "long.prog")).has_value(); },
+                       std::chrono::seconds(120)));
+
+  // The second run is refused before it touches the folder: the first one's
+  // file list and runtime log are left as they are, and it goes on.
+  const std::string names = read_file(folder / "Names.dat");
+  std::string err;
+  EXPECT_EQ(run_host_to_end(root_, input, err), 2);
+  EXPECT_NE(err.find("'" + fs::canonical(folder).string() + "' is in use by another run"), std::string::npos)
+      << err;
+  EXPECT_EQ(read_file(folder / "Names.dat"), names);
+  EXPECT_NE(read_file(folder / "long.log"), "");
+  wait_for([] { return false; }, std::chrono::seconds(1));
+  EXPECT_FALSE(exited_) << "the first run ended";
+
+  // A killed run leaves no lock behind: the next run is accepted.
+  ASSERT_EQ(::kill(child_, SIGKILL), 0);
+  EXPECT_EQ(exit_code(std::chrono::seconds(60)), 128 + SIGKILL);
+  write_file(input, MINIMAL_INPUT);
+  EXPECT_EQ(run_host_to_end(root_, input, err), 0) << err;
+  EXPECT_NE(read_file(folder / "long.log").find("ANALYSIS COMPLETED"), std::string::npos);
+}
+
 } // namespace

@@ -287,6 +287,34 @@ TEST_F(HostProgram, NoFileOfAnEarlierRunSurvivesAFailedRun) {
   }
 }
 
+TEST_F(HostProgram, NoPlateFileOfAnEarlierFlexibleCapRunSurvivesARigidCapRun) {
+  // The three-dimensional example with a flexible cap of option 2: the plate
+  // decks are written beside the results report for every loading.
+  std::string flexible = read_file(fs::path(ZORVA_SOURCE_DIR) / "examples" / "example3d.inp");
+  const std::size_t control = flexible.find("\n2 3 0 0 1 0 0 3 ");
+  const std::size_t cap = flexible.find("\n6.0 4.0 1.2 0.0 0.0 0\n");
+  ASSERT_NE(control, std::string::npos);
+  ASSERT_NE(cap, std::string::npos);
+  flexible.insert(cap + 23, "0.0 0.0 6 4 3.0E10 0.2\n");
+  flexible[control + 7] = '2';
+  const fs::path input = root_ / "pier.inp";
+  const fs::path folder = root_ / "pier";
+  write_file(input, flexible);
+  const HostResult first = run_host({"pier.inp"});
+  ASSERT_EQ(first.exit_code, 0) << first.out << first.err;
+  EXPECT_TRUE(fs::exists(folder / "pier.pdk"));
+  EXPECT_TRUE(fs::exists(folder / "pier.pkw"));
+  // The reports of a plate analysis (control item 4 equal to 1), as an
+  // earlier run would have left them.
+  for (const char* extension : {".pech", ".pstp", ".plog", ".ptrc"})
+    write_file(folder / (std::string("pier") + extension), "PLATE REPORT OF AN EARLIER RUN\n");
+
+  write_input("pier.inp");
+  expect_completed_run(run_host({"pier.inp"}), folder, input, "pier");
+  for (const char* extension : {".pdk", ".pkw", ".pech", ".pstp", ".plog", ".ptrc"})
+    EXPECT_FALSE(fs::exists(folder / (std::string("pier") + extension))) << extension;
+}
+
 TEST_F(HostProgram, ListingBesideTheInputInsideTheRunFolderIsReadInPlace) {
   // Run folder = the input's folder: the listing there is the run file itself.
   write_input("pier.inp");

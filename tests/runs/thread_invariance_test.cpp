@@ -1,8 +1,9 @@
 // Results do not depend on the number of threads: a three-dimensional group
 // with battered piles in several directions and reduction factors estimated
-// from the cap's movement, run with 1, 2, 4 and 8 threads, writes the same
-// bytes into every file of the run folder (the lines of times and of the
-// thread count aside).
+// from the cap's movement, and the analysed models of the fuzz corpus that
+// drive the piles' warnings (bearing failure, pull-out, torsion failure), run
+// with 1, 2, 4 and 8 threads, write the same bytes into every file of the
+// run folder (the lines of times and of the thread count aside).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -76,17 +77,28 @@ std::string without_thread_lines(const std::string& text) {
     return out;
 }
 
-Files run(int threads) {
+Files run_input(const std::string& input) {
     Files f;
     RunFolder folder;
     folder.write_names(folder.default_names());
-    folder.write_file("run.inp", group_input(threads));
+    folder.write_file("run.inp", input);
     f.status = IZORVA(ZORVA_REQUEST_CODE);
     for (const std::string& name : folder.files()) {
         f.names.push_back(name);
         f.texts.push_back(without_thread_lines(folder.read_file(name)));
     }
     return f;
+}
+
+Files run(int threads) { return run_input(group_input(threads)); }
+
+// Every file of a run on more threads is the file of the run on one.
+void expect_same_files(const Files& one, const Files& many) {
+    ASSERT_EQ(many.names, one.names);
+    for (size_t k = 0; k < one.names.size(); ++k) {
+        if (one.names[k] == "run.inp") continue;
+        EXPECT_TRUE(many.texts[k] == one.texts[k]) << one.names[k] << " differs";
+    }
 }
 
 TEST(ThreadInvariance, EveryFileIsTheSameForOneTwoFourAndEightThreads) {
@@ -107,12 +119,50 @@ TEST(ThreadInvariance, EveryFileIsTheSameForOneTwoFourAndEightThreads) {
         SCOPED_TRACE(threads);
         const Files many = run(threads);
         ASSERT_EQ(many.status, ZORVA_STATUS_COMPLETED);
-        ASSERT_EQ(many.names, one.names);
         // The input differs in the thread count it asks for; every file the
         // run writes is the same.
-        for (size_t k = 0; k < one.names.size(); ++k) {
-            if (one.names[k] == "run.inp") continue;
-            EXPECT_TRUE(many.texts[k] == one.texts[k]) << one.names[k] << " differs";
+        expect_same_files(one, many);
+    }
+    unsetenv("ZORVA_NUM_PROCS");
+}
+
+// The warning seeds: the piles write their warnings to the results report,
+// the runtime log and the warnings scratch file while the others run. The
+// seeds ask for one thread in their loading control; here the loading asks
+// for none (0), so that the count follows the processors, which the
+// thread-count rule takes as 1, 3, 6 and 10: 1, 2, 4 and 8 threads (at most
+// one per pile).
+struct WarningSeed {
+    const char* name;
+    const char* warning;  // a line the run must write
+};
+
+TEST(ThreadInvariance, PileWarningsAreTheSameForOneTwoFourAndEightThreads) {
+    const WarningSeed seeds[] = {
+        {"analysis_2d_bearing_failure", "APPARENT FAILURE IN BEARING"},
+        {"analysis_3d_bearing_failure", "APPARENT FAILURE IN BEARING"},
+        {"analysis_3d_pullout", "APPARENT FAILURE IN PULL OUT"},
+        {"analysis_3d_torsion_failure", "APPARENT FAILURE IN TORSION"},
+    };
+    const std::string one_thread = "\n0 0 1 1 0 10 20\n";
+    for (const WarningSeed& seed : seeds) {
+        SCOPED_TRACE(seed.name);
+        std::string input = READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR "/tests/fuzz/seeds/") + seed.name + ".inp");
+        const std::size_t at = input.find(one_thread);
+        ASSERT_NE(at, std::string::npos);
+        input.replace(at, one_thread.size(), "\n0 0 0 1 0 10 20\n");
+
+        setenv("ZORVA_NUM_PROCS", "1", 1);
+        const Files one = run_input(input);
+        bool warned = false;
+        for (const std::string& text : one.texts) warned = warned || text.find(seed.warning) != std::string::npos;
+        EXPECT_TRUE(warned) << seed.warning;
+        for (const char* procs : {"3", "6", "10"}) {
+            SCOPED_TRACE(procs);
+            setenv("ZORVA_NUM_PROCS", procs, 1);
+            const Files many = run_input(input);
+            EXPECT_EQ(many.status, one.status);
+            expect_same_files(one, many);
         }
     }
 }
