@@ -4,6 +4,7 @@
 // Results do not depend on the thread count: a loop that sums over the piles
 // stores each pile's contribution in the pile's own slot inside the loop and
 // adds the slots in pile order after it, as one thread would.
+// Reads: none; writes: none.
 #pragma once
 
 #include <vector>
