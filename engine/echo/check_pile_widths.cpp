@@ -3,6 +3,7 @@
 // Likewise the axial stiffness E A that the axial load distribution divides
 // by, for the generated load-settlement curves and the loadings that follow
 // the axial load along the piles.
+#include <algorithm>
 #include <string>
 
 #include "echo/echo_steps.h"
@@ -67,6 +68,18 @@ bool any_axial_variation() {
 
 bool CHECK_PILE_WIDTHS(int& STATUS) {
     const PileGeom& g = PILE_GEOM;
+    // Estimated reduction factors divide the spacings by the diameter of the
+    // first section: that of pile 1, or of every pile when the average
+    // diameter sets the spacing ratio.
+    const int mode = INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE;
+    if (mode == 1 || mode == 3) {
+        const int last = INPUT_CONTROL_RECORD.GROUP_DIAMETER_AVG_FLAG != 0 ? g.NPILE : std::min(g.NPILE, 1);
+        for (int p = 1; p <= last; ++p) {
+            const int t = PILE_GEOM.PILE_PROPERTY(p);
+            if (t >= 1 && t <= SECTION_TYPE_SLOTS && !(PILE_SECTIONS.SECT_DIAM_TOP(t, 1) > 0.0))
+                return fail(STATUS, p, 1, kDiameter, "THE ESTIMATED REDUCTION FACTORS OF CLOSELY SPACED PILES");
+        }
+    }
     const bool layers = SOIL_LAYER_INPUT.NUM_SOIL_LAYERS_IN >= 1;
     if (!layers) return true;
     // Soil springs from the layers.

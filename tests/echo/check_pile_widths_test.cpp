@@ -2,6 +2,8 @@
 // sections: a section without diameter stops the run at input, naming it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/storage_reset.h"
 #include "echo/echo_steps.h"
 #include "model/curve_gen_lists.h"
@@ -73,6 +75,57 @@ TEST(CheckPileWidths, WhoNeedsTheDiameter) {
         EXPECT_EQ(RUN_ERROR_DETAIL.LINE(2).trimmed(),
                   std::string("    ITS DIAMETER IS ZERO, BUT PILE 1 (PILE PROPERTY 1, SECTION 2) NEEDS IT FOR ") + c.need)
             << c.what;
+    }
+}
+
+// Estimated reduction factors divide the spacings by the first section's
+// diameter: of pile 1, or of every pile with the average-diameter switch;
+// factors as given divide by nothing. Every pile has user p-y curves here.
+TEST(CheckPileWidths, EstimatedReductionFactorsNeedTheFirstDiameter) {
+    struct Case {
+        int mode, average;
+        double diam1, diam2;
+        int failing_pile;  // 0: accepted
+    };
+    const Case cases[] = {
+        {1, 0, 0.0, 24.0, 1}, {3, 0, 0.0, 24.0, 1}, {1, 0, 24.0, 0.0, 0}, {1, 1, 24.0, 0.0, 2},
+        {0, 1, 0.0, 0.0, 0},  {2, 1, 0.0, 0.0, 0},  {4, 1, 0.0, 0.0, 0},  {3, 1, 24.0, 24.0, 0},
+    };
+    for (const Case& c : cases) {
+        RESET_ALL_STORAGE();
+        INPUT_CONTROL_RECORD.ANALYSIS_DIM = 3;
+        INPUT_CONTROL_RECORD.PY_INPUT_FLAG = 1;
+        INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE = c.mode;
+        INPUT_CONTROL_RECORD.GROUP_DIAMETER_AVG_FLAG = c.average;
+        SOIL_LAYER_INPUT.NUM_SOIL_LAYERS_IN = 1;
+        PileGeom& g = PILE_GEOM;
+        g.NPILE = 2;
+        PileSections& S = PILE_SECTIONS;
+        for (int p = 1; p <= 2; ++p) {
+            g.PILE_PROPERTY(p) = p;
+            g.PILE_PY_SET(p) = 1;
+            g.PILE_LS_CURVE(p) = 1;
+            g.PILE_TR_CURVE(p) = 1;
+            S.SECT_COUNT(p) = 1;
+            S.SECT_XSEC(p, 1) = p;
+            S.SECT_DIAM_TOP(p, 1) = S.SECT_DIAM_BOT(p, 1) = p == 1 ? c.diam1 : c.diam2;
+        }
+        int status = 0;
+        const bool ok = CHECK_PILE_WIDTHS(status);
+        const std::string what = "mode " + std::to_string(c.mode) + ", average " + std::to_string(c.average);
+        if (c.failing_pile == 0) {
+            EXPECT_TRUE(ok) << what;
+            EXPECT_EQ(status, 0) << what;
+            continue;
+        }
+        EXPECT_FALSE(ok) << what;
+        EXPECT_EQ(status, ZORVA_STATUS_INPUT_VALUE) << what;
+        ASSERT_EQ(RUN_ERROR_DETAIL.NUM_LINES, 2) << what;
+        const std::string p = std::to_string(c.failing_pile);
+        EXPECT_EQ(RUN_ERROR_DETAIL.LINE(2).trimmed(),
+                  "    ITS DIAMETER IS ZERO, BUT PILE " + p + " (PILE PROPERTY " + p +
+                      ", SECTION 1) NEEDS IT FOR THE ESTIMATED REDUCTION FACTORS OF CLOSELY SPACED PILES")
+            << what;
     }
 }
 
