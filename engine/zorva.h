@@ -62,9 +62,6 @@ extern "C" {
 #define ZORVA_STATUS_PLATE_DATA_RANGE 55     /* a material or stepping value that cannot be used */
 #define ZORVA_STATUS_PLATE_POINT_OUTSIDE 56  /* a point given by plan coordinates lies in no element */
 #define ZORVA_STATUS_PLATE_NO_MEMORY 57      /* the plate's storage cannot be obtained */
-/* The run reached a part of the analysis that this build does not have
- * yet; the runtime log names the part and the loading that needed it. */
-#define ZORVA_STATUS_NOT_BUILT 58
 
 #if defined(__GNUC__)
 #define ZORVA_EXPORT __attribute__((visibility("default")))

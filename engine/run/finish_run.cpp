@@ -62,7 +62,6 @@ constexpr StatusMessage STATUS_MESSAGES[] = {
     {55, true, {"    FLEXIBLE CAP, PLATE DATA OUT OF RANGE"}},
     {56, true, {"    FLEXIBLE CAP, POINT OUTSIDE THE PLATE MESH"}},
     {57, true, {"    FLEXIBLE CAP, NOT ENOUGH MEMORY FOR THE PLATE"}},
-    {58, true, {"    THE ANALYSIS NEEDS A PART OF THE ENGINE", "    THAT IS NOT BUILT YET"}},
 };
 
 const StatusMessage* find_message(int code) {
