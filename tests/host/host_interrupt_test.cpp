@@ -124,6 +124,21 @@ class HostInterrupt : public ::testing::Test {
     return WIFEXITED(raw_status_) ? WEXITSTATUS(raw_status_) : 128 + WTERMSIG(raw_status_);
   }
 
+  // Starts the host on the long input and waits until its group solution
+  // is iterating (a position in the progress file); true when it is.
+  bool start_long_run() {
+    write_file(root_ / "long.inp", long_input());
+    start_host(root_ / "long.inp");
+    return wait_for([&] { return position_of(read_file(root_ / "long" / "long.prog")).has_value(); },
+                    std::chrono::seconds(120));
+  }
+
+  // The runtime log of the long run holds MARKER on a line of its own.
+  void expect_log_marker(const std::string& marker) {
+    const std::string log = read_file(root_ / "long" / "long.log");
+    EXPECT_NE(log.find("\n" + marker + "\n"), std::string::npos) << log.substr(log.size() > 400 ? log.size() - 400 : 0);
+  }
+
   fs::path root_;
   pid_t child_ = -1;
   bool exited_ = false;
@@ -177,12 +192,7 @@ TEST_F(HostInterrupt, CtrlCStopsTheAnalysisWithinOneGlobalIteration) {
 }
 
 TEST_F(HostInterrupt, SecondCtrlCEndsTheProgramAndSaysSoInTheRuntimeLog) {
-  const fs::path input = root_ / "long.inp";
-  const fs::path folder = root_ / "long";
-  write_file(input, long_input());
-  start_host(input);
-  ASSERT_TRUE(wait_for([&] { return position_of(read_file(folder / "long.prog")).has_value(); },
-                       std::chrono::seconds(120)));
+  ASSERT_TRUE(start_long_run());
   ASSERT_EQ(::kill(child_, SIGINT), 0);
   // The second one after the host has taken the first (its note on stderr).
   ASSERT_TRUE(wait_for([&] { return read_file(root_ / "host.stderr").find("stop requested") != std::string::npos; },
@@ -192,25 +202,14 @@ TEST_F(HostInterrupt, SecondCtrlCEndsTheProgramAndSaysSoInTheRuntimeLog) {
   const int code = exit_code(std::chrono::seconds(60));
   if (code == 4) GTEST_SKIP() << "the engine stopped before the second Ctrl-C arrived";
   EXPECT_EQ(code, 128 + SIGINT);
-  const std::string log = read_file(folder / "long.log");
-  EXPECT_NE(log.find("\n *** RUN INTERRUPTED BY A SECOND CTRL-C: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***\n"),
-            std::string::npos)
-      << log.substr(log.size() > 400 ? log.size() - 400 : 0);
+  expect_log_marker(" *** RUN INTERRUPTED BY A SECOND CTRL-C: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***");
 }
 
 TEST_F(HostInterrupt, SigtermEndsTheProgramAndSaysSoInTheRuntimeLog) {
-  const fs::path input = root_ / "long.inp";
-  const fs::path folder = root_ / "long";
-  write_file(input, long_input());
-  start_host(input);
-  ASSERT_TRUE(wait_for([&] { return position_of(read_file(folder / "long.prog")).has_value(); },
-                       std::chrono::seconds(120)));
+  ASSERT_TRUE(start_long_run());
   ASSERT_EQ(::kill(child_, SIGTERM), 0);
   EXPECT_EQ(exit_code(std::chrono::seconds(60)), 128 + SIGTERM);
-  const std::string log = read_file(folder / "long.log");
-  EXPECT_NE(log.find("\n *** RUN INTERRUPTED BY SIGTERM: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***\n"),
-            std::string::npos)
-      << log.substr(log.size() > 400 ? log.size() - 400 : 0);
+  expect_log_marker(" *** RUN INTERRUPTED BY SIGTERM: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***");
   EXPECT_NE(read_file(root_ / "host.stderr").find("SIGTERM"), std::string::npos);
 }
 
@@ -241,10 +240,7 @@ int run_host_to_end(const fs::path& root, const fs::path& input, std::string& er
 TEST_F(HostInterrupt, ASecondRunIntoAFolderInUseIsRefusedUntilTheFirstEnds) {
   const fs::path input = root_ / "long.inp";
   const fs::path folder = root_ / "long";
-  write_file(input, long_input());
-  start_host(input);
-  ASSERT_TRUE(wait_for([&] { return position_of(read_file(folder / "long.prog")).has_value(); },
-                       std::chrono::seconds(120)));
+  ASSERT_TRUE(start_long_run());
 
   // The second run is refused before it touches the folder: the first one's
   // file list and runtime log are left as they are, and it goes on.
