@@ -11,6 +11,7 @@
 #include "fileio/unit_numbers.h"
 #include "group/fvec.h"
 #include "group/load_stepping.h"
+#include "group/pile_loop.h"
 #include "group/stiff.h"
 #include "model/current_loading_control.h"
 #include "model/plate_fe_arrays.h"
@@ -60,29 +61,19 @@ int PLATE_PILES_COUPLED() {
 
 void PLATE_PILE_LOOP(const int& N, const std::function<void(int, int&)>& ANALYSE, std::vector<UnitCapture>& LINES,
                      int& STATUS) {
-    DArray<int, 1>& status = PLATE_FE_ARRAYS.PILE_PASS_STATUS;
     const int n = N;
-    LINES.assign(std::size_t(n > 0 ? n : 0), UnitCapture{});
-    for (int i = 1; i <= n; ++i) status(i) = 0;
-    const int nthreads = CHOOSE_THREAD_COUNT(n, true);
     const double t0 = WALL_CLOCK();
-
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int i = 1; i <= n; ++i) {
-        RUN_KEEPING_FAULTS("THE PILE ANALYSES UNDER THE PLATE", [&] {
-            const UnitCaptureScope capture(LINES[std::size_t(i - 1)]);
-            ANALYSE(i, status(i));
-        });
-    }
+    std::vector<PileLoopOutcome> outcomes;
+    RUN_PILE_LOOP_KEEPING(n, CHOOSE_THREAD_COUNT(n, true), 0, outcomes, [&](int i, int& status) {
+        RUN_KEEPING_FAULTS("THE PILE ANALYSES UNDER THE PLATE", [&] { ANALYSE(i, status); });
+    });
     CHECK_RUN_STORAGE(STATUS);
-
     CURRENT_LOADING_CONTROL.PARALLEL_TIME += WALL_CLOCK() - t0;
-    for (int i = 1; i <= n; ++i) {
-        if (status(i) != 0) {
-            STATUS = status(i);
-            return;
-        }
-    }
+
+    LINES.clear();
+    for (PileLoopOutcome& o : outcomes) LINES.push_back(std::move(o.lines));
+    const int failed = PILE_LOOP_STATUS(outcomes, 0);
+    if (failed != 0) STATUS = failed;
 }
 
 void PLATE_ELEMENT_XY(const int& IELEM, const DArray<double, 2>& NODE_COORDS, const DArray<int, 2>& ELEMENT_NODES,

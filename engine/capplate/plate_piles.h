@@ -23,7 +23,7 @@ int PLATE_PILES_COUPLED();
 // ANALYSE(i, status) for the pile points i = 1 .. N (pile i stands at point
 // i) in a parallel loop over the piles with the loading's thread count and a
 // static division, each pile with a status word of its own that starts at 0
-// (PLATE_FE_ARRAYS.PILE_PASS_STATUS(i)). What pile i writes to the files is
+// (RUN_PILE_LOOP_KEEPING). What pile i writes to the files is
 // kept in LINES[i - 1], to be written by the caller in pile order. STATUS
 // becomes the code of the lowest-numbered pile that stored one, and is left
 // unchanged when none did. The loop's wall time counts as parallel time.

@@ -114,7 +114,7 @@ void SIZE_PLATE_WORK_ARRAYS(int& STATUS) {
         a.CONC_STIFF.allocate(6, c.NCSTI) && a.PILE_POINT_ELEMENT.allocate(c.NCTSTI) &&
         a.PILE_POINT.allocate(2, c.NCTSTI) && a.PILE_HEAD_DISP.allocate(6, c.NCTSTI) &&
         a.PILE_HEAD_FORCE.allocate(6, c.NCTSTI) && a.PILE_HEAD_STIFF.allocate(6, 6, c.NCTSTI) &&
-        a.PILE_PASS_STATUS.allocate(c.NCTSTI) && a.EDGE_LOAD_KEY.allocate(3, c.NEDLD) &&
+        a.EDGE_LOAD_KEY.allocate(3, c.NEDLD) &&
         a.EDGE_LOAD.allocate(3, c.NEDLD) && a.EDGE_STIFF_KEY.allocate(3, c.NEDST) &&
         a.EDGE_STIFF.allocate(3, c.NEDST) && a.ASDIS.allocate(6 * npoin) && a.TSDIS.allocate(6 * npoin) &&
         a.DSDIS.allocate(6 * npoin) && a.NODAL_RHS.allocate(6 * npoin) && a.ELEMENT_VECTORS.allocate(nevab, nelem) &&

@@ -18,28 +18,38 @@ struct PileLoopOutcome {
     int status = 0;
 };
 
-// Writes the piles' kept lines in pile order and sets STATUS to the word of
-// the lowest-numbered pile whose word is no longer STATUS's value on entry
-// (STATUS is left alone when no pile changed its word).
+// The status of a loop whose piles started with ENTRY: the word of the
+// lowest-numbered pile that no longer holds ENTRY, or ENTRY when none.
+int PILE_LOOP_STATUS(const std::vector<PileLoopOutcome>& OUTCOMES, int ENTRY);
+
+// Writes the piles' kept lines in pile order and sets STATUS to
+// PILE_LOOP_STATUS of the outcomes with STATUS's value on entry.
 void FINISH_PILE_LOOP(std::vector<PileLoopOutcome>& OUTCOMES, int& STATUS);
 
 // Runs BODY(p, status) for the piles p = 1 to NPILE on NTHREADS threads,
 // divided statically. Each pile analyses with a status word of its own that
-// starts at STATUS's value, so no pile sees another pile's failure, and
-// whatever it writes to the run files (warnings, messages) is kept aside;
-// FINISH_PILE_LOOP then writes the lines and sets the loop's status. Every
-// file and the status are so the same for any thread count: those of one
-// thread running the piles in order, each with the status of the loop's
-// start.
+// starts at ENTRY, so no pile sees another pile's failure, and whatever it
+// writes to the run files (warnings, messages) is kept aside in OUTCOMES
+// (sized here) for the caller to write in pile order.
 template <class Body>
-void RUN_PILE_LOOP(int NPILE, int NTHREADS, int& STATUS, Body&& BODY) {
-    std::vector<PileLoopOutcome> outcomes(std::size_t(NPILE > 0 ? NPILE : 0));
-    for (PileLoopOutcome& o : outcomes) o.status = STATUS;
+void RUN_PILE_LOOP_KEEPING(int NPILE, int NTHREADS, int ENTRY, std::vector<PileLoopOutcome>& OUTCOMES, Body&& BODY) {
+    OUTCOMES.assign(std::size_t(NPILE > 0 ? NPILE : 0), PileLoopOutcome{});
+    for (PileLoopOutcome& o : OUTCOMES) o.status = ENTRY;
 #pragma omp parallel for num_threads(NTHREADS) schedule(static)
     for (int p = 1; p <= NPILE; ++p) {
-        PileLoopOutcome& o = outcomes[std::size_t(p - 1)];
+        PileLoopOutcome& o = OUTCOMES[std::size_t(p - 1)];
         const UnitCaptureScope capture(o.lines);
         BODY(p, o.status);
     }
+}
+
+// RUN_PILE_LOOP_KEEPING with STATUS's value as the piles' start, then
+// FINISH_PILE_LOOP: every file and the status are so the same for any
+// thread count, those of one thread running the piles in order, each with
+// the status of the loop's start.
+template <class Body>
+void RUN_PILE_LOOP(int NPILE, int NTHREADS, int& STATUS, Body&& BODY) {
+    std::vector<PileLoopOutcome> outcomes;
+    RUN_PILE_LOOP_KEEPING(NPILE, NTHREADS, STATUS, outcomes, BODY);
     FINISH_PILE_LOOP(outcomes, STATUS);
 }

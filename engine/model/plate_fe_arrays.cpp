@@ -36,7 +36,6 @@ void RELEASE_PLATE_FE_ARRAYS() {
     a.PILE_HEAD_DISP.release();
     a.PILE_HEAD_FORCE.release();
     a.PILE_HEAD_STIFF.release();
-    a.PILE_PASS_STATUS.release();
     a.EDGE_LOAD_KEY.release();
     a.EDGE_LOAD.release();
     a.EDGE_STIFF_KEY.release();

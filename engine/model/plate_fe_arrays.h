@@ -51,7 +51,6 @@ struct PlateFeArrays {
     DArray<double, 2> PILE_HEAD_DISP;     // (6, NCTSTI)
     DArray<double, 2> PILE_HEAD_FORCE;    // (6, NCTSTI)
     DArray<double, 3> PILE_HEAD_STIFF;    // (6, 6, NCTSTI)
-    DArray<int, 1> PILE_PASS_STATUS;      // (NCTSTI)
 
     // Edge loads and springs: element, side (1 to 4), DOF (1 to 6), and the
     // values at the side's first, second and mid-side node.
