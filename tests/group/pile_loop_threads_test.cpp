@@ -69,6 +69,22 @@ void WARNING_PILE_2D(const int& p, const HeadDisp2D&, const HeadTransform2D&, do
     WARNING_PILE(p, STATUS);
 }
 
+// Runs one of the three pile loops over zero cap vectors: 0 the 3D force
+// sum, 1 the 2D force sum, 2 the 3D group tangent.
+void run_loop(int loop, int& st) {
+    if (loop == 0) {
+        CapVector6 F, U;
+        FVEC(F, U, st);
+    } else if (loop == 1) {
+        CapVector3 F, U;
+        FVEC2D(F, U, st);
+    } else {
+        CapMatrix6 K;
+        CapVector6 U, DU;
+        STIFF(K, U, DU, 3, 0, st);
+    }
+}
+
 class PileLoopThreads : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -107,17 +123,7 @@ TEST_F(PileLoopThreads, EveryLoopRunsWithTheLoadingsCount) {
             g_team_low = 1000;
             g_team_high = 0;
             int st = 0;
-            if (loop == 0) {
-                CapVector6 F, U;
-                FVEC(F, U, st);
-            } else if (loop == 1) {
-                CapVector3 F, U;
-                FVEC2D(F, U, st);
-            } else {
-                CapMatrix6 K;
-                CapVector6 U, DU;
-                STIFF(K, U, DU, 3, 0, st);
-            }
+            run_loop(loop, st);
             EXPECT_EQ(g_team_low.load(), c.team);
             EXPECT_EQ(g_team_high.load(), c.team);
         }
@@ -139,17 +145,7 @@ TEST_F(PileLoopThreads, PilesWriteInPileOrderAndTheLowestFailingPileGivesTheStat
             CURRENT_LOADING_CONTROL.REQUESTED_THREADS = requested;
             ASSERT_EQ(UNIT_OPEN(RESULTS_FILE, "out.txt", UnitMode::WRITE_NEW), 0);
             int st = 0;
-            if (loop == 0) {
-                CapVector6 F, U;
-                FVEC(F, U, st);
-            } else if (loop == 1) {
-                CapVector3 F, U;
-                FVEC2D(F, U, st);
-            } else {
-                CapMatrix6 K;
-                CapVector6 U, DU;
-                STIFF(K, U, DU, 3, 0, st);
-            }
+            run_loop(loop, st);
             UNIT_CLOSE(RESULTS_FILE);
             EXPECT_EQ(st, 23);
             const std::string text = folder.read_file("out.txt");
