@@ -144,27 +144,32 @@ void headings_2d(int PART, int TABLE) {
     }
 }
 
-// The scratch records of every pile that a table reads: record FIRST and,
-// with TWO, the record after it (each pile has eight).
-std::vector<std::string> scratch_records(int NPILE, int FIRST, bool TWO) {
-    std::vector<std::string> out(std::size_t(NPILE) * (TWO ? 2 : 1));
-    const std::string_view path = RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view();
-    // Records that cannot be read back leave the tables blank: a failure of
-    // the run's files.
-    const int err = UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, path, UnitMode::READ_EXISTING_OR_NEW);
-    if (err != 0) UNIT_KEEP_FAULT(PILE_RESULTS_SCRATCH_FILE, path, err);
-    LineSource* src = UNIT_LINE_SOURCE(PILE_RESULTS_SCRATCH_FILE);
-    std::string line;
-    std::size_t at = 0;
-    for (int p = 1; p <= NPILE; ++p) {
-        for (int k = 1; k <= 8; ++k) {
+// The eight scratch records of every pile, read back once for all the
+// tables of a summary: record k of pile p is at 8 (p - 1) + k - 1.
+constexpr int SCRATCH_RECORDS = 8;
+
+class ScratchRecords {
+public:
+    explicit ScratchRecords(int NPILE) : lines_(std::size_t(NPILE > 0 ? NPILE : 0) * SCRATCH_RECORDS) {
+        const std::string_view path = RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view();
+        // Records that cannot be read back leave the tables blank: a failure
+        // of the run's files.
+        const int err = UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, path, UnitMode::READ_EXISTING_OR_NEW);
+        if (err != 0) UNIT_KEEP_FAULT(PILE_RESULTS_SCRATCH_FILE, path, err);
+        LineSource* src = UNIT_LINE_SOURCE(PILE_RESULTS_SCRATCH_FILE);
+        for (std::string& line : lines_) {
             if (!src || !src->next_line(line)) line.clear();
-            if (k == FIRST || (TWO && k == FIRST + 1)) out[at++] = line;
         }
+        UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
     }
-    UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
-    return out;
-}
+    // Record K (1 .. 8) of pile P.
+    const std::string& operator()(int P, int K) const {
+        return lines_[std::size_t(P - 1) * SCRATCH_RECORDS + std::size_t(K - 1)];
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
 
 // The rows of a table, pile by pile: ROW(p, values) formats pile p's rows and
 // returns its number and values. The rows are formatted on the loading's
@@ -194,16 +199,15 @@ void table_rows(int NPILE, int N, Extremes& X, Row&& ROW) {
 }
 
 // The pile-top rows of one table and their extremes.
-void pile_top_rows(int DIM, int PART, int TABLE, int NPILE, Extremes& X, int& N) {
+void pile_top_rows(int DIM, int PART, int TABLE, int NPILE, const ScratchRecords& RECS, Extremes& X, int& N) {
     const int S = SummaryFiles::S;
     // Record of the table: 1 global displacements, 2 global reactions, 3 and
     // 4 the same in pile axes.
     const int record = 2 * (PART - 1) + (TABLE == 1 ? 1 : 2);
     const int n = DIM == 2 ? (TABLE == 1 ? 3 : 4) : (TABLE == 3 ? 1 : 6);
     N = n;
-    const std::vector<std::string> recs = scratch_records(NPILE, record, false);
     table_rows(NPILE, n, X, [&](int p, double* v) {
-        const std::string& rec = recs[std::size_t(p - 1)];
+        const std::string& rec = RECS(p, record);
         int pile = 0;
         if (DIM == 2) {
             // 5X,I6,6X,6(E12.4,2X)
@@ -259,15 +263,14 @@ void pile_top_extremes(int unit, int DIM, const Extremes& X, int N) {
 }
 
 // The along-pile minima (TABLE 1) or maxima (TABLE 2) of every pile.
-void along_pile_table(int TABLE, int NPILE, const FArray<int, 25>& COLS) {
+void along_pile_table(int TABLE, int NPILE, const ScratchRecords& RECS, const FArray<int, 25>& COLS) {
     const int S = SummaryFiles::S;
     const int T = SummaryFiles::T;
     Extremes X;
     const int values_record = TABLE == 1 ? 5 : 7;
-    const std::vector<std::string> recs = scratch_records(NPILE, values_record, true);
     table_rows(NPILE, 25, X, [&](int p, double* v) {
-        const std::string& values = recs[2 * std::size_t(p - 1)];
-        const std::string& depths = recs[2 * std::size_t(p - 1) + 1];
+        const std::string& values = RECS(p, values_record);
+        const std::string& depths = RECS(p, values_record + 1);
         // I9,2X,25(2X,G12.5)
         const int pile = read_int_field(values, 0, 9);
         for (int q = 0; q < 25; ++q) v[q] = read_real_field(values, 13 + 14 * q, 12, 5);
@@ -307,7 +310,7 @@ void along_pile_table(int TABLE, int NPILE, const FArray<int, 25>& COLS) {
     }
 }
 
-void write_table(int DIM, int PART, int TABLE, int NPILE, const FArray<int, 25>& COLS) {
+void write_table(int DIM, int PART, int TABLE, int NPILE, const ScratchRecords& RECS, const FArray<int, 25>& COLS) {
     const int S = SummaryFiles::S;
     const int T = SummaryFiles::T;
     // A table of every pile is written field by field: each file is flushed
@@ -323,7 +326,7 @@ void write_table(int DIM, int PART, int TABLE, int NPILE, const FArray<int, 25>&
             WRITE_LAYOUT(S, "(/,7X,'* MAXIMUM VALUES AND LOCATIONS *')");
             WRITE_PROFILE_HEADINGS(DIM, 1, COLS);
         }
-        along_pile_table(TABLE, NPILE, COLS);
+        along_pile_table(TABLE, NPILE, RECS, COLS);
         return;
     }
     if (DIM == 2) {
@@ -333,7 +336,7 @@ void write_table(int DIM, int PART, int TABLE, int NPILE, const FArray<int, 25>&
     }
     Extremes X;
     int n = 0;
-    pile_top_rows(DIM, PART, TABLE, NPILE, X, n);
+    pile_top_rows(DIM, PART, TABLE, NPILE, RECS, X, n);
     empty_line(S);
     pile_top_extremes(S, DIM, X, n);
     // The stress table of the pile axes stays on the summary file.
@@ -350,18 +353,19 @@ void axis_heading(bool local) {
 }
 
 void report_summary(int DIM, int NPILE, const FArray<int, 25>& COLS) {
+    const ScratchRecords recs(NPILE);
     axis_heading(false);
-    write_table(DIM, 1, 1, NPILE, COLS);
-    write_table(DIM, 1, 2, NPILE, COLS);
+    write_table(DIM, 1, 1, NPILE, recs, COLS);
+    write_table(DIM, 1, 2, NPILE, recs, COLS);
     axis_heading(true);
-    write_table(DIM, 2, 1, NPILE, COLS);
-    write_table(DIM, 2, 2, NPILE, COLS);
-    if (DIM != 2) write_table(DIM, 2, 3, NPILE, COLS);
+    write_table(DIM, 2, 1, NPILE, recs, COLS);
+    write_table(DIM, 2, 2, NPILE, recs, COLS);
+    if (DIM != 2) write_table(DIM, 2, 3, NPILE, recs, COLS);
     for (int unit : {SummaryFiles::S, SummaryFiles::T}) {
         WRITE_LAYOUT(unit, "(/,7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')");
     }
-    write_table(DIM, 3, 1, NPILE, COLS);
-    write_table(DIM, 3, 2, NPILE, COLS);
+    write_table(DIM, 3, 1, NPILE, recs, COLS);
+    write_table(DIM, 3, 2, NPILE, recs, COLS);
 }
 
 }  // namespace

@@ -1,13 +1,36 @@
 #include "report/progress_stop.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/run_file_names.h"
 
+namespace {
+
+// Removes the progress file when it is a plain file of its own holding a
+// message. Emptying a file that holds data makes the file system write the
+// file out when it is closed, a wait of a fraction of a millisecond at each
+// message of each global iteration; a new file costs no such wait. The host
+// reads a missing file as it reads an empty one: a message being replaced.
+// Anything else (a link, a device, a file with other names) is left to be
+// emptied in place.
+void remove_old_message(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return;
+    if (S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size > 0) unlink(path.c_str());
+}
+
+}  // namespace
+
 void WRITE_PROGRESS_TEXT(std::string_view text) {
     // Opened and closed around each message, so the file holds only the latest.
-    if (UNIT_OPEN(PROGRESS_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(PROGRESS_FILE)).view(), UnitMode::WRITE_NEW) != 0)
-        return;
+    const auto& path = RUN_FILE_NAMES.PATH(UNIT_RECORD(PROGRESS_FILE));
+    remove_old_message(std::string(path.trimmed()));
+    if (UNIT_OPEN(PROGRESS_FILE, path.view(), UnitMode::WRITE_NEW) != 0) return;
     UNIT_WRITE_TEXT(PROGRESS_FILE, text);
     UNIT_CLOSE(PROGRESS_FILE);
 }
