@@ -1,0 +1,73 @@
+// The progress message: the file holds the latest message only, whatever the
+// progress path names, and a path that is not a plain file of its own (a
+// link, a file with a second name) is written through, never removed.
+#include "report/progress_stop.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "base/storage_reset.h"
+#include "fileio/unit_numbers.h"
+#include "fileio/units.h"
+#include "model/run_file_names.h"
+#include "support/run_folder.h"
+
+namespace {
+
+class ProgressFile : public ::testing::Test {
+protected:
+    RunFolder folder;
+    void SetUp() override { RESET_ALL_STORAGE(); }
+    void TearDown() override { UNIT_CLOSE_ALL(); }
+    void progress_path(const std::string& name) {
+        RUN_FILE_NAMES.PATH(UNIT_RECORD(PROGRESS_FILE)) = FText<256>(folder.path(name));
+    }
+    bool is_link(const std::string& name) const {
+        struct stat st {};
+        return lstat(folder.path(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    }
+};
+
+TEST_F(ProgressFile, EachMessageReplacesTheLastWhateverThePathNames) {
+    const char* const first = "- ANALYSIS FOR LOAD CASE   1/  2 STARTED\n\n\n";
+    const char* const shorter = "- STEP 1\n";
+    struct Case {
+        const char* what;
+        void (*prepare)(const RunFolder&);
+        const char* path;    // the progress path
+        const char* target;  // the file that receives the text
+    };
+    const Case cases[] = {
+        {"a missing file", [](const RunFolder&) {}, "run.prog", "run.prog"},
+        {"a plain file holding an older message",
+         [](const RunFolder& f) { f.write_file("run.prog", std::string(300, 'x') + "\n"); }, "run.prog", "run.prog"},
+        {"a link to a file",
+         [](const RunFolder& f) {
+             f.write_file("shown.txt", "old\n");
+             ASSERT_EQ(symlink(f.path("shown.txt").c_str(), f.path("link.prog").c_str()), 0);
+         },
+         "link.prog", "shown.txt"},
+        {"a file with a second name",
+         [](const RunFolder& f) {
+             f.write_file("one.prog", "old\n");
+             ASSERT_EQ(link(f.path("one.prog").c_str(), f.path("two.prog").c_str()), 0);
+         },
+         "one.prog", "two.prog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare(folder);
+        progress_path(c.path);
+        WRITE_PROGRESS_TEXT(first);
+        EXPECT_EQ(folder.read_file(c.target), first);
+        WRITE_PROGRESS_TEXT(shorter);
+        EXPECT_EQ(folder.read_file(c.target), shorter);
+        EXPECT_EQ(folder.read_file(c.path), shorter);
+    }
+    EXPECT_TRUE(is_link("link.prog"));
+}
+
+}  // namespace
