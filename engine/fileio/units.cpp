@@ -334,26 +334,34 @@ bool UNIT_WRITE_BINARY(int unit, const FmtArg* items, int nitems) {
 }
 
 void UnitCapture::keep(int unit, bool binary, std::string_view bytes) {
-    if (!pieces_.empty() && pieces_.back().unit == unit && pieces_.back().binary == binary) {
-        pieces_.back().bytes.append(bytes.data(), bytes.size());
-    } else {
-        pieces_.push_back(Piece{unit, binary, std::string(bytes)});
+    if (used_ > 0 && pieces_[used_ - 1].unit == unit && pieces_[used_ - 1].binary == binary) {
+        pieces_[used_ - 1].bytes.append(bytes.data(), bytes.size());
+        return;
     }
+    if (used_ == pieces_.size()) pieces_.emplace_back();
+    Piece& piece = pieces_[used_++];
+    piece.unit = unit;
+    piece.binary = binary;
+    piece.bytes.assign(bytes.data(), bytes.size());
 }
 
 void UnitCapture::replay() {
     UnitCapture* const active = CAPTURE;
     CAPTURE = nullptr;
-    for (const Piece& piece : pieces_) {
+    for (std::size_t k = 0; k < used_; ++k) {
+        Piece& piece = pieces_[k];
         Unit* u = unit_of(piece.unit);
-        std::lock_guard<std::recursive_mutex> g(u->lock);
-        if (piece.binary) {
-            if (binary_output(*u)) put_binary(*u, piece.bytes);
-        } else if (text_output(*u)) {
-            put_text(*u, piece.bytes);
+        {
+            std::lock_guard<std::recursive_mutex> g(u->lock);
+            if (piece.binary) {
+                if (binary_output(*u)) put_binary(*u, piece.bytes);
+            } else if (text_output(*u)) {
+                put_text(*u, piece.bytes);
+            }
         }
+        piece.bytes.clear();
     }
-    pieces_.clear();
+    used_ = 0;
     CAPTURE = active;
 }
 

@@ -106,8 +106,10 @@ class UnitCapture {
 public:
     // Writes the captured pieces to their units in the order they were
     // captured, as the writes themselves would have, and empties the capture.
+    // The capture keeps its storage for the next block it takes, so that a
+    // capture reused block after block stops allocating.
     void replay();
-    bool empty() const { return pieces_.empty(); }
+    bool empty() const { return used_ == 0; }
 
 private:
     friend bool UNIT_WRITE_TEXT(int unit, std::string_view text);
@@ -118,7 +120,8 @@ private:
         std::string bytes;
     };
     void keep(int unit, bool binary, std::string_view bytes);
-    std::vector<Piece> pieces_;
+    std::vector<Piece> pieces_;  // the first used_ hold the captured writes
+    std::size_t used_ = 0;
 };
 
 class UnitCaptureScope {

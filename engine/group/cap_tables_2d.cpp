@@ -50,6 +50,11 @@ void WRITE_GROUP_FACTOR_TABLE_2D() {
 void WRITE_GROUP_FACTOR_ROWS() {
     WRITE_LAYOUT(PLOT_DATA_FILE, "(7X,\"*REDUCTION FACTORS FOR CLOSELY-SPACED PILE*\")");
     const GroupFactorBlock& g = GROUP_FACTOR_BLOCK;
+    // A row of every pile on each file: each file is flushed once, when the
+    // rows are whole, not at each row.
+    const UnitFlushHold hold_results(RESULTS_FILE);
+    const UnitFlushHold hold_summary(SUMMARY_FILE);
+    const UnitFlushHold hold_plot(PLOT_DATA_FILE);
     for (int p = 1; p <= PILE_GEOM.NPILE; ++p) {
         for (const int unit : {RESULTS_FILE, SUMMARY_FILE}) {
             WRITE_BLANKS(unit, 12);
