@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 #include "soil/lateral/py_station_cache.h"
 #include "soil/py_frame_fixture.h"
@@ -137,6 +138,41 @@ TEST(PyStationCache, ScopesOfALoadingTakeThePreparedCurvesBackANewLoadingPrepare
             const PyStationCacheScope scope(1);
             EXPECT_TRUE(same_bits(evaluate(2), strong));
         }
+    }
+}
+
+// The prepared curves belong to the pile: a scope of the pile on another
+// thread takes back what this thread kept, as a loop that hands the piles
+// out to whichever thread comes free needs; the reset of the run's storage
+// that a new model starts with drops them.
+TEST(PyStationCache, AnotherThreadTakesThePilesCurvesBackANewRunDropsThem) {
+    for (const int code : {1, 3, 4}) {
+        SCOPED_TRACE(code);
+        model(code, true, 2.0);
+        evaluate(1);
+        const Springs strong = evaluate(2);
+        model(code, true);
+        evaluate(1);
+        const Springs weak = evaluate(2);
+        ASSERT_FALSE(same_bits(weak, strong));
+
+        model(code, true);
+        {
+            const PyStationCacheScope scope(1);
+            evaluate(1);
+        }
+        two_layer_soil(code, true, 2.0);
+        Springs other_thread;
+        std::thread([&] {
+            const PyStationCacheScope scope(1);
+            other_thread = evaluate(2);
+        }).join();
+        EXPECT_TRUE(same_bits(other_thread, weak));
+
+        model(code, true, 2.0);
+        evaluate(1);
+        const PyStationCacheScope scope(1);
+        EXPECT_TRUE(same_bits(evaluate(2), strong));
     }
 }
 
