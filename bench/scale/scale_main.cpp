@@ -11,7 +11,7 @@
 //     keeps them, and the banded solve of each bending plane) measured in
 //     the same process on a pile of the model, and the kernel with the
 //     curves prepared anew;
-//   - the balance of the static division of the piles among the threads;
+//   - the balance of the pile analyses among the threads;
 //   - the machine's ceiling: 2, 4 and 8 independent single-thread copies of
 //     the bare kernel in processes of their own, against one copy alone;
 //   - for the 400-pile model the wall time of its loadings at 1, 2, 4 and 8
@@ -54,10 +54,8 @@
 #include "fileio/clock.h"
 #include "group/fvec.h"
 #include "group/fvec2d.h"
-#include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/pile_group_input.h"
-#include "model/pile_geom.h"
 #include "model/pile_section_lookups.h"
 #include "model/pile_sections.h"
 #include "model/station_arrays.h"
@@ -92,11 +90,6 @@ ThreadCount& my_slot() {
     return g_counts[slot];
 }
 
-// Lateral iterations of each pile's analyses (a measure of its work that
-// does not depend on the machine's load), for the balance of the static
-// division of the piles among the threads.
-std::vector<long long> g_pile_iterations(MAX_GROUP_ROWS + 1, 0);
-
 void COUNTED_PILE_3D(const int& PILE, FArray<double, 6>& F, const FArray<double, 6>& UH, int& STATUS) {
     ThreadCount& c = my_slot();
     const long long it0 = LATERAL_PILE_WORK.ITERATIONS;
@@ -104,7 +97,6 @@ void COUNTED_PILE_3D(const int& PILE, FArray<double, 6>& F, const FArray<double,
     ANALYZE_PILE_3D(PILE, F, UH, STATUS);
     c.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     c.iterations += LATERAL_PILE_WORK.ITERATIONS - it0;
-    g_pile_iterations[std::size_t(PILE)] += LATERAL_PILE_WORK.ITERATIONS - it0;
     ++c.analyses;
 }
 
@@ -116,7 +108,6 @@ void COUNTED_PILE_2D(const int& PILE, const HeadDisp2D& UL, const HeadTransform2
     ANALYZE_PILE_2D(PILE, UL, T, Q, V, M, STATUS);
     c.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     c.iterations += LATERAL_PILE_WORK.ITERATIONS - it0;
-    g_pile_iterations[std::size_t(PILE)] += LATERAL_PILE_WORK.ITERATIONS - it0;
     ++c.analyses;
 }
 
@@ -128,7 +119,7 @@ struct ChildResult {
     double run_seconds = 0.0;   // wall time of IZORVA
     double kernel_ns = 0.0;     // bare kernel of one iteration, curves prepared
     double fresh_kernel_ns = 0.0;  // the same with every station's curve prepared anew
-    double busiest = 0.0;  // the busiest thread's lateral iterations over the mean
+    double busiest = 0.0;  // the busiest thread's time in the pile analyses over the mean
     // The machine's ceiling: the prepared kernel alone (copies_ns[0]), then
     // 2, 4 and 8 copies at once (their times one after another).
     double copies_ns[1 + 2 + 4 + 8] = {};
@@ -143,22 +134,17 @@ struct RunOptions {
 constexpr int CEILING_COPIES[] = {2, 4, 8};
 constexpr double CEILING_SECONDS = 1.0;
 
-// The busiest thread's lateral iterations over the mean, for the static
-// division of the piles among THREADS threads that the pile loops make.
-double busiest_share(int npile, int threads) {
-    if (threads < 1 || npile < 1) return 0.0;
-    double total = 0.0, most = 0.0;
-    for (int t = 0; t < threads; ++t) {
-        int lo = 0, hi = -1;
-        // The division of the static schedule: contiguous blocks in order,
-        // the first (npile mod threads) threads one pile more.
-        const int q = npile / threads, r = npile % threads;
-        lo = 1 + t * q + std::min(t, r);
-        hi = lo + q - 1 + (t < r ? 1 : 0);
-        double sum = 0.0;
-        for (int p = lo; p <= hi; ++p) sum += double(g_pile_iterations[std::size_t(p)]);
-        total += sum;
-        most = std::max(most, sum);
+// The busiest thread's time in the pile analyses over the mean of the
+// threads that analysed piles (the pile loops hand the piles out as threads
+// come free, so that none waits long at a loop's end).
+double busiest_share() {
+    double most = 0.0, total = 0.0;
+    int threads = 0;
+    for (const ThreadCount& t : g_counts) {
+        if (t.analyses == 0) continue;
+        most = std::max(most, t.seconds);
+        total += t.seconds;
+        ++threads;
     }
     return total > 0 ? most / (total / threads) : 0.0;
 }
@@ -245,7 +231,7 @@ RunResult run_model(const GridModel& m, const std::string& keep, const RunOption
                 c.iterations += t.iterations;
                 c.pile_seconds += t.seconds;
             }
-            c.busiest = busiest_share(PILE_GEOM.NPILE, CURRENT_LOADING_CONTROL.THREADS_USED_MAX);
+            c.busiest = busiest_share();
             if (c.status == 0 && o.ceiling) {
                 c.copies_ns[0] = BARE_KERNEL_NS(m.dim, true, CEILING_SECONDS);
                 int at = 1;
@@ -315,7 +301,7 @@ void print_run(const char* name, const GridModel& m, const RunResult& r) {
                 iter_ns, c.kernel_ns, c.kernel_ns > 0 ? iter_ns / c.kernel_ns : 0.0, c.fresh_kernel_ns);
     std::printf("  peak resident memory %.1f MB\n", double(r.peak_kb) / 1024.0);
     if (c.busiest > 0)
-        std::printf("  static division of the piles: the busiest thread's lateral iterations %.3f times the mean\n",
+        std::printf("  the busiest thread's time in the pile analyses %.3f times the mean\n",
                     c.busiest);
 }
 

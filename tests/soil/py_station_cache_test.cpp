@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 #include "soil/lateral/py_station_cache.h"
 #include "soil/py_frame_fixture.h"
@@ -73,6 +74,22 @@ bool same_bits(const Springs& a, const Springs& b) {
            std::memcmp(&a.P(1), &b.P(1), 11 * sizeof(double)) == 0;
 }
 
+// Fresh springs of the second iteration in the soil of model(code, true),
+// and in a soil twice as strong.
+struct WeakAndStrong {
+    Springs weak, strong;
+};
+WeakAndStrong second_iterations(int code) {
+    WeakAndStrong w;
+    model(code, true, 2.0);
+    evaluate(1);
+    w.strong = evaluate(2);
+    model(code, true);
+    evaluate(1);
+    w.weak = evaluate(2);
+    return w;
+}
+
 const int CODES[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
 TEST(PyStationCache, SecondIterationGivesTheFreshSpringsForEverySoilModel) {
@@ -103,13 +120,7 @@ TEST(PyStationCache, SecondIterationGivesTheFreshSpringsForEverySoilModel) {
 TEST(PyStationCache, ScopesOfALoadingTakeThePreparedCurvesBackANewLoadingPreparesThemAgain) {
     for (const int code : {1, 2, 3, 4, 7}) {
         SCOPED_TRACE(code);
-        // The springs of the second iteration in a soil twice as strong.
-        model(code, true, 2.0);
-        evaluate(1);
-        const Springs strong = evaluate(2);
-        model(code, true);
-        evaluate(1);
-        const Springs weak = evaluate(2);
+        const auto [weak, strong] = second_iterations(code);
         ASSERT_EQ(weak.status, 0);
         ASSERT_FALSE(same_bits(weak, strong));
 
@@ -124,13 +135,21 @@ TEST(PyStationCache, ScopesOfALoadingTakeThePreparedCurvesBackANewLoadingPrepare
             const PyStationCacheScope same_pile(1);
             EXPECT_TRUE(same_bits(evaluate(2), weak));
         }
-        // ... and in a later scope of the pile within the same loading (on
-        // the same thread); an evaluation outside a scope, or a scope after
-        // a new loading has started, sees the strong soil.
+        // ... and in a later scope of the pile within the same loading, on
+        // this thread or another (the curves belong to the pile, as a loop
+        // that hands the piles out to whichever thread comes free needs);
+        // an evaluation outside a scope, or a scope after a new loading has
+        // started, sees the strong soil.
         {
             const PyStationCacheScope scope(1);
             EXPECT_TRUE(same_bits(evaluate(2), weak));
         }
+        Springs other_thread;
+        std::thread([&] {
+            const PyStationCacheScope scope(1);
+            other_thread = evaluate(2);
+        }).join();
+        EXPECT_TRUE(same_bits(other_thread, weak));
         EXPECT_TRUE(same_bits(evaluate(2), strong));
         PY_STATION_CACHE_NEW_LOADING();
         {

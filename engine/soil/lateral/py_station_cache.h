@@ -14,15 +14,18 @@
 // The kept state is the very bytes the first evaluation computed, so every
 // spring is the same to the bit.
 //
-// Each thread keeps the curves of up to 64 piles (slot p mod 64 for pile p),
-// so that the analyses of a pile that come back to the same thread within
-// the loading (the piles of a statically divided loop, the columns of a
-// pile's head stiffness) prepare them once. PY_STATION_CACHE_NEW_LOADING, called as
-// every loading's solution starts and when the run's storage is reset,
-// makes every kept curve stale. An entry is taken back only when it was
-// kept in the same loading for the same pile, section type, layer, station,
-// pass and soil model, so an evaluation that visits the stations otherwise
-// recomputes them.
+// The prepared curves belong to the pile, not to a thread: every pile has a
+// slot of its own, so that a pile's analyses find its curves whichever
+// thread runs them (the pile loops hand the piles out as threads come free),
+// and one thread keeps the curves of every pile as eight do.
+// PY_STATION_CACHE_NEW_LOADING, called as every loading's solution starts,
+// makes every kept curve stale; the reset of the run's storage frees the
+// slots. An entry is taken back only when it was kept in the same loading
+// for the same pile, section type, layer, station, pass and soil model, so
+// an evaluation that visits the stations otherwise recomputes them.
+//
+// A pile's slot is used by one thread at a time: a loop over the piles
+// gives each pile to one thread, and the loops are apart.
 // Reads: CURVE_STORE_FLAG, INPUT_CONTROL_RECORD; writes: none.
 #pragma once
 
@@ -53,7 +56,7 @@ private:
 // station is evaluated (below the ground), and the station, the layer's
 // running integral and the generator's state after its preparation.
 struct PyCachedStation {
-    unsigned long long epoch = 0;  // the slot's mark when it was kept, 0 none
+    unsigned long long generation = 0;  // the loading it was kept in, 0 none
     int pile = 0;
     int itype = 0;
     int layer = 0;
@@ -69,11 +72,12 @@ struct PyCachedStation {
 // Makes every kept curve stale: a loading's solution starts.
 void PY_STATION_CACHE_NEW_LOADING();
 
-// The cache of the calling thread, or nullptr when it has none. A thread
-// local is reached through the dynamic loader's lookup (the library is
-// loaded by dlopen, so no variable may ask for the static model): a
-// generator fetches the pointer once per call and hands it to the station
-// functions below, never once per station.
+// The calling thread's state of the cache (the scope's pile and its slot,
+// the entries handed out in the evaluation). A thread local is reached
+// through the dynamic loader's lookup (the library is loaded by dlopen, so
+// no variable may ask for the static model): a generator fetches the
+// pointer once per call and hands it to the station functions below, never
+// once per station.
 struct PyThreadStationCache;
 PyThreadStationCache* PY_STATION_CACHE_OF_THREAD();
 
@@ -85,8 +89,9 @@ void PY_STATION_CACHE_START(int PILE, int ITYPE);
 // At the end of that evaluation.
 void PY_STATION_CACHE_STOP();
 // The entry of the next visited station of the evaluation, nullptr when the
-// evaluation does not use the cache (or the thread has none: C null) or
-// visits more stations than it holds.
+// evaluation does not use the cache (no scope of the pile, another mode, or
+// no slots: their storage could not be obtained) or visits more stations
+// than a slot holds.
 PyCachedStation* PY_STATION_CACHE_NEXT(PyThreadStationCache* C);
 // The entry was kept for this station of this evaluation.
 bool PY_STATION_CACHE_HOLDS(const PyThreadStationCache& C, const PyCachedStation& e, int LAYER,
