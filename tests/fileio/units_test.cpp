@@ -159,6 +159,44 @@ TEST(Units, CapturedBlocksReplayInTheirOrder) {
     EXPECT_EQ(expected_text.substr(0, 25), "headblock  0   0\nblock  1");
 }
 
+// A capture replayed and then reused takes each new block afresh: nothing of
+// an earlier, longer block (more pieces, other units) is written again, and
+// a block that starts on the unit the last one ended on does not continue it.
+TEST(Units, ReusedCaptureReplaysOnlyItsNewBlock) {
+    RunFolder folder;
+    ASSERT_EQ(UNIT_OPEN(16, "text.txt", UnitMode::WRITE_NEW), 0);
+    ASSERT_EQ(UNIT_OPEN(18, "other.txt", UnitMode::WRITE_NEW), 0);
+    ASSERT_EQ(UNIT_OPEN(28, "bytes.bin", UnitMode::WRITE_NEW_BINARY), 0);
+    UnitCapture capture;
+    {
+        const UnitCaptureScope scope(capture);
+        WRITE_LAYOUT(16, "('one a')");
+        WRITE_BINARY(28, 1);
+        WRITE_LAYOUT(18, "('one b')");
+        WRITE_LAYOUT(16, "('one c')");
+    }
+    capture.replay();
+    EXPECT_TRUE(capture.empty());
+    {
+        const UnitCaptureScope scope(capture);
+        WRITE_LAYOUT(16, "('two a')");
+    }
+    EXPECT_FALSE(capture.empty());
+    capture.replay();
+    capture.replay();  // an empty capture writes nothing
+    UNIT_CLOSE(16);
+    UNIT_CLOSE(18);
+    UNIT_CLOSE(28);
+    EXPECT_EQ(folder.read_file("text.txt"), "one a\none c\ntwo a\n");
+    EXPECT_EQ(folder.read_file("other.txt"), "one b\n");
+    // The one record, as written without a capture.
+    ASSERT_EQ(UNIT_OPEN(28, "one.bin", UnitMode::WRITE_NEW_BINARY), 0);
+    WRITE_BINARY(28, 1);
+    UNIT_CLOSE(28);
+    EXPECT_FALSE(folder.read_file("one.bin").empty());
+    EXPECT_EQ(folder.read_file("bytes.bin"), folder.read_file("one.bin"));
+}
+
 // Records written under a hold reach an unbuffered file when the hold ends.
 TEST(Units, FlushHoldKeepsRecordsUntilItEnds) {
     RunFolder folder;
