@@ -134,7 +134,7 @@ void CAPTSTF(int& STATUS, const int& AXFLAG, const int& NLEV, const int& POINT, 
     for (std::string& b : PILE_BLOCKS) b.clear();
     const int threads = CHOOSE_THREAD_COUNT(npile, false);
     const int axflag = AXFLAG;
-#pragma omp parallel for num_threads(threads) schedule(dynamic, 1)
+#pragma omp parallel for num_threads(threads) schedule(guided)
     for (int p = 1; p <= npile; ++p) {
         RUN_KEEPING_FAULTS("THE HEAD STIFFNESS OF THE PILES", [&] {
             if (two_d) {
