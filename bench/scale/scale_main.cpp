@@ -13,7 +13,8 @@
 //     curves prepared anew;
 //   - the balance of the pile analyses among the threads;
 //   - the machine's ceiling: 2, 4 and 8 independent single-thread copies of
-//     the bare kernel in processes of their own, against one copy alone;
+//     the bare kernel in processes of their own, against one copy alone (in
+//     three rounds: the fastest copy alone, and each count's best round);
 //   - for the 400-pile model the wall time of its loadings at 1, 2, 4 and 8
 //     threads (the fastest of three runs of each) and the parallel
 //     efficiency T1 / (n Tn), of the load case
@@ -111,6 +112,9 @@ void COUNTED_PILE_2D(const int& PILE, const HeadDisp2D& UL, const HeadTransform2
     ++c.analyses;
 }
 
+// Rounds of the ceiling's measurement.
+constexpr int CEILING_ROUNDS = 3;
+
 // What the child process hands back.
 struct ChildResult {
     int status = -1;
@@ -120,9 +124,10 @@ struct ChildResult {
     double kernel_ns = 0.0;     // bare kernel of one iteration, curves prepared
     double fresh_kernel_ns = 0.0;  // the same with every station's curve prepared anew
     double busiest = 0.0;  // the busiest thread's time in the pile analyses over the mean
-    // The machine's ceiling: the prepared kernel alone (copies_ns[0]), then
-    // 2, 4 and 8 copies at once (their times one after another).
-    double copies_ns[1 + 2 + 4 + 8] = {};
+    // The machine's ceiling, in CEILING_ROUNDS rounds: in each, the prepared
+    // kernel alone (copies_ns[r][0]), then 2, 4 and 8 copies at once (their
+    // times one after another), every copy in a process of its own.
+    double copies_ns[CEILING_ROUNDS][1 + 2 + 4 + 8] = {};
 };
 
 // What a child does besides running the model.
@@ -233,12 +238,13 @@ RunResult run_model(const GridModel& m, const std::string& keep, const RunOption
             }
             c.busiest = busiest_share();
             if (c.status == 0 && o.ceiling) {
-                c.copies_ns[0] = BARE_KERNEL_NS(m.dim, true, CEILING_SECONDS);
-                int at = 1;
-                for (int n : CEILING_COPIES) {
-                    const std::vector<double> ns = KERNEL_COPIES_NS(m.dim, n, CEILING_SECONDS);
-                    for (int k = 0; k < n; ++k) c.copies_ns[at + k] = ns.empty() ? 0.0 : ns[std::size_t(k)];
-                    at += n;
+                for (auto& round : c.copies_ns) {
+                    int at = 0;
+                    for (int n : {1, 2, 4, 8}) {
+                        const std::vector<double> ns = KERNEL_COPIES_NS(m.dim, n, CEILING_SECONDS);
+                        for (int k = 0; k < n; ++k) round[at + k] = ns.empty() ? 0.0 : ns[std::size_t(k)];
+                        at += n;
+                    }
                 }
             }
             if (c.status == 0 && o.kernel) {
@@ -324,26 +330,48 @@ Ceiling measure_ceiling(const std::string& keep) {
     o.ceiling = true;
     const RunResult r = run_model(m, keep, o);
     Ceiling c;
-    if (!r.ok || r.child.status != 0 || r.child.copies_ns[0] <= 0) return c;
-    c.alone_ns = r.child.copies_ns[0];
+    if (!r.ok || r.child.status != 0) return c;
+    // One copy alone: the fastest of the rounds. A copy alone that lands on
+    // a core slowed by other work would make the ceiling too high (above
+    // one), and every fraction of it too low.
+    const auto& rounds = r.child.copies_ns;
+    for (const auto& round : rounds) {
+        if (round[0] > 0 && (c.alone_ns <= 0 || round[0] < c.alone_ns)) c.alone_ns = round[0];
+    }
+    if (c.alone_ns <= 0) return c;
     c.fraction[1] = 1.0;
     std::printf("\nThe machine's ceiling: N independent single-thread copies of the bare kernel (3D), each in a\n"
-                "process of its own, unpinned, started together, %.1f s each, against one copy alone:\n",
-                CEILING_SECONDS);
-    std::printf("  1 copy alone: %.0f ns\n", c.alone_ns);
+                "process of its own, unpinned, started together, %.1f s each, against one copy alone; %d rounds,\n"
+                "the fastest copy alone and, for each N, the round with the highest ceiling:\n",
+                CEILING_SECONDS, CEILING_ROUNDS);
+    std::printf("  1 copy alone: %.0f ns (rounds:", c.alone_ns);
+    for (const auto& round : rounds) std::printf(" %.0f", round[0]);
+    std::printf(")\n");
     int at = 1;
     c.ok = true;
     for (int n : CEILING_COPIES) {
-        double sum = 0.0;
-        std::printf("  %d copies:", n);
-        for (int k = 0; k < n; ++k) {
-            const double ns = r.child.copies_ns[at + k];
-            std::printf(" %.0f", ns);
-            if (ns <= 0) c.ok = false;
-            sum += ns > 0 ? c.alone_ns / ns : 0.0;
+        int best = -1;
+        for (int q = 0; q < CEILING_ROUNDS; ++q) {
+            double sum = 0.0;
+            bool whole = true;
+            for (int k = 0; k < n; ++k) {
+                const double ns = rounds[q][at + k];
+                if (ns <= 0) whole = false;
+                sum += ns > 0 ? c.alone_ns / ns : 0.0;
+            }
+            if (whole && sum / n > c.fraction[n]) {
+                c.fraction[n] = sum / n;
+                best = q;
+            }
         }
-        c.fraction[n] = sum / n;
-        std::printf(" ns: ceiling %.1f%% of %d times one\n", 100.0 * c.fraction[n], n);
+        if (best < 0) {
+            c.ok = false;
+            std::printf("  %d copies: not measured\n", n);
+        } else {
+            std::printf("  %d copies:", n);
+            for (int k = 0; k < n; ++k) std::printf(" %.0f", rounds[best][at + k]);
+            std::printf(" ns: ceiling %.1f%% of %d times one\n", 100.0 * c.fraction[n], n);
+        }
         at += n;
     }
     return c;
