@@ -28,7 +28,7 @@ struct Slot {
 // The slots of piles 1 to STATION_PILE_SLOTS, in one block obtained zeroed
 // from the system on the first scope (every word's starting value is 0, a
 // null pointer or false) without being written, so that only the pages of
-// the stations analysed are ever touched: about 60 kB a pile of 100
+// the stations analysed are ever touched: about 40 kB a pile of 100
 // stations. When it cannot be obtained every curve is prepared anew. The
 // reset of the run's storage frees it, as does the end of the process (or
 // the unloading of the library).

@@ -33,8 +33,10 @@
 
 #include "soil/lateral/py_frame_support.h"
 
-// Bytes of a generator's state an entry can hold.
-constexpr std::size_t PY_CACHED_MODEL_BYTES = 512;
+// Bytes of a generator's state an entry can hold: the largest state is 272
+// bytes (each generator checks its own size when it is compiled). An entry
+// is so about 400 bytes, and a pile of 100 stations keeps about 40 kB.
+constexpr std::size_t PY_CACHED_MODEL_BYTES = 288;
 
 // While alive, evaluations of PILE on this thread in the analysis mode use
 // the kept curves of the pile; a scope of the pile opened within a live
