@@ -585,34 +585,45 @@ int main(int argc, char** argv) {
     // runtime log runs from the start of the run, so it holds the reading,
     // checking and echo of the input as well; the combinations' times are
     // the analysis of a loading alone.
-    // Each count runs three times and keeps its fastest run: the other work
-    // of a machine (the disk writing back the files of the runs before, a
-    // daemon waking up) only ever adds time.
+    // Each count runs three times and each loading keeps its fastest time:
+    // the other work of a machine (the disk writing back the files of the
+    // runs before, a daemon waking up, another guest of the host) only ever
+    // adds time.
     constexpr int RUNS_PER_COUNT = 3;
-    std::printf("\nParallel scaling, 400-pile 3D model (load case, then two combinations; fastest of %d runs);\n"
+    std::printf("\nParallel scaling, 400-pile 3D model (load case, then two combinations; each loading the\n"
+                "fastest of %d runs, taken in turn over the thread counts);\n"
                 "efficiency T1 / (n Tn), and in brackets as a fraction of the ceiling for n workers:\n",
                 RUNS_PER_COUNT);
-    double case1 = 0.0, comb1 = 0.0;
-    for (int n : {1, 2, 4, 8}) {
-        if (quick && n > 2) break;
-        GridModel m;
-        m.side = 20;
-        m.threads = n;
-        RunResult r;
-        for (int run = 0; run < RUNS_PER_COUNT; ++run) {
-            RunResult t = run_model(m, keep);
+    // The runs go round the counts (1, 2, 4, 8, then again), so that a slow
+    // spell of the machine falls on one run of several counts rather than on
+    // every run of one; each loading keeps its fastest time over the runs.
+    const std::vector<int> counts = quick ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 4, 8};
+    std::vector<std::vector<double>> fastest(counts.size());  // by count: the three loadings
+    for (int run = 0; run < RUNS_PER_COUNT; ++run) {
+        for (std::size_t q = 0; q < counts.size(); ++q) {
+            GridModel m;
+            m.side = 20;
+            m.threads = counts[q];
+            const RunResult t = run_model(m, keep);
             if (!t.ok || t.loadings.size() < 3) continue;
-            const auto total = [](const RunResult& x) {
-                return x.loadings[0].seconds + x.loadings[1].seconds + x.loadings[2].seconds;
-            };
-            if (!r.ok || total(t) < total(r)) r = t;
+            std::vector<double>& f = fastest[q];
+            if (f.empty()) f.assign(3, 0.0);
+            for (std::size_t k = 0; k < 3; ++k) {
+                const double sec = t.loadings[k].seconds;
+                if (f[k] <= 0.0 || sec < f[k]) f[k] = sec;
+            }
         }
-        if (!r.ok || r.loadings.size() < 3) {
-            std::printf("  %d thread(s): the run did not give three loadings\n", n);
+    }
+    double case1 = 0.0, comb1 = 0.0;
+    for (std::size_t q = 0; q < counts.size(); ++q) {
+        const int n = counts[q];
+        const std::vector<double>& f = fastest[q];
+        if (f.empty()) {
+            std::printf("  %d thread(s): no run gave three loadings\n", n);
             continue;
         }
-        const double c = r.loadings[0].seconds;
-        const double k = r.loadings[1].seconds + r.loadings[2].seconds;
+        const double c = f[0];
+        const double k = f[1] + f[2];
         if (n == 1) {
             case1 = c;
             comb1 = k;
@@ -622,9 +633,8 @@ int main(int argc, char** argv) {
         const double top = ceiling.ok && n <= 8 ? ceiling.fraction[n] : 0.0;
         std::printf("  %d thread(s): load case %7.3f s (efficiency %5.1f%% [%5.1f%%]), combinations %7.3f s + "
                     "%7.3f s (efficiency %5.1f%% [%5.1f%%])%s\n",
-                    n, c, 100.0 * ec, top > 0 ? 100.0 * ec / top : 0.0, r.loadings[1].seconds,
-                    r.loadings[2].seconds, 100.0 * ek, top > 0 ? 100.0 * ek / top : 0.0,
-                    n > cores ? " (more threads than cores)" : "");
+                    n, c, 100.0 * ec, top > 0 ? 100.0 * ec / top : 0.0, f[1], f[2], 100.0 * ek,
+                    top > 0 ? 100.0 * ek / top : 0.0, n > cores ? " (more threads than cores)" : "");
     }
 
     if (loading_2500.size() >= 3) {
