@@ -38,6 +38,8 @@
 // is so about 400 bytes, and a pile of 100 stations keeps about 40 kB.
 constexpr std::size_t PY_CACHED_MODEL_BYTES = 288;
 
+struct PyCachedStation;
+
 // While alive, evaluations of PILE on this thread in the analysis mode use
 // the kept curves of the pile; a scope of the pile opened within a live
 // scope of the same pile continues it.
@@ -50,7 +52,7 @@ public:
 
 private:
     int previous_pile_ = 0;
-    void* previous_slot_ = nullptr;
+    PyCachedStation* previous_entries_ = nullptr;
     bool continues_ = true;
 };
 
@@ -59,7 +61,6 @@ private:
 // running integral and the generator's state after its preparation.
 struct PyCachedStation {
     unsigned long long generation = 0;  // the loading it was kept in, 0 none
-    int pile = 0;
     int itype = 0;
     int layer = 0;
     int station = 0;
