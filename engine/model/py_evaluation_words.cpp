@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "base/shared_word.h"
 #include "model/pile_ground_offset.h"
 #include "model/py_layer_integrals.h"
 
@@ -24,12 +25,6 @@ thread_local EvaluationWords WORDS;
 double load_shared(double& w) { return std::atomic_ref<double>(w).load(std::memory_order_relaxed); }
 void store_shared(double& w, double v) { std::atomic_ref<double>(w).store(v, std::memory_order_relaxed); }
 
-// A shared slot written only when its value changes: the slots of
-// neighbouring piles share cache lines, and a store that changes nothing
-// would still take the line from the threads evaluating those piles.
-void publish(double& w, double v) {
-    if (load_shared(w) != v) store_shared(w, v);
-}
 
 }  // namespace
 
@@ -46,9 +41,9 @@ void PY_EVALUATION_BEGIN(int p) {
 void PY_EVALUATION_END() {
     const int p = WORDS.pile;
     if (p == 0) return;
-    if (WORDS.ground_stored) publish(PILE_GROUND_OFFSET(p), WORDS.ground);
+    if (WORDS.ground_stored) STORE_SHARED_IF_CHANGED(PILE_GROUND_OFFSET(p), WORDS.ground);
     for (int L = 1; L <= MAX_SOIL_LAYERS; ++L) {
-        if (WORDS.pu_stored >> (L - 1) & 1) publish(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), WORDS.pu(L));
+        if (WORDS.pu_stored >> (L - 1) & 1) STORE_SHARED_IF_CHANGED(PY_LAYER_INTEGRALS.PU_INTEGRAL(p, L), WORDS.pu(L));
     }
     WORDS.pile = 0;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "base/shared_word.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
@@ -32,16 +33,6 @@ void pile_below_soil(int t, int code, int& STATUS) {
     std::atomic_ref<int>(STATUS).store(code, std::memory_order_relaxed);
 }
 
-// A word that the analyses of many piles store while the analyses of other
-// piles, on other threads, read it (the increment length of a section type,
-// the slot below the last layer): stored only when its value changes, since
-// a store of the same value would still take the word's cache line from
-// every thread reading it.
-void store_shared_word(double& word, double value) {
-    std::atomic_ref<double> w(word);
-    if (w.load(std::memory_order_relaxed) != value) w.store(value, std::memory_order_relaxed);
-}
-
 void setup_stations(int p, double head, int code, int& STATUS) {
     const int t = PILE_GEOM.PILE_PROPERTY(p);
     const int n = PILE_SECTIONS.SECT_TYPE_INCREMENTS(t);
@@ -53,7 +44,9 @@ void setup_stations(int p, double head, int code, int& STATUS) {
         LAYER_STATIONS.LAST_STATION(p, j) = 0;
     }
     const double h = PILE_SECTIONS.SECT_TYPE_LENGTH(t) / n;
-    store_shared_word(INCREMENT_LENGTH(t), h);
+    // Every pile of the type stores the same length, which the analyses of
+    // the other piles read.
+    STORE_SHARED_IF_CHANGED(INCREMENT_LENGTH(t), h);
     const double dz = INPUT_CONTROL_RECORD.BATTER_DEPTH_FLAG == 1 ? h * std::cos(PILE_GEOM.PILE_VERT_ANGLE(p)) : h;
     STATION_DEPTH(p, 1) = head;
     STATION_AXIAL_POS(p, 1) = head;
@@ -73,7 +66,7 @@ void setup_stations(int p, double head, int code, int& STATUS) {
         return;
     }
     // The slot after the last layer reads as its bottom.
-    store_shared_word(LAYER_TOP_DEPTH(L + 1), LAYER_BOTTOM_DEPTH(L));
+    STORE_SHARED_IF_CHANGED(LAYER_TOP_DEPTH(L + 1), LAYER_BOTTOM_DEPTH(L));
     const double bottom = LAYER_BOTTOM_DEPTH(L);
     int j = 1;
     for (int i = 1; i <= n + 1; ++i) {

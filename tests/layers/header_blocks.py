@@ -67,13 +67,14 @@ def uses(text):
                 names.append(m.group(2))
             else:
                 reads.add(b)
-        for m in re.finditer(r'\bauto\s*&\s*(\w+)\s*=\s*%s\b' % b, text):
-            names.append(m.group(1))
+        for m in re.finditer(r'(\bconst\s+)?\bauto\s*&\s*(\w+)\s*=\s*%s\b' % b, text):
+            if not m.group(1):
+                names.append(m.group(2))
         w = False
         for n in names:
             if re.search(r'\b%s\b%s%s' % (n, ACCESS, ASSIGN), text) or \
                re.search(r'(?:\+\+|--)\s*%s\b' % n, text) or \
-               re.search(r'(?:STORE_SHARED|RESET_BLOCK|std::fill|std::swap)\s*\(\s*&?\s*%s\b' % n, text) or \
+               re.search(r'(?:STORE_SHARED\w*|RESET_BLOCK|std::fill|std::swap)\s*\(\s*&?\s*%s\b' % n, text) or \
                re.search(r'atomic_ref<[^>]*>\s*\(\s*%s\b%s\)\s*\.\s*(?:store|fetch_\w+|exchange)' % (n, ACCESS), text):
                 w = True
         if w: writes.add(b)

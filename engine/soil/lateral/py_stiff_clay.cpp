@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "base/shared_word.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
@@ -91,8 +92,7 @@ struct StiffClayNoWater : StiffClayModel<WITH_K> {
             // only when it differs: every pile thread passes here at every
             // station, and a store each time would take the shared word's
             // cache line from the other threads.
-            double& cycles = CURRENT_LOADING_CONTROL.CYCLES;
-            if (PY_LOAD_SHARED(cycles) != 1.0) PY_STORE_SHARED(cycles, 1.0);
+            STORE_SHARED_IF_CHANGED(CURRENT_LOADING_CONTROL.CYCLES, 1.0);
         } else if (loading == 0) {
             const double logn = std::log10(load_cycles());
             yu = (9.6 * logn + 16.0) * y50;

@@ -11,7 +11,7 @@
 //
 // The routines run on the worker threads of the pile loops: each writes only
 // pile p's columns of PILE_SOIL_MOVEMENT and the caller's station vector.
-// Reads: INPUT_CONTROL_RECORD, NUMERIC_CONSTANTS, PILE_GEOM, PILE_SECTIONS, PILE_SOIL_MOVEMENT, SOIL_MOVEMENT_INPUT, STATION_DEPTH; writes: PILE_SOIL_MOVEMENT, SOIL_MOVEMENT_INPUT.
+// Reads: INPUT_CONTROL_RECORD, NUMERIC_CONSTANTS, PILE_GEOM, PILE_SECTIONS, PILE_SOIL_MOVEMENT, SOIL_MOVEMENT_INPUT, STATION_DEPTH; writes: PILE_SOIL_MOVEMENT.
 #pragma once
 
 #include "model/pile_group_input.h"
