@@ -47,7 +47,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,19 +54,11 @@
 #include "fileio/clock.h"
 #include "group/fvec.h"
 #include "group/fvec2d.h"
-#include "model/input_control_record.h"
-#include "model/pile_group_input.h"
-#include "model/pile_section_lookups.h"
-#include "model/pile_sections.h"
-#include "model/station_arrays.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/lateral_pile_work.h"
-#include "pile/lateral_plane.h"
 #include "scale/grid_model.h"
 #include "scale/kernel.h"
 #include "wait_policy.h"
-#include "soil/lateral/eval_py_curves.h"
-#include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
 
 namespace fs = std::filesystem;
@@ -438,7 +429,8 @@ Competed compete_2500(bool one_too, const std::string& keep) {
     return out;
 }
 
-// The 400-pile model's two combinations at 8 threads, fastest of three runs.
+// The 400-pile model's two combinations at THREADS threads, fastest of three
+// runs.
 double combinations_400(int threads, const std::string& keep) {
     GridModel m;
     m.side = 20;
