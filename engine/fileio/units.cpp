@@ -48,6 +48,12 @@ struct Unit {
 
 Unit g_units[LAST_UNIT - FIRST_UNIT + 1];
 
+// The path without its trailing blanks and nulls.
+std::string trim_path(std::string_view p) {
+    while (!p.empty() && (p.back() == ' ' || p.back() == '\0')) p.remove_suffix(1);
+    return std::string(p);
+}
+
 // The first failure of each unit in this run, in the order they happened.
 struct KeptFault {
     unsigned long long order = 0;  // 0 none
@@ -64,8 +70,7 @@ void keep_fault(int unit, std::string_view path, int error) {
     if (f.order != 0) return;
     f.order = ++g_fault_count;
     f.error = error != 0 ? error : EIO;
-    while (!path.empty() && (path.back() == ' ' || path.back() == '\0')) path.remove_suffix(1);
-    f.path = std::string(path);
+    f.path = trim_path(path);
 }
 
 const bool faults_registered = REGISTER_STORAGE_RESET([] { UNIT_FAULTS_CLEAR(); });
@@ -108,11 +113,6 @@ Unit* unit_of(int unit) {
 
 bool is_output(UnitMode m) {
     return m == UnitMode::WRITE_NEW || m == UnitMode::WRITE_NEW_BINARY || m == UnitMode::APPEND;
-}
-
-std::string trim_path(std::string_view p) {
-    while (!p.empty() && (p.back() == ' ' || p.back() == '\0')) p.remove_suffix(1);
-    return std::string(p);
 }
 
 // Writes the text of u up to and including its last end of record; keeps the
