@@ -20,8 +20,6 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // The code of a numbered status line ("6 NO CONVERGENCE ON PILES"), if it is one.
 std::optional<int> status_code(std::string_view line) {
   std::size_t digits = 0;
@@ -42,7 +40,7 @@ double partial_factor(std::string_view line) {
 // combination; nothing for any other line.
 std::optional<std::string> loading_name(std::string_view line) {
   for (const std::string_view kind : {std::string_view("LOAD CASE"), std::string_view("LOAD COMB.")}) {
-    if (!starts_with(line, kind) || !starts_with(line.substr(kind.size()), " :")) continue;
+    if (!line.starts_with(kind) || !line.substr(kind.size()).starts_with(" :")) continue;
     return std::string(kind) + " " + std::string(trimmed(line.substr(kind.size() + 2)));
   }
   return std::nullopt;
@@ -91,15 +89,15 @@ LoadingOutcomes read_loading_outcomes(std::string_view status_text) {
       current->name = *name;
       continue;
     }
-    if (starts_with(line, "LOAD CASE ENV") || starts_with(line, "LOAD COMB. ENV") ||
-        starts_with(line, "LOAD COMBINATIONS RESULTS")) {
+    if (line.starts_with("LOAD CASE ENV") || line.starts_with("LOAD COMB. ENV") ||
+        line.starts_with("LOAD COMBINATIONS RESULTS")) {
       close_loading(current, outcomes);
       continue;
     }
     if (!current) continue;
     if (line == "ANALYSIS DUE TO TOTAL LOAD") {
       current->run.clear();
-    } else if (starts_with(line, "STIFFNESS ESTIMATION,") || starts_with(line, "DOF :")) {
+    } else if (line.starts_with("STIFFNESS ESTIMATION,") || line.starts_with("DOF :")) {
       current->run = line;
     } else if (const std::optional<int> code = status_code(line)) {
       current->any_status = true;
