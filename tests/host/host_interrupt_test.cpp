@@ -26,6 +26,22 @@ using host_test::write_file;
 
 namespace {
 
+// Starts zorva on INPUT as a child process, its stdin empty and its stdout
+// and stderr in the two files; the child's id, or -1 when it could not start.
+pid_t spawn_host(const fs::path& input, const fs::path& out_file, const fs::path& err_file) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int nul = ::open("/dev/null", O_RDONLY);
+  if (out < 0 || err < 0 || nul < 0) ::_exit(127);
+  ::dup2(nul, 0);
+  ::dup2(out, 1);
+  ::dup2(err, 2);
+  ::execl(ZORVA_HOST_PATH, ZORVA_HOST_PATH, input.c_str(), static_cast<char*>(nullptr));
+  ::_exit(127);
+}
+
 // A two-dimensional analysis far too long to finish: 40 pile rows in sand,
 // the lateral load applied in steps of 0.002 of its total.
 std::string long_input() {
@@ -82,19 +98,8 @@ class HostInterrupt : public ::testing::Test {
 
   // Starts zorva on the input with stdout and stderr in files of the root.
   void start_host(const fs::path& input) {
-    child_ = ::fork();
+    child_ = spawn_host(input, root_ / "host.stdout", root_ / "host.stderr");
     ASSERT_GE(child_, 0);
-    if (child_ == 0) {
-      const int out = ::open((root_ / "host.stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int err = ::open((root_ / "host.stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int nul = ::open("/dev/null", O_RDONLY);
-      if (out < 0 || err < 0 || nul < 0) ::_exit(127);
-      ::dup2(nul, 0);
-      ::dup2(out, 1);
-      ::dup2(err, 2);
-      ::execl(ZORVA_HOST_PATH, ZORVA_HOST_PATH, input.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
   }
 
   // Waits until the condition holds or the host has ended (true when it
@@ -218,19 +223,8 @@ TEST_F(HostInterrupt, SigtermEndsTheProgramAndSaysSoInTheRuntimeLog) {
 int run_host_to_end(const fs::path& root, const fs::path& input, std::string& err) {
   const fs::path out_file = root / "second.stdout";
   const fs::path err_file = root / "second.stderr";
-  const pid_t pid = ::fork();
+  const pid_t pid = spawn_host(input, out_file, err_file);
   if (pid < 0) return -1;
-  if (pid == 0) {
-    const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int e = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int nul = ::open("/dev/null", O_RDONLY);
-    if (out < 0 || e < 0 || nul < 0) ::_exit(127);
-    ::dup2(nul, 0);
-    ::dup2(out, 1);
-    ::dup2(e, 2);
-    ::execl(ZORVA_HOST_PATH, ZORVA_HOST_PATH, input.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
   int raw = 0;
   if (::waitpid(pid, &raw, 0) != pid || !WIFEXITED(raw)) return -1;
   err = read_file(err_file);
