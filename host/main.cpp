@@ -9,13 +9,13 @@
 #include "run_monitor.h"
 #include "wait_policy.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -28,15 +28,40 @@ int host_error(const std::string& message) {
   return kHostError;
 }
 
+// The whole content of the file; false with the system's error number when
+// it cannot be opened or read (a folder standing where the file belongs
+// opens but cannot be read).
+bool read_whole_file(const std::filesystem::path& path, std::string& text, int& error) {
+  text.clear();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    error = errno;
+    return false;
+  }
+  char buffer[8192];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+  error = std::ferror(f) ? errno : 0;
+  std::fclose(f);
+  return error == 0;
+}
+
 // The closing lines of a run whose engine status is 0, from the loading
-// status file; the exit code tells whether every loading completed.
+// status file; the exit code tells whether every loading completed. Without
+// the file nothing tells it, so the run does not end as completed.
 int report_loadings(const zorva_host::RunPlan& plan) {
   using namespace zorva_host;
-  std::ifstream file(plan.run_file(kLoadingStatusRecord), std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (!file.is_open())
-    std::fprintf(stderr, "zorva: cannot read the loading status file '%s'\n",
-                 plan.run_file(kLoadingStatusRecord).string().c_str());
+  const std::filesystem::path status_file = plan.run_file(kLoadingStatusRecord);
+  std::string text;
+  int error = 0;
+  if (!read_whole_file(status_file, text, error)) {
+    std::printf("zorva: cannot read the loading status file '%s': %s; whether every loading completed is not "
+                "known (status 0, exit code %d); reports in %s\n",
+                status_file.string().c_str(), std::strerror(error != 0 ? error : EIO), kLoadingsIncomplete,
+                plan.run_folder.string().c_str());
+    std::fflush(stdout);
+    return kLoadingsIncomplete;
+  }
   const LoadingOutcomes outcomes = read_loading_outcomes(text);
   for (const std::string& line : closing_lines(outcomes, plan.run_folder.string())) std::printf("%s\n", line.c_str());
   std::fflush(stdout);

@@ -42,15 +42,16 @@ pid_t spawn_host(const fs::path& input, const fs::path& out_file, const fs::path
   ::_exit(127);
 }
 
-// A two-dimensional analysis far too long to finish: 40 pile rows in sand,
-// the lateral load applied in steps of 0.002 of its total.
-std::string long_input() {
+// A two-dimensional analysis of 40 pile rows in sand, the lateral load
+// applied in steps of STEP of its total: far too long to finish in steps of
+// 0.002, a few seconds in steps of 0.05.
+std::string long_input(double step = 0.002) {
   const int rows = 40;
   std::ostringstream in;
   in << "LONG RUN FOR THE STOP TEST\nMANY PILE ROWS, SMALL LOAD INCREMENTS\n"
      << "CONTROL\n1 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0\n"
      << "PILE CAP\n200.0 30.0 4.0 0.0 0.0 0\n"
-     << "LOAD CASES\n1 0 0 0 0\n0 0 0 1 0 100 100\n1.0E-4 1.0E-5 0.002 0.001\nLATERAL LOAD IN SMALL STEPS\n"
+     << "LOAD CASES\n1 0 0 0 0\n0 0 0 1 0 100 100\n1.0E-4 1.0E-5 " << step << " 0.001\nLATERAL LOAD IN SMALL STEPS\n"
      << "0 0 0 0 0 0 0 0\n2 1 1.0 0 0.0 0.0 0 0 0\n0\n"
      << "0 1 0 0 0 0 0 0 1 0 0 1 0 0 1 0 0 1 0 0 0 0 0 1 0\n"
      << "1\n0.0 " << rows * 40000.0 << " 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n"
@@ -216,6 +217,51 @@ TEST_F(HostInterrupt, SigtermEndsTheProgramAndSaysSoInTheRuntimeLog) {
   EXPECT_EQ(exit_code(std::chrono::seconds(60)), 128 + SIGTERM);
   expect_log_marker(" *** RUN INTERRUPTED BY SIGTERM: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***");
   EXPECT_NE(read_file(root_ / "host.stderr").find("SIGTERM"), std::string::npos);
+}
+
+// The loading status file is what tells the host that every loading
+// completed. When it is gone at the end of a run the engine ended with status
+// 0 (removed meanwhile, or a folder put in its place that opens but cannot be
+// read), the host says it cannot read it, naming it, and does not end as a
+// completed run. The file is taken away while the analysis iterates.
+TEST_F(HostInterrupt, ALoadingStatusFileThatCannotBeReadIsNotACompletedRun) {
+  struct Case {
+    const char* base;
+    bool folder;         // a folder is put where the file was
+    const char* reason;  // the system's reason the host gives
+  };
+  for (const Case& c : {Case{"removed", false, "No such file or directory"}, Case{"folder", true, "Is a directory"}}) {
+    SCOPED_TRACE(c.base);
+    const std::string base = c.base;
+    const fs::path input = root_ / (base + ".inp");
+    const fs::path folder = root_ / base;
+    const fs::path status_file = folder / (base + ".stat");
+    write_file(input, long_input(0.05));
+    exited_ = false;
+    start_host(input);
+    ASSERT_TRUE(wait_for([&] { return position_of(read_file(folder / (base + ".prog"))).has_value(); },
+                         std::chrono::seconds(120)))
+        << read_file(root_ / "host.stdout") << read_file(root_ / "host.stderr");
+    ASSERT_TRUE(fs::exists(status_file));
+    fs::remove(status_file);
+    if (c.folder) fs::create_directory(status_file);
+    // Still iterating after the file went: the host reads it only later.
+    if (!position_of(read_file(folder / (base + ".prog"))).has_value())
+      GTEST_SKIP() << "the analysis ended before its loading status file was taken away";
+    const int code = exit_code(std::chrono::seconds(300));
+    const std::string out = read_file(root_ / "host.stdout");
+
+    // The engine itself completed the run.
+    EXPECT_NE(read_file(folder / (base + ".log")).find("ANALYSIS COMPLETED"), std::string::npos);
+    EXPECT_EQ(code, 8) << out << read_file(root_ / "host.stderr");
+    const std::string run_folder = fs::canonical(folder).string();
+    const std::string closing = "zorva: cannot read the loading status file '" + run_folder + "/" + base +
+                                ".stat': " + c.reason +
+                                "; whether every loading completed is not known (status 0, exit code 8); "
+                                "reports in " + run_folder + "\n";
+    ASSERT_GE(out.size(), closing.size()) << out;
+    EXPECT_EQ(out.substr(out.size() - closing.size()), closing) << out;
+  }
 }
 
 // Runs the host to its end on INPUT with stdout and stderr in files of the
