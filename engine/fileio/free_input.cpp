@@ -133,10 +133,11 @@ FreeRecordReader::Next FreeRecordReader::next_value() {
 }
 
 // The value just found ends in a digit and a comma follows it at once,
-// itself followed by a digit: noted once per line.
+// itself followed by a digit: noted once per line. Called for an unquoted
+// value that is not empty, read up to pos_ (its end).
 void FreeRecordReader::note_digit_comma() {
     const std::size_t n = line_.size();
-    if (pos_ != tok_end_ || tok_end_ == tok_begin_ || pos_ + 1 >= n) return;
+    if (pos_ + 1 >= n) return;
     if (line_[pos_] != ',' || !is_digit(line_[tok_end_ - 1]) || !is_digit(line_[pos_ + 1])) return;
     if (!digit_commas_.empty() && digit_commas_.back().line == line_no_) return;
     std::size_t e = pos_ + 1;
