@@ -92,8 +92,9 @@ void CHECK_PLATE_FILES_WRITTEN(int& STATUS) {
     if (STATUS != 0) return;
     for (int unit : REPORT_UNITS) {
         UNIT_FLUSH(unit);
-        if (UNIT_FAILED(unit)) {
-            file_error(STATUS, UNIT_ROLE(unit), UNIT_PATH(unit), "CANNOT BE WRITTEN");
+        const UnitFault fault = UNIT_FAULT(unit);
+        if (fault.unit != 0) {
+            file_error(STATUS, UNIT_ROLE(unit), fault.path, "CANNOT BE WRITTEN");
             return;
         }
     }

@@ -12,7 +12,7 @@
 void OPEN_PLATE_FILES(const PlateRunFiles& FILES, const int& KIND, const int& LOADING, int& STATUS);
 
 // Status 41 (when STATUS is still 0) naming the first plate report whose
-// writing failed since it was opened.
+// writing failed in this run.
 void CHECK_PLATE_FILES_WRITTEN(int& STATUS);
 
 // Closes every plate file (the deck and the four reports).

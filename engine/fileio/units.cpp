@@ -41,7 +41,6 @@ struct Unit {
     UnitMode mode = UnitMode::WRITE_NEW;
     bool buffered = false;
     int flush_holds = 0;  // live UnitFlushHold objects of the unit
-    bool failed = false;  // a write or flush failed since the opening
     std::recursive_mutex lock;
     FileLineSource source;
 };
@@ -92,13 +91,9 @@ constexpr bool seam_fails(int) { return false; }
 
 int unit_number(const Unit& u) { return int(&u - g_units) + FIRST_UNIT; }
 
-// A failed write, flush or close of u: the unit is marked and its first
-// failure kept with the system's reason.
-void fail(Unit& u) {
-    const int error = errno;
-    u.failed = true;
-    keep_fault(unit_number(u), u.path, error);
-}
+// A failed write, flush or close of u: the unit's first failure is kept
+// with the system's reason.
+void fail(Unit& u) { keep_fault(unit_number(u), u.path, errno); }
 
 // Writes the bytes; false when they did not all reach the stream.
 bool put_bytes(Unit& u, const char* data, std::size_t n) {
@@ -214,7 +209,6 @@ int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
     u->mode = mode;
     u->buffered = buffered;
     u->open_line.clear();
-    u->failed = false;
     u->source.f = f;
     return 0;
 }
@@ -271,6 +265,14 @@ UnitFault UNIT_FIRST_FAULT(std::initializer_list<int> except) {
     return first;
 }
 
+UnitFault UNIT_FAULT(int unit) {
+    if (!unit_of(unit)) return {};
+    std::lock_guard<std::mutex> g(g_faults_lock);
+    const KeptFault& f = g_faults[unit - FIRST_UNIT];
+    if (f.order == 0) return {};
+    return UnitFault{unit, f.error, f.path};
+}
+
 void UNIT_KEEP_FAULT(int unit, std::string_view path, int error) {
     if (unit_of(unit)) keep_fault(unit, path, error);
 }
@@ -287,13 +289,6 @@ void UNIT_TEST_SEAM_FAIL_WRITE(int unit, int nth) {
     g_seam_unit.store(nth > 0 ? unit : 0);
 }
 #endif
-
-bool UNIT_FAILED(int unit) {
-    Unit* u = unit_of(unit);
-    if (!u) return false;
-    std::lock_guard<std::recursive_mutex> g(u->lock);
-    return u->f && u->failed;
-}
 
 std::string UNIT_PATH(int unit) {
     Unit* u = unit_of(unit);

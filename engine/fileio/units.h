@@ -46,9 +46,6 @@ void UNIT_CLOSE_ALL();
 bool UNIT_IS_OPEN(int unit);
 bool UNIT_IS_BINARY(int unit);
 void UNIT_FLUSH(int unit);
-// True when a write or a flush of the open unit failed since it was opened
-// (a full disk, a file that cannot be written).
-bool UNIT_FAILED(int unit);
 
 // The failures of the run's output units. The first failed open, write,
 // flush or close of each output unit is kept with the path and the system's
@@ -64,6 +61,8 @@ struct UnitFault {
 // The earliest kept failure of a unit other than those listed in EXCEPT
 // (unit 0 when there is none).
 UnitFault UNIT_FIRST_FAULT(std::initializer_list<int> except = {});
+// The kept failure of the unit (unit 0 when there is none).
+UnitFault UNIT_FAULT(int unit);
 // Keeps a failure found by a caller (a scratch file that cannot be read
 // back) as a failure of the unit.
 void UNIT_KEEP_FAULT(int unit, std::string_view path, int error);

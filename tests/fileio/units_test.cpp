@@ -2,6 +2,7 @@
 // captured writes and held flushes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,6 +52,7 @@ TEST(Units, ReadModes) {
 
 TEST(Units, AppendingAndWriteFailures) {
     RunFolder folder;
+    UNIT_FAULTS_CLEAR();
     ASSERT_EQ(UNIT_OPEN(37, "steps.txt", UnitMode::APPEND), 0);  // a missing file is created
     WRITE_LAYOUT(37, "('first')");
     UNIT_CLOSE(37);
@@ -58,17 +60,25 @@ TEST(Units, AppendingAndWriteFailures) {
     WRITE_LAYOUT(37, "('open',$)");
     UNIT_CLOSE(37);  // the open line is ended at the closing
     EXPECT_EQ(folder.read_file("steps.txt"), "first\nopen\n");
-    EXPECT_FALSE(UNIT_FAILED(37));
+    EXPECT_EQ(UNIT_FAULT(37).unit, 0);
 
-    // A device that takes no data: the failure sticks until the unit is
-    // opened again.
+    // A device that takes no data: the unit's failure is kept with its path
+    // and reason, also when the unit is opened again on another file, until
+    // the faults are cleared.
     ASSERT_EQ(UNIT_OPEN(38, "/dev/full", UnitMode::WRITE_NEW), 0);
-    EXPECT_FALSE(UNIT_FAILED(38));
+    EXPECT_EQ(UNIT_FAULT(38).unit, 0);
     EXPECT_FALSE(WRITE_LAYOUT(38, "('lost')"));
-    EXPECT_TRUE(UNIT_FAILED(38));
+    const UnitFault lost = UNIT_FAULT(38);
+    EXPECT_EQ(lost.unit, 38);
+    EXPECT_EQ(lost.error, ENOSPC);
+    EXPECT_EQ(lost.path, "/dev/full");
+    EXPECT_EQ(UNIT_FAULT(37).unit, 0);
     ASSERT_EQ(UNIT_OPEN(38, "kept.txt", UnitMode::WRITE_NEW), 0);
-    EXPECT_FALSE(UNIT_FAILED(38));
+    EXPECT_TRUE(WRITE_LAYOUT(38, "('kept')"));
+    EXPECT_EQ(UNIT_FAULT(38).path, "/dev/full");
     UNIT_CLOSE(38);
+    UNIT_FAULTS_CLEAR();
+    EXPECT_EQ(UNIT_FAULT(38).unit, 0);
 }
 
 TEST(Units, BinaryRecords) {
