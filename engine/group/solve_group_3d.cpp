@@ -29,7 +29,6 @@
 #include "model/solver_status_words.h"
 #include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
-#include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
 
 namespace {
@@ -258,11 +257,7 @@ int SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD,
     (void)PYWORD;
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    CLEAR_FAIL_COUNTERS();
-    w.WARN_PASS = 0;
-    CAP_PY_ACTIVE = 0;
-    // The p-y curves the threads kept belong to the loading before.
-    PY_STATION_CACHE_NEW_LOADING();
+    BEGIN_LOADING_SOLUTION();
 
     const PointArgs pa{DISPP, POINT, DOFFLAG};
     Solver3D s(LOAD, pa);
