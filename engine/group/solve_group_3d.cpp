@@ -197,8 +197,7 @@ struct Solver3D {
 };
 
 // The end of a loading whose stepping is over (no stop, no error).
-void end_loading(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
-                 TargetDeflectionState& TARGET, int& STATUS) {
+void end_loading(Solver3D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, TargetDeflectionState& TARGET, int& STATUS) {
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     const auto& fc = w.FAIL_COUNTERS;
@@ -212,28 +211,28 @@ void end_loading(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, CapArg6& CAP_L
     // Normal end, at the converged factor.
     if (INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE > 0) WRITE_GROUP_FACTOR_TABLE_3D();
     SET_LOAD_FACTOR(s.steps.CONVERGED_FACTOR);
-    for (int i = 1; i <= 6; ++i) LOAD(i) = s.load0(i) * TCUR;
+    for (int i = 1; i <= 6; ++i) s.LOAD(i) = s.load0(i) * TCUR;
     WRITE_CAP_TABLE_HEADING_3D();
     if (s.point == 1) {
         // The load at the origin is the resultant of the last iteration; a
         // load-given component takes the given point load at the factor.
         for (int i = 1; i <= 6; ++i) {
-            pa.DISPP(i) = s.dispp0(i) * TCUR;
+            s.pa.DISPP(i) = s.dispp0(i) * TCUR;
             s.loadp(i) = s.loadp0(i) * TCUR;
         }
         CapVector6 f;
         for (int i = 1; i <= 6; ++i) f(i) = s.outv(i);
-        NEGATE_VECTOR6(f, LOAD);
+        NEGATE_VECTOR6(f, s.LOAD);
         CapVector6 dpoint, lpoint;
         int done = 0;
-        TRANSFER_TO_POINT(s.u, LOAD, pa.POINT, dpoint, lpoint, s.loadp, pa.DOFFLAG, done);
+        TRANSFER_TO_POINT(s.u, s.LOAD, s.pa.POINT, dpoint, lpoint, s.loadp, s.pa.DOFFLAG, done);
         FText<6> lrow, drow;
-        MARK_PRESCRIBED_DOFS(pa.DOFFLAG, lrow, drow);
-        if (done == 1) WRITE_POINT_TABLES_3D(pa.POINT, lpoint, dpoint, lrow, drow);
+        MARK_PRESCRIBED_DOFS(s.pa.DOFFLAG, lrow, drow);
+        if (done == 1) WRITE_POINT_TABLES_3D(s.pa.POINT, lpoint, dpoint, lrow, drow);
     }
-    WRITE_CAP_TABLES_3D(LOAD, s.u, s.iter);
+    WRITE_CAP_TABLES_3D(s.LOAD, s.u, s.iter);
     NOTE_COMPUTED_DISP(s.u.data(), 6, TARGET);
-    UPDATE_CAP_ENVELOPE(LOAD, s.u);
+    UPDATE_CAP_ENVELOPE(s.LOAD, s.u);
     WRITE_CONVERGED_STATUS_LINE(s.steps.CONVERGED_FACTOR);
 
     // Output pass: every pile stores its results. A pile error of this pass
@@ -274,7 +273,7 @@ int SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD,
     s.pure_torsion = IS_PURE_TORSION(LOAD.data());
     if (!RUN_LOAD_STEPS(s, STATUS)) return 0;
     WRITE_PROGRESS_TEXT(LOADING_PROGRESS_TEXT_3D(LOADING_PROGRESS_ITEMS(s.kind, s.steps, s.iter)));
-    end_loading(s, LOAD, pa, CAP_LOAD, CAP_DISP, TARGET, STATUS);
+    end_loading(s, CAP_LOAD, CAP_DISP, TARGET, STATUS);
     w.PASS_MODE = PASS_ITERATION;
     return s.stored;
 }
