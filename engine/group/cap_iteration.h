@@ -49,19 +49,10 @@ void SYMMETRISE(FArray<double, N, N>& K) {
         }
 }
 
-// The start of a loading's iterations: nothing committed, the iterate at 0,
-// the pile states cleared, the heading of the iterations, TCUR 1.
-template <class S>
-void BEGIN_LOADING_ITERATIONS(S& s) {
-    for (int i = 1; i <= S::NMIX; ++i) {
-        s.committed_mix(i) = 0.0;
-        s.state_mix(i) = 0.0;
-        s.outv(i) = 0.0;
-    }
-    for (int i = 1; i <= S::NDOF; ++i) {
-        s.committed(i) = 0.0;
-        s.u(i) = 0.0;
-    }
+// The start of a loading's iterations: the pile states cleared, the heading
+// of the iterations, TCUR 1. The working values S of the loading are made
+// afresh for it, their arrays at 0: nothing committed, the iterate at 0.
+inline void BEGIN_LOADING_ITERATIONS() {
     CLEAR_PILE_STATUS();
     PY_REQUEST_STATE.PY_PRINT_MODE = 0;
 

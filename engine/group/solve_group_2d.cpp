@@ -208,7 +208,7 @@ int SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD,
         s.xy(2) = POINT(2);
         s.xy(3) = 0.0;
     }
-    BEGIN_LOADING_ITERATIONS(s);
+    BEGIN_LOADING_ITERATIONS();
     if (!RUN_LOAD_STEPS(s, STATUS)) return 0;
     end_loading(s, CAP_LOAD, CAP_DISP, TARGET, STATUS);
     return s.stored;

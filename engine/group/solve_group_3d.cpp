@@ -265,11 +265,10 @@ int SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD,
     s.point = KIND == 0 && CASE_HAS_POINT_OF_DEFINITION(c.CURRENT_CASE_INDEX) ? 1 : 0;
     s.dispp0 = DISPP;
     s.loadp0 = LOADP;
-    for (int i = 1; i <= 12; ++i) s.rhs(i) = 0.0;
     s.factor_mode = INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE;
     // With a point of definition the difference steps stay fixed.
     s.fixrot = s.point == 1 ? 1 : 0;
-    BEGIN_LOADING_ITERATIONS(s);
+    BEGIN_LOADING_ITERATIONS();
     s.pure_torsion = IS_PURE_TORSION(LOAD.data());
     if (!RUN_LOAD_STEPS(s, STATUS)) return 0;
     WRITE_PROGRESS_TEXT(LOADING_PROGRESS_TEXT_3D(LOADING_PROGRESS_ITEMS(s.kind, s.steps, s.iter)));

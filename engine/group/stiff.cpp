@@ -136,8 +136,6 @@ void STIFF(CapMatrix6& K, const CapVector6& U, const CapVector6& DU, const int& 
     // Each entry is the sum of the piles' slots in pile order; the piles run
     // outermost so that each pile's 36 contiguous slots are read once.
     CapMatrix6 sum;
-    for (int j = 1; j <= 6; ++j)
-        for (int i = 1; i <= 6; ++i) sum(i, j) = 0.0;
     for (int p = 1; p <= npile; ++p)
         for (int j = 1; j <= 6; ++j)
             for (int i = 1; i <= 6; ++i) sum(i, j) += PILE_STIFF_SLOTS(i, j, p);
