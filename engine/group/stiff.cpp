@@ -5,12 +5,11 @@
 #include "base/numeric.h"
 #include "fileio/clock.h"
 #include "group/fvec.h"
+#include "group/pile_force_sum.h"
 #include "group/pile_loop.h"
-#include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
-#include "model/solver_status_words.h"
 #include "model/thread_count.h"
 #include "model/run_storage_fault.h"
 #include "pile/pile_transforms.h"
@@ -141,10 +140,5 @@ void STIFF(CapMatrix6& K, const CapVector6& U, const CapVector6& DU, const int& 
             for (int i = 1; i <= 6; ++i) sum(i, j) += PILE_STIFF_SLOTS(i, j, p);
     K = sum;
 
-    const double elapsed = WALL_CLOCK() - t0;
-    CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    if (SOLVER_STATUS_WORDS.PASS_MODE == PASS_ITERATION)
-        c.PARALLEL_TIME += elapsed;
-    else
-        c.PRINT_TIME += elapsed;
+    ADD_PILE_PASS_TIME(WALL_CLOCK() - t0);
 }
