@@ -1,6 +1,7 @@
 // The sum of the pile-head forces at the cap over every pile, shared by the
-// two- and three-dimensional force sums: the piles are analysed in a
-// parallel loop, each pile's contribution goes to its own column of the
+// two- and three-dimensional force sums and the three-dimensional tangent
+// (whose 36 entries each pile fills as one column): the piles are analysed
+// in a parallel loop, each pile's contribution goes to its own column of the
 // caller's slots, and the columns are added in pile order after the loop,
 // so that the sum has the same bits for every thread count.
 // Reads: CURRENT_LOADING_CONTROL, PILE_GEOM, SOLVER_STATUS_WORDS; writes: CURRENT_LOADING_CONTROL.
