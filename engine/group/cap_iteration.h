@@ -4,7 +4,12 @@
 // the mixed system of a point of definition, the traces) comes from the
 // solution's working values S, which provide:
 //   NDOF, NMIX                the cap components and those of the mixed system
-//   kind, iter, steps, u, du, dustep, committed,
+//   iter, steps               the iteration of the step, the load stepping
+//   u, du, dustep, committed, f, load0   (NDOF values each: the iterate, the
+//                             increment, its sum over the step, the committed
+//                             displacement, the pile-force resultant, the
+//                             load at factor 1)
+//   kcopy                     the NDOF by NDOF tangent before symmetrising
 //   step_mix, state_mix, committed_mix   (NMIX values each)
 //   write_progress()          the progress message of the iteration
 //   before_residual()         what comes before the residual-force pass
