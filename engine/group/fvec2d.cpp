@@ -1,6 +1,5 @@
 #include "group/fvec2d.h"
 
-#include <atomic>
 #include <cmath>
 
 #include "base/status_set.h"
