@@ -31,8 +31,9 @@ inline void ADD_PILE_PASS_TIME(const double& ELAPSED) {
 // Runs ONE_PILE(p, status) for p = 1 .. NPILE in the pile loop of
 // RUN_PILE_LOOP (each pile with a status word of its own, its lines written
 // in pile order; a fault of a pile's analysis kept for the run, not thrown
-// out of the loop; STATUS then takes the storage status), then adds columns 1 .. NPILE of SLOTS into F (which
-// the caller has cleared). Returns the wall time of the loop and the sum.
+// out of the loop; STATUS then takes the storage status), then adds columns
+// 1 .. NPILE of SLOTS into F (which the caller has cleared). Returns the
+// wall time of the loop and the sum.
 template <int N, class OnePile>
 double SUM_PILE_FORCES(FArray<double, N>& F, const FArray<double, N, PILE_ARRAY_SLOTS>& SLOTS, int& STATUS,
                        OnePile&& ONE_PILE) {
