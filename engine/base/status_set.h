@@ -1,5 +1,6 @@
-// The run status that every pile thread of a parallel loop may set: read
-// with a relaxed atomic, so that the threads' words never race.
+// The status word of a pile's analyses, which its routines store with
+// relaxed atomics: read the same way, so that a word two threads reach
+// never races (each pile of a loop has a word of its own).
 // Reads: none; writes: none.
 #pragma once
 

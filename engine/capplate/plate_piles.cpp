@@ -25,9 +25,6 @@ namespace {
 // Values of a smaller magnitude add nothing.
 const double COUPLING_FLOOR = sp(1.0E-30f);
 
-// The lines of the piles of an element pass, kept until the loop is over.
-std::vector<UnitCapture> g_pass_lines;
-
 void trace_vector(const char* layout, const PlateVector6& v) {
     WRITE_LAYOUT(PLATE_TRACE_FILE, layout, v(1), v(2), v(3), v(4), v(5), v(6));
 }
@@ -67,13 +64,15 @@ void PLATE_PILE_LOOP(const int& N, const std::function<void(int, int&)>& ANALYSE
     RUN_PILE_LOOP_KEEPING(n, CHOOSE_THREAD_COUNT(n, true), 0, outcomes, [&](int i, int& status) {
         RUN_KEEPING_FAULTS("THE PILE ANALYSES UNDER THE PLATE", [&] { ANALYSE(i, status); });
     });
-    CHECK_RUN_STORAGE(STATUS);
     CURRENT_LOADING_CONTROL.PARALLEL_TIME += WALL_CLOCK() - t0;
 
     LINES.clear();
     for (PileLoopOutcome& o : outcomes) LINES.push_back(std::move(o.lines));
     const int failed = PILE_LOOP_STATUS(outcomes, 0);
     if (failed != 0) STATUS = failed;
+    // A failure the loop kept (storage, internal) takes the status last, as
+    // in the rigid cap's pile loops.
+    CHECK_RUN_STORAGE(STATUS);
 }
 
 void PLATE_ELEMENT_XY(const int& IELEM, const DArray<double, 2>& NODE_COORDS, const DArray<int, 2>& ELEMENT_NODES,
@@ -118,8 +117,9 @@ void BEGIN_PLATE_PILE_PASS(const DArray<double, 2>& NODE_COORDS, const DArray<do
         PLATE_PILE_POINT(i, xy, ELEMENT_NODES, ASDIS, &TSDIS, w, wstar, g, shape, uh);
         for (int d = 1; d <= 6; ++d) a.PILE_HEAD_DISP(d, i) = uh(d);
     }
-    PLATE_PILE_LOOP(n, analyse_coupled_pile, g_pass_lines, STATUS);
-    for (UnitCapture& lines : g_pass_lines) lines.replay();
+    std::vector<UnitCapture> lines;
+    PLATE_PILE_LOOP(n, analyse_coupled_pile, lines, STATUS);
+    for (UnitCapture& pile : lines) pile.replay();
 }
 
 void ADD_PLATE_PILES(const int& IELEM, PlateElementMatrix& ESTIF, const DArray<double, 1>& ASDIS,

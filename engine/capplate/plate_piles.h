@@ -23,9 +23,11 @@ int PLATE_PILES_COUPLED();
 // ANALYSE(i, status) for the pile points i = 1 .. N (pile i stands at point
 // i) in a parallel loop over the piles with the loading's thread count
 // (RUN_PILE_LOOP_KEEPING), each pile with a status word of its own that
-// starts at 0. What pile i writes to the files is kept in LINES[i - 1], to be written by the caller in pile order. STATUS
-// becomes the code of the lowest-numbered pile that stored one, and is left
-// unchanged when none did. The loop's wall time counts as parallel time.
+// starts at 0. What pile i writes to the files is kept in LINES[i - 1], to
+// be written by the caller in pile order. STATUS becomes the code of the
+// lowest-numbered pile that stored one, and is left unchanged when none
+// did; a failure the loop kept (not enough memory: 48, internal: -1) takes
+// it last. The loop's wall time counts as parallel time.
 void PLATE_PILE_LOOP(const int& N, const std::function<void(int, int&)>& ANALYSE, std::vector<UnitCapture>& LINES,
                      int& STATUS);
 

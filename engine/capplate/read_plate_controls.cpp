@@ -88,7 +88,7 @@ void SIZE_PLATE_WORK_ARRAYS(int& STATUS) {
     const int nevab = 6 * nnode;
 
     const double ints = double(npoin) + double(nnode + 2) * nelem + 7.0 * nvfix + c.NNLOD + c.NNSTI + c.NDLOD +
-                        c.NDSTI + c.NCLOD + c.NCSTI + 2.0 * c.NCTSTI + 3.0 * (c.NEDLD + c.NEDST);
+                        c.NDSTI + c.NCLOD + c.NCSTI + c.NCTSTI + 3.0 * (c.NEDLD + c.NEDST);
     const double reals = 2.0 * npoin + 3.0 * nmats + 6.0 * nvfix + 6.0 * (c.NNLOD + c.NNSTI + c.NDLOD + c.NDSTI) +
                          8.0 * (c.NCLOD + c.NCSTI) + 50.0 * c.NCTSTI + 3.0 * (c.NEDLD + c.NEDST) + 24.0 * npoin +
                          double(nevab) * nelem + double(nevab) * nevab * nelem +

@@ -16,7 +16,6 @@
 #include "capstiff/pile_head_stiffness.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
 #include "model/stiffness_points.h"
@@ -144,7 +143,9 @@ void CAPTSTF(int& STATUS, const int& AXFLAG, const int& NLEV, const int& POINT, 
             }
         });
     }
+    // A pile whose analyses failed left its slot unfilled: no matrix.
     CHECK_RUN_STORAGE(STATUS);
+    if (STATUS != 0) return;
 
     for (int p = 1; p <= npile; ++p) {
         UNIT_WRITE_TEXT(CAP_STIFFNESS_DATA_FILE, PILE_BLOCKS[std::size_t(p)]);

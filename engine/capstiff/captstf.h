@@ -8,7 +8,9 @@
 
 using CapStiffnessMatrix = FArray<double, 6, 6>;
 
-// STATUS is handed to the head-stiffness routines and never set. AXFLAG 1
+// STATUS becomes the run's storage status when a pile's analyses could not
+// be carried out (not enough memory: 48, or an internal failure: -1); then
+// nothing is summed or printed. AXFLAG 1
 // takes the axial force into the bending terms of the piles. NLEV, POINT,
 // FACTOR, CAPLOAD and CAPDISP are only printed. K: the leading 3 by 3 (two
 // dimensions) or 6 by 6 block is the matrix on return.

@@ -172,8 +172,10 @@ bool run_point(CaseRunState& d, int CASE, int p, const LevelSeries& s, int& STAT
     WRITE_LAYOUT(CAP_STIFFNESS_DATA_FILE, "(5X,'POINT=',I5)", p);
     CapStiffnessMatrix K;
     CAPTSTF(STATUS, s.axial, s.L, p, f, d.CAP_LOAD, d.CAP_DISP, K);
-    // The estimation itself cannot fail; the next run starts with STATUS 0.
-    STATUS = 0;
+    if (STATUS != 0) {
+        UNIT_CLOSE(STIFFNESS_TRACE_FILE);
+        return false;
+    }
     return true;
 }
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-// Counts of 12 or more: the levels, then these many control values.
-
 // A control value stored as a real, truncated toward zero to an integer; a
 // value beyond the integer range gives the nearest end of it, NaN gives 0.
 int truncate_to_int(double v) {

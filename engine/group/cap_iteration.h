@@ -4,7 +4,12 @@
 // the mixed system of a point of definition, the traces) comes from the
 // solution's working values S, which provide:
 //   NDOF, NMIX                the cap components and those of the mixed system
-//   kind, iter, steps, u, du, dustep, committed,
+//   iter, steps               the iteration of the step, the load stepping
+//   u, du, dustep, committed, f, load0   (NDOF values each: the iterate, the
+//                             increment, its sum over the step, the committed
+//                             displacement, the pile-force resultant, the
+//                             load at factor 1)
+//   kcopy                     the NDOF by NDOF tangent before symmetrising
 //   step_mix, state_mix, committed_mix   (NMIX values each)
 //   write_progress()          the progress message of the iteration
 //   before_residual()         what comes before the residual-force pass
@@ -49,19 +54,10 @@ void SYMMETRISE(FArray<double, N, N>& K) {
         }
 }
 
-// The start of a loading's iterations: nothing committed, the iterate at 0,
-// the pile states cleared, the heading of the iterations, TCUR 1.
-template <class S>
-void BEGIN_LOADING_ITERATIONS(S& s) {
-    for (int i = 1; i <= S::NMIX; ++i) {
-        s.committed_mix(i) = 0.0;
-        s.state_mix(i) = 0.0;
-        s.outv(i) = 0.0;
-    }
-    for (int i = 1; i <= S::NDOF; ++i) {
-        s.committed(i) = 0.0;
-        s.u(i) = 0.0;
-    }
+// The start of a loading's iterations: the pile states cleared, the heading
+// of the iterations, TCUR 1. The working values S of the loading are made
+// afresh for it, their arrays at 0: nothing committed, the iterate at 0.
+inline void BEGIN_LOADING_ITERATIONS() {
     CLEAR_PILE_STATUS();
     PY_REQUEST_STATE.PY_PRINT_MODE = 0;
 

@@ -1,6 +1,6 @@
 // The Newton pieces of the two-dimensional cap iteration: the tangent of the
-// group by central differences of force passes, its symmetrised form, and
-// the 3 by 3 solve by cofactors.
+// group by central differences of force passes and the 3 by 3 solve by
+// cofactors.
 // Reads: INPUT_CONTROL_RECORD; writes: none.
 #pragma once
 

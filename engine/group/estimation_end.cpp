@@ -28,8 +28,7 @@ void WRITE_FLEXIBILITY_FAILURE(const int& NDOF) {
 
 void MARK_ESTIMATION_FAILURE(const int& NDOF, TargetDeflectionState& TARGET) {
     if (STIFFNESS_POINTS.ESTIMATION_MODE == ESTIMATION_FLEXIBILITY) WRITE_FLEXIBILITY_FAILURE(NDOF);
-    TargetDeflectionState& t = TARGET;
-    if (t.ESTIMATION_ACTIVE == 1) t.SEARCH_STATUS = SEARCH_NO_CONVERGENCE;
+    if (TARGET.ESTIMATION_ACTIVE == 1) TARGET.SEARCH_STATUS = SEARCH_NO_CONVERGENCE;
 }
 
 namespace {
@@ -59,25 +58,24 @@ bool compare_with_target(const TargetDeflectionState& t, bool last) {
 EstimationEnd ESTIMATION_RUN_END(const double* LOAD0, const double& FACTOR, const double* U, const double* KCOPY,
                                  const int& LD, const int& NDOF, FArray<double, 6>& CAP_LOAD,
                                  FArray<double, 6>& CAP_DISP, TargetDeflectionState& TARGET) {
-    TargetDeflectionState& t = TARGET;
     // The load and the displacement of the same, converged, load factor.
     for (int i = 1; i <= NDOF; ++i) {
         CAP_LOAD(i) = LOAD0[i - 1] * FACTOR;
         CAP_DISP(i) = U[i - 1];
     }
-    if (t.SEARCH_STATUS <= 0) return EstimationEnd::NORMAL;
+    if (TARGET.SEARCH_STATUS <= 0) return EstimationEnd::NORMAL;
 
-    if (t.TARGET_DOF >= 1 && t.TARGET_DOF <= NDOF) t.COMPUTED_DISP = U[t.TARGET_DOF - 1];
-    if (t.SEARCH_STATUS == SEARCH_LAST_ITERATION) {
-        compare_with_target(t, true);
-    } else if (t.SEARCH_STATUS == SEARCH_COMPARE) {
-        if (!compare_with_target(t, false)) {
+    NOTE_COMPUTED_DISP(U, NDOF, TARGET);
+    if (TARGET.SEARCH_STATUS == SEARCH_LAST_ITERATION) {
+        compare_with_target(TARGET, true);
+    } else if (TARGET.SEARCH_STATUS == SEARCH_COMPARE) {
+        if (!compare_with_target(TARGET, false)) {
             WRITE_LOADING_STATUS_LINE(LoadingOutcome::TARGET_MISSED, 1.0);
             return EstimationEnd::RETRY;
         }
-        t.SEARCH_STATUS = SEARCH_DONE;
-    } else if (t.SEARCH_STATUS == SEARCH_ACCEPT) {
-        t.SEARCH_STATUS = SEARCH_DONE;
+        TARGET.SEARCH_STATUS = SEARCH_DONE;
+    } else if (TARGET.SEARCH_STATUS == SEARCH_ACCEPT) {
+        TARGET.SEARCH_STATUS = SEARCH_DONE;
     }
 
     const int u = EQUIV_STIFFNESS_FILE;
@@ -102,8 +100,7 @@ void FINISH_ESTIMATION_OUTPUT(const int& DIM) {
 }
 
 void NOTE_COMPUTED_DISP(const double* U, const int& NDOF, TargetDeflectionState& TARGET) {
-    TargetDeflectionState& t = TARGET;
-    if (t.TARGET_DOF >= 1 && t.TARGET_DOF <= NDOF) t.COMPUTED_DISP = U[t.TARGET_DOF - 1];
+    if (TARGET.TARGET_DOF >= 1 && TARGET.TARGET_DOF <= NDOF) TARGET.COMPUTED_DISP = U[TARGET.TARGET_DOF - 1];
 }
 
 bool END_ESTIMATION_RUN(const double* LOAD0, const double& FACTOR, const double* U, const double* KCOPY,

@@ -1,12 +1,9 @@
 #include "group/fvec.h"
 
-#include <atomic>
-
 #include "base/status_set.h"
 #include "group/pile_force_sum.h"
 #include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
-#include "model/pile_geom.h"
 #include "pile/analyze_pile_3d.h"
 #include "pile/pile_transforms.h"
 

@@ -1,14 +1,11 @@
 #include "group/fvec2d.h"
 
-#include <atomic>
 #include <cmath>
 
 #include "base/status_set.h"
 #include "group/pile_force_sum.h"
-#include "model/current_loading_control.h"
 #include "model/group_factor_block.h"
 #include "model/pile_geom.h"
-#include "model/solver_status_words.h"
 #include "pile/analyze_pile_axial.h"
 #include "pile/setup_pile_stations.h"
 
@@ -78,11 +75,6 @@ void ANALYZE_PILE_2D(const int& PILE, const HeadDisp2D& UL, const HeadTransform2
 void FVEC2D(CapVector3& F, const CapVector3& U, int& STATUS) {
     for (int i = 1; i <= 3; ++i) F(i) = 0.0;
     const CapVector3 u = U;
-    const double elapsed =
-        SUM_PILE_FORCES(F, PILE_FORCE_SLOTS, STATUS, [&u](int p, int& status) { one_pile(p, u, status); });
-    CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    if (SOLVER_STATUS_WORDS.PASS_MODE == PASS_ITERATION)
-        c.PARALLEL_TIME += elapsed;
-    else
-        c.PRINT_TIME += elapsed;
+    ADD_PILE_PASS_TIME(
+        SUM_PILE_FORCES(F, PILE_FORCE_SLOTS, STATUS, [&u](int p, int& status) { one_pile(p, u, status); }));
 }

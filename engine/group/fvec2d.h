@@ -1,7 +1,7 @@
 // The resultant at the cap origin of the head forces of all piles of a
 // two-dimensional model for one cap displacement, summed in a parallel loop
 // over the piles.
-// Reads: CURRENT_LOADING_CONTROL, PILE_GEOM, SOLVER_STATUS_WORDS; writes: CURRENT_LOADING_CONTROL.
+// Reads: PILE_GEOM; writes: none.
 #pragma once
 
 #include "group/vector_routines.h"

@@ -28,7 +28,6 @@
 #include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
 #include "base/numeric_helpers.h"
-#include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
 
 namespace {
@@ -188,13 +187,8 @@ void end_loading(Solver2D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, TargetDeflec
 int SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
                    TargetDeflectionState& TARGET, CapArg6& LOAD, const CapArg6& LOADP, CapArg6& DISPP,
                    const FArray<double, 3>& POINT, const FArray<int, 6>& DOFFLAG) {
-    SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    w.PASS_MODE = PASS_ITERATION;
-    CLEAR_FAIL_COUNTERS();
-    w.WARN_PASS = 0;
-    // The p-y curves the threads kept belong to the loading before.
-    PY_STATION_CACHE_NEW_LOADING();
+    BEGIN_LOADING_SOLUTION();
     PYWORD = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
     INPUT_CONTROL_RECORD.PY_PRINT_FLAG = 0;
 
@@ -214,7 +208,7 @@ int SOLVE_GROUP_2D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD,
         s.xy(2) = POINT(2);
         s.xy(3) = 0.0;
     }
-    BEGIN_LOADING_ITERATIONS(s);
+    BEGIN_LOADING_ITERATIONS();
     if (!RUN_LOAD_STEPS(s, STATUS)) return 0;
     end_loading(s, CAP_LOAD, CAP_DISP, TARGET, STATUS);
     return s.stored;

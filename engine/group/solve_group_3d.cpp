@@ -12,7 +12,6 @@
 #include "group/estimation_end.h"
 #include "group/fvec.h"
 #include "group/group_factor_update.h"
-#include "group/group_log.h"
 #include "group/load_stepping.h"
 #include "group/matrix_inversion.h"
 #include "group/point_of_definition.h"
@@ -24,12 +23,10 @@
 #include "model/group_step_state.h"
 #include "model/input_control_record.h"
 #include "model/load_case_table.h"
-#include "model/py_mode_words.h"
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
 #include "pile/store_cap_envelope.h"
 #include "report/progress_stop.h"
-#include "soil/lateral/py_station_cache.h"
 #include "zorva.h"
 
 namespace {
@@ -198,8 +195,7 @@ struct Solver3D {
 };
 
 // The end of a loading whose stepping is over (no stop, no error).
-void end_loading(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
-                 TargetDeflectionState& TARGET, int& STATUS) {
+void end_loading(Solver3D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, TargetDeflectionState& TARGET, int& STATUS) {
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     const auto& fc = w.FAIL_COUNTERS;
@@ -213,28 +209,28 @@ void end_loading(Solver3D& s, CapArg6& LOAD, const PointArgs& pa, CapArg6& CAP_L
     // Normal end, at the converged factor.
     if (INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE > 0) WRITE_GROUP_FACTOR_TABLE_3D();
     SET_LOAD_FACTOR(s.steps.CONVERGED_FACTOR);
-    for (int i = 1; i <= 6; ++i) LOAD(i) = s.load0(i) * TCUR;
+    for (int i = 1; i <= 6; ++i) s.LOAD(i) = s.load0(i) * TCUR;
     WRITE_CAP_TABLE_HEADING_3D();
     if (s.point == 1) {
         // The load at the origin is the resultant of the last iteration; a
         // load-given component takes the given point load at the factor.
         for (int i = 1; i <= 6; ++i) {
-            pa.DISPP(i) = s.dispp0(i) * TCUR;
+            s.pa.DISPP(i) = s.dispp0(i) * TCUR;
             s.loadp(i) = s.loadp0(i) * TCUR;
         }
         CapVector6 f;
         for (int i = 1; i <= 6; ++i) f(i) = s.outv(i);
-        NEGATE_VECTOR6(f, LOAD);
+        NEGATE_VECTOR6(f, s.LOAD);
         CapVector6 dpoint, lpoint;
         int done = 0;
-        TRANSFER_TO_POINT(s.u, LOAD, pa.POINT, dpoint, lpoint, s.loadp, pa.DOFFLAG, done);
+        TRANSFER_TO_POINT(s.u, s.LOAD, s.pa.POINT, dpoint, lpoint, s.loadp, s.pa.DOFFLAG, done);
         FText<6> lrow, drow;
-        MARK_PRESCRIBED_DOFS(pa.DOFFLAG, lrow, drow);
-        if (done == 1) WRITE_POINT_TABLES_3D(pa.POINT, lpoint, dpoint, lrow, drow);
+        MARK_PRESCRIBED_DOFS(s.pa.DOFFLAG, lrow, drow);
+        if (done == 1) WRITE_POINT_TABLES_3D(s.pa.POINT, lpoint, dpoint, lrow, drow);
     }
-    WRITE_CAP_TABLES_3D(LOAD, s.u, s.iter);
+    WRITE_CAP_TABLES_3D(s.LOAD, s.u, s.iter);
     NOTE_COMPUTED_DISP(s.u.data(), 6, TARGET);
-    UPDATE_CAP_ENVELOPE(LOAD, s.u);
+    UPDATE_CAP_ENVELOPE(s.LOAD, s.u);
     WRITE_CONVERGED_STATUS_LINE(s.steps.CONVERGED_FACTOR);
 
     // Output pass: every pile stores its results. A pile error of this pass
@@ -258,11 +254,7 @@ int SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD,
     (void)PYWORD;
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    CLEAR_FAIL_COUNTERS();
-    w.WARN_PASS = 0;
-    CAP_PY_ACTIVE = 0;
-    // The p-y curves the threads kept belong to the loading before.
-    PY_STATION_CACHE_NEW_LOADING();
+    BEGIN_LOADING_SOLUTION();
 
     const PointArgs pa{DISPP, POINT, DOFFLAG};
     Solver3D s(LOAD, pa);
@@ -271,15 +263,14 @@ int SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD,
     s.point = KIND == 0 && CASE_HAS_POINT_OF_DEFINITION(c.CURRENT_CASE_INDEX) ? 1 : 0;
     s.dispp0 = DISPP;
     s.loadp0 = LOADP;
-    for (int i = 1; i <= 12; ++i) s.rhs(i) = 0.0;
     s.factor_mode = INPUT_CONTROL_RECORD.GROUP_FACTOR_MODE;
     // With a point of definition the difference steps stay fixed.
     s.fixrot = s.point == 1 ? 1 : 0;
-    BEGIN_LOADING_ITERATIONS(s);
+    BEGIN_LOADING_ITERATIONS();
     s.pure_torsion = IS_PURE_TORSION(LOAD.data());
     if (!RUN_LOAD_STEPS(s, STATUS)) return 0;
     WRITE_PROGRESS_TEXT(LOADING_PROGRESS_TEXT_3D(LOADING_PROGRESS_ITEMS(s.kind, s.steps, s.iter)));
-    end_loading(s, LOAD, pa, CAP_LOAD, CAP_DISP, TARGET, STATUS);
+    end_loading(s, CAP_LOAD, CAP_DISP, TARGET, STATUS);
     w.PASS_MODE = PASS_ITERATION;
     return s.stored;
 }

@@ -3,16 +3,10 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "fileio/clock.h"
 #include "group/fvec.h"
-#include "group/pile_loop.h"
-#include "model/current_loading_control.h"
+#include "group/pile_force_sum.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
-#include "model/pile_geom.h"
-#include "model/solver_status_words.h"
-#include "model/thread_count.h"
-#include "model/run_storage_fault.h"
 #include "pile/pile_transforms.h"
 #include "soil/lateral/py_station_cache.h"
 
@@ -23,8 +17,9 @@ const double SMALL_TRANSLATION = sp(1e-4f);
 const double SMALL_ROTATION = sp(0.01f);
 constexpr double COMPARE = 100.0;
 
-// Each pile's stiffness at the origin, summed in pile order after the loop.
-FArray<double, 6, 6, PILE_ARRAY_SLOTS> PILE_STIFF_SLOTS;
+// Each pile's stiffness at the origin, its entry (i, j) in row i + 6 (j - 1)
+// of the pile's slot, summed in pile order after the loop.
+FArray<double, 36, PILE_ARRAY_SLOTS> PILE_STIFF_SLOTS;
 
 double norm3(const CapVector6& v, int first) {
     return std::sqrt(v(first) * v(first) + v(first + 1) * v(first + 1) + v(first + 2) * v(first + 2));
@@ -49,7 +44,7 @@ void one_pile(int p, const CapVector6& U, const CapVector6& DU, int ITER, int FI
         for (int j = 1; j <= 6; ++j) {
             double s = 0.0;
             for (int m = 1; m <= 6; ++m) s += force(i, m) * kd(m, j);
-            PILE_STIFF_SLOTS(i, j, p) = s;
+            PILE_STIFF_SLOTS(i + 6 * (j - 1), p) = s;
         }
 }
 
@@ -124,29 +119,11 @@ void STIFF(CapMatrix6& K, const CapVector6& U, const CapVector6& DU, const int& 
     const CapVector6 du = DU;
     const int iter = ITER;
     const int fixrot = FIXROT;
-    const int npile = PILE_GEOM.NPILE;
-    const int nthreads = CHOOSE_THREAD_COUNT(npile, true);
-    const double t0 = WALL_CLOCK();
-
-    RUN_PILE_LOOP(npile, nthreads, STATUS, [&](int p, int& status) {
-        RUN_KEEPING_FAULTS("THE PILE ANALYSES", [&] { one_pile(p, u, du, iter, fixrot, status); });
-    });
-    CHECK_RUN_STORAGE(STATUS);
-
-    // Each entry is the sum of the piles' slots in pile order; the piles run
-    // outermost so that each pile's 36 contiguous slots are read once.
-    CapMatrix6 sum;
+    // Each entry is the sum of the piles' slots in pile order.
+    FArray<double, 36> sum;
+    ADD_PILE_PASS_TIME(SUM_PILE_FORCES(sum, PILE_STIFF_SLOTS, STATUS, [&](int p, int& status) {
+        one_pile(p, u, du, iter, fixrot, status);
+    }));
     for (int j = 1; j <= 6; ++j)
-        for (int i = 1; i <= 6; ++i) sum(i, j) = 0.0;
-    for (int p = 1; p <= npile; ++p)
-        for (int j = 1; j <= 6; ++j)
-            for (int i = 1; i <= 6; ++i) sum(i, j) += PILE_STIFF_SLOTS(i, j, p);
-    K = sum;
-
-    const double elapsed = WALL_CLOCK() - t0;
-    CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    if (SOLVER_STATUS_WORDS.PASS_MODE == PASS_ITERATION)
-        c.PARALLEL_TIME += elapsed;
-    else
-        c.PRINT_TIME += elapsed;
+        for (int i = 1; i <= 6; ++i) K(i, j) = sum(i + 6 * (j - 1));
 }

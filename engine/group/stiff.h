@@ -1,7 +1,7 @@
 // The tangent stiffness of a three-dimensional group at the cap origin: the
 // sum over the piles of each pile's head stiffness, found by central
 // differences of single-pile analyses and carried to the origin.
-// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, PILE_GEOM, SOLVER_STATUS_WORDS; writes: CURRENT_LOADING_CONTROL.
+// Reads: INPUT_CONTROL_RECORD; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -46,8 +46,7 @@ struct PlateFeArrays {
     DArray<int, 1> PILE_POINT_ELEMENT;    // (NCTSTI)
     DArray<double, 2> PILE_POINT;         // (2, NCTSTI)
     // The piles of the pile points in a pass over them: the head displacement
-    // and the head forces on the cap (cap axes), the head stiffness, and the
-    // code the pile's analyses stored (0 none).
+    // and the head forces on the cap (cap axes), and the head stiffness.
     DArray<double, 2> PILE_HEAD_DISP;     // (6, NCTSTI)
     DArray<double, 2> PILE_HEAD_FORCE;    // (6, NCTSTI)
     DArray<double, 3> PILE_HEAD_STIFF;    // (6, 6, NCTSTI)

@@ -1,16 +1,15 @@
 #include "run/pile_below_profile.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
 #include "model/pile_group_input.h"
-#include "model/pile_sections.h"
 #include "model/run_error_detail.h"
 #include "model/soil_profile.h"
 #include "model/unit_labels.h"
+#include "soil/axial/axial_segments.h"
 #include "zorva.h"
 
 namespace {
@@ -24,11 +23,8 @@ bool below_profile_status(int status) {
 // of the pile analyses lay it out: from the head, along the pile, projected
 // on the vertical when the depths are adjusted for batter.
 double tip_depth(int p) {
-    const int t = PILE_GEOM.PILE_PROPERTY(p);
     const double head = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2 ? PILE_GEOM.PILE_HEAD_X(p) : PILE_GEOM.PILE_COORD_X(p);
-    const double length = PILE_SECTIONS.SECT_TYPE_LENGTH(t);
-    return head +
-           (INPUT_CONTROL_RECORD.BATTER_DEPTH_FLAG == 1 ? length * std::cos(PILE_GEOM.PILE_VERT_ANGLE(p)) : length);
+    return head + PILE_VERTICAL_LENGTH(p, PILE_GEOM.PILE_PROPERTY(p));
 }
 
 std::string depth_text(double x) {

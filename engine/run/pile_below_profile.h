@@ -1,6 +1,6 @@
 // The detail line that names the pile reaching below the soil profile, for
 // the statuses a run ends with when that happens.
-// Reads: INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, NUM_SOIL_LAYERS, PILE_GEOM, PILE_SECTIONS, UNIT_LABELS; writes: none.
+// Reads: INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, NUM_SOIL_LAYERS, PILE_GEOM, UNIT_LABELS; writes: none.
 #pragma once
 
 // When STATUS is one of the codes of a pile below the deepest soil layer (3,

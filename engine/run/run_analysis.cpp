@@ -35,14 +35,9 @@ void obtain_result_tables(int& STATUS) {
 // The steps from the input to the last loading. PHASE names the storage of
 // the step under way, for the message of a failed allocation.
 void analysis_steps(const char*& PHASE, int& STATUS) {
-    CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     PHASE = "THE INPUT DATA";
     READ_INPUT(STATUS);
     if (STATUS == 0) WRITE_THREAD_REQUEST_NOTE();
-
-    c.AVAILABLE_THREADS = MAX_THREADS();
-    c.THREADS_USED = 1;
-    c.THREADS_USED_MAX = 1;
 
     if (STATUS == 0) {
         CONVERT_INPUT_UNITS(STATUS);
@@ -73,11 +68,13 @@ void RUN_ANALYSIS(int& STATUS) {
     c.PARALLEL_TIME = 0.0;
     c.SERIAL_TIME = 0.0;
     c.PRINT_TIME = 0.0;
-    c.AVAILABLE_THREADS = 0;
 
     // The threads first: a system that refuses them leaves the run fewer,
     // before any file is written.
     START_WORKER_THREADS();
+    c.AVAILABLE_THREADS = MAX_THREADS();
+    c.THREADS_USED = 1;
+    c.THREADS_USED_MAX = 1;
     OPEN_RUN_FILES(STATUS);
     if (STATUS == 0) obtain_result_tables(STATUS);
     if (STATUS == 0) {
@@ -90,12 +87,6 @@ void RUN_ANALYSIS(int& STATUS) {
             KEEP_STORAGE_FAULT(phase, true, e.what());
         }
     }
-    if (c.AVAILABLE_THREADS == 0) {
-        c.AVAILABLE_THREADS = MAX_THREADS();
-        c.THREADS_USED = 1;
-        c.THREADS_USED_MAX = 1;
-    }
-
     NAME_PILE_BELOW_PROFILE(STATUS);
     c.RUN_START_TIME = WALL_CLOCK() - c.RUN_START_TIME;
     FINISH_RUN(STATUS);

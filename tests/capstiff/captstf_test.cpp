@@ -11,6 +11,8 @@
 #include "capstiff/pile_head_stiffness.h"
 #include "capstiff_fixture.h"
 #include "model/current_loading_control.h"
+#include "model/run_storage_fault.h"
+#include "zorva.h"
 #include "model/stiffness_points.h"
 
 namespace {
@@ -150,6 +152,23 @@ TEST_F(Captstf, NoPileGivesAZeroMatrixAndOnlyThePileCount) {
     for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 6; ++j) EXPECT_EQ(K(i, j), 0.0);
     EXPECT_EQ(UNIT_TEXT(folder, CAP_STIFFNESS_DATA_FILE), "     NPILES=    0\n");
+}
+
+// A pile whose analyses failed in the parallel loop (here the run's kept
+// failure, as a pile's thrown one is kept): the storage status, and no
+// matrix or point lines from the unfilled slots.
+TEST_F(Captstf, AFailedPileGivesTheStorageStatusAndNoMatrix) {
+    RESET_RUN(2);
+    unit_pile_2d(1, 2.0, 3.0, 1.0);
+    OPEN_ESTIMATION_FILES(folder);
+    KEEP_STORAGE_FAULT("THE HEAD STIFFNESS OF THE PILES");
+    int status = 0;
+    CAPTSTF(status, 0, 2, 2, 0.75, zero6, zero6, K);
+    EXPECT_EQ(status, ZORVA_STATUS_NO_MEMORY);
+    EXPECT_EQ(UNIT_TEXT(folder, RESULTS_FILE), "");
+    EXPECT_EQ(UNIT_TEXT(folder, STIFFNESS_TRACE_FILE), "");
+    EXPECT_EQ(UNIT_TEXT(folder, PLOT_DATA_FILE), "");
+    RESET_ALL_STORAGE();  // the kept failure ends with this run
 }
 
 // A group of battered piles of varied states, run with THREADS threads; the
