@@ -1,7 +1,7 @@
 // The final pass of the plate analysis: every coupled pile analysed at the
 // plate's converged displacement of its pile point, and the plate log's
 // closing lines of the loading in cap axes.
-// Reads: PILE_GEOM, PLATE_FE_ARRAYS, PLATE_FE_CONTROL, SOLVER_STATUS_WORDS, UNIT_LABELS; writes: PLATE_FE_ARRAYS, SOLVER_STATUS_WORDS.
+// Reads: PILE_GEOM, PLATE_FE_ARRAYS, PLATE_FE_CONTROL, UNIT_LABELS; writes: PLATE_FE_ARRAYS, SOLVER_STATUS_WORDS.
 #pragma once
 
 #include "base/darray.h"

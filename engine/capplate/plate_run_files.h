@@ -1,5 +1,5 @@
 // Opening and closing of the plate model's files around one plate loading.
-// Reads: PLATE_FE_CONTROL, RUN_FILE_NAMES; writes: PLATE_FE_CONTROL.
+// Reads: PLATE_FE_CONTROL; writes: PLATE_FE_CONTROL.
 #pragma once
 
 #include "capplate/run_cap_plate_fe.h"

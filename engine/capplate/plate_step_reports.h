@@ -1,6 +1,6 @@
 // The reports of a converged plate load step: displacements and reactions,
 // and the stresses at the Gauss points with their extremes and nodal averages.
-// Reads: PLATE_FE_CONTROL; writes: none.
+// Reads: PLATE_FE_CONTROL, PLATE_FE_WORK; writes: PLATE_FE_WORK.
 #pragma once
 
 #include "base/darray.h"

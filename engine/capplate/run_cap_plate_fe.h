@@ -1,6 +1,6 @@
 // The plate analysis of the flexible cap for one loading: its files, the load
 // stepping with Newton iterations, and the reports of every converged step.
-// Reads: PLATE_FE_ARRAYS, PLATE_FE_CONTROL; writes: PLATE_FE_ARRAYS, PLATE_FE_CONTROL.
+// Reads: PLATE_FE_ARRAYS, PLATE_FE_CONTROL, RUN_FILE_NAMES; writes: PLATE_FE_ARRAYS, PLATE_FE_CONTROL.
 #pragma once
 
 #include <string>

@@ -9,7 +9,7 @@
 // line "PILE= .. NNODES= ..", the head springs and one line per node spring.
 // A zero pivot of the chain, or a pinned head whose chain holds no rotation,
 // is reported by a warning in the runtime log that names the pile.
-// Reads: none; writes: none.
+// Reads: INCREMENT_LENGTH, PILE_CONNECTION, PILE_GEOM, PILE_STATE_ARRAYS; writes: none.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // Pieces shared by the two head-stiffness routines.
-// Reads: PILE_STATE_ARRAYS; writes: none.
+// Reads: PILE_GEOM, PILE_SECTIONS, PILE_STATE_ARRAYS, STATION_AXIAL_POS; writes: none.
 #pragma once
 
 #include <string>

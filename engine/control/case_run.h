@@ -1,7 +1,7 @@
 // What the analysis driver shares with the estimation points of a load case:
 // the loads, the values the group solution returns for a point, the state of
 // the flexibility curve file, and the group solution of one run of the case.
-// Reads: CASE_COUNT_DONE, CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, STIFFNESS_POINTS, TARGET_DEFLECTION_STATE; writes: CASE_COUNT_DONE, PRINT_EVERY_COPY.
+// Reads: CASE_COUNT_DONE, CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, STIFFNESS_POINTS, TARGET_DEFLECTION_STATE; writes: CASE_COUNT_DONE, PRINT_EVERY_COPY, TARGET_DEFLECTION_STATE.
 #pragma once
 
 #include "base/farray.h"

@@ -1,7 +1,7 @@
 // The result tables of a loading or of an envelope of a series of loadings:
 // the pile-top tables, the tables along the piles, their plot-data rows and
 // the eight scratch records per pile read back for the pile-top summary.
-// Reads: CURRENT_LOADING_CONTROL, CURRENT_LOADING_INDEXES, ENVELOPE_OPTIONS, PILE_GEOM, PRINT_EVERY_COPY, RESULT_ENVELOPE_MAX, RESULT_ENVELOPE_MIN, UNIT_LABELS; writes: none.
+// Reads: CURRENT_LOADING_CONTROL, CURRENT_LOADING_INDEXES, ENVELOPE_OPTIONS, LOAD_CASE_TABLE, LOAD_COMBINATION_TABLE, PILE_GEOM, PILE_RESULTS, PILE_SECTIONS, RESULT_ENVELOPE_MAX, RESULT_ENVELOPE_MIN, RESULT_LABELS, RUN_FILE_NAMES, UNIT_LABELS; writes: CURRENT_LOADING_CONTROL, RESULT_ENVELOPE_MAX, RESULT_ENVELOPE_MIN.
 #pragma once
 
 #include <cmath>

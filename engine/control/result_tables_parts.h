@@ -1,6 +1,6 @@
 // The pieces of the results writers: the envelope header and cap table, and
 // the two blocks of one pile's output (plot data; scratch records and report).
-// Reads: none; writes: none.
+// Reads: CURRENT_LOADING_CONTROL, CURRENT_LOADING_INDEXES, ENVELOPE_OPTIONS, PRINT_EVERY_COPY, RESULT_ENVELOPE_MAX, RESULT_ENVELOPE_MIN, UNIT_LABELS; writes: none.
 #pragma once
 
 #include "base/farray.h"

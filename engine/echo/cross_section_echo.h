@@ -1,7 +1,7 @@
 // Pieces of the cross-section echo shared by its files: the value lines
 // (label, value in print units, unit label) and the echo of each kind of
 // section.
-// Reads: CROSS_SECTION_INPUT, INPUT_CONTROL_RECORD; writes: none.
+// Reads: CROSS_SECTION_INPUT, INPUT_CONTROL_RECORD, UNIT_LABELS; writes: none.
 #pragma once
 
 #include <string_view>

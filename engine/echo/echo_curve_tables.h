@@ -1,7 +1,7 @@
 // Pieces shared by Tables H and I (axial and torsion curves): the check of
 // the piles' curve references, the echo of a curve point and the storing and
 // printing of a generated curve.
-// Reads: CURVE_GEN_LISTS, GEN_LS_TABLE, INPUT_CONTROL_RECORD, PILE_GEOM, SOIL_LAYER_INPUT, UNIT_LABELS, USER_LS_CURVES, USER_LS_TABLE; writes: GEN_LS_TABLE, NUM_LS_POINTS, PILE_GEOM, USER_LS_TABLE.
+// Reads: PILE_GEOM, SOIL_LAYER_INPUT; writes: none.
 #pragma once
 
 #include "base/farray.h"

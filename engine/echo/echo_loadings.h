@@ -1,6 +1,6 @@
 // The pieces of Table C of the echo (load cases, combinations and their
 // control parameters), shared between the files that write it.
-// Reads: CURRENT_LOADING_CONTROL, DIST_LOAD_SETS, ENVELOPE_OPTIONS, LOAD_CASE_TABLE, LOAD_COMBINATION_TABLE, UNIT_LABELS; writes: none.
+// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, LOAD_CASE_TABLE, LOAD_COMBINATION_TABLE, UNIT_LABELS; writes: none.
 #pragma once
 
 // Everything printed for load case i, with the case's values loaded into the

@@ -5,7 +5,7 @@
 //
 // Each routine returns true when the read or the check succeeded; on failure
 // it sets STATUS (42 to 46) and returns false: the caller returns at once.
-// Reads: CROSS_SECTION_INPUT; writes: CROSS_SECTION_INPUT.
+// Reads: none; writes: none.
 #pragma once
 
 #include <string>

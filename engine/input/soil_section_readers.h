@@ -1,7 +1,7 @@
 // The readers of sections 9 to 20 of the input data file; READ_SOIL_SECTIONS
 // calls them in file order, each only when its section is present. Each one
 // begins with the section header line and leaves STATUS non-zero on failure.
-// Reads: none; writes: none.
+// Reads: CURVE_FILE_OPTIONS, CURVE_GEN_LISTS, INPUT_CONTROL_RECORD, INPUT_PY_CURVES, PILE_GROUP_INPUT, PY_MODIFIER_TABLE, PY_REQUESTS, SECTION_MPHI_INPUT, SOIL_LAYER_INPUT, SOIL_MOVEMENT_INPUT, USER_LS_CURVES, USER_MPHI_CURVES, USER_TR_CURVES; writes: CURVE_FILE_OPTIONS, CURVE_GEN_LISTS, INPUT_PY_CURVES, PY_MODIFIER_TABLE, PY_REQUESTS, SECTION_MPHI_INPUT, SOIL_LAYER_INPUT, SOIL_MOVEMENT_INPUT, USER_LS_CURVES, USER_MPHI_CURVES, USER_TR_CURVES.
 #pragma once
 
 #include "input/input_reader.h"

@@ -12,7 +12,7 @@
 //   c = 1 head movement, 2 head load, 3 tip movement, 4 tip load.
 // Written by the curve generation of the input echo; read-only afterwards,
 // from every pile thread.
-// Reads: none; writes: NUM_LS_POINTS. Holds: AXIAL_LS_CURVE, NUM_LS_POINTS.
+// Reads: none; writes: none. Holds: AXIAL_LS_CURVE, NUM_LS_POINTS.
 #pragma once
 
 #include "base/farray.h"

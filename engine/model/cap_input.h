@@ -1,7 +1,7 @@
 // The pile cap as the input data file gives it: dimensions, the embedded-cap
 // record, the plate record and the predefined movement of the reduction
 // factors.
-// Reads: none; writes: CAP_EQ_DIAMETER. Holds: CAP_DIMENSIONS, CAP_EQ_DIAMETER, CAP_PLATE_INPUT, EMBEDDED_CAP_INPUT, GROUP_MOVEMENT_YZ.
+// Reads: none; writes: none. Holds: CAP_DIMENSIONS, CAP_EQ_DIAMETER, CAP_PLATE_INPUT, EMBEDDED_CAP_INPUT, GROUP_MOVEMENT_YZ.
 #pragma once
 
 #include "base/farray.h"

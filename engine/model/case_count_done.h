@@ -2,7 +2,7 @@
 // and again at the first load combination; each loading whose results are
 // printed adds 1. The envelope updates take a loading's values as they are
 // while it is 1 and keep the minimum and maximum otherwise.
-// Reads: none; writes: CASE_COUNT_DONE. Holds: CASE_COUNT_DONE.
+// Reads: none; writes: none. Holds: CASE_COUNT_DONE.
 #pragma once
 
 extern int CASE_COUNT_DONE;

@@ -1,7 +1,7 @@
 // Words of the group solution that the soil curves read: the load factor of
 // the current step, the horizontal displacement of the cap, and whether the
 // embedded cap's pseudo-pile is being evaluated.
-// Reads: none; writes: CAP_PY_ACTIVE, TCUR. Holds: CAP_PASSIVE_STATE, CAP_PY_ACTIVE, TCUR.
+// Reads: none; writes: none. Holds: CAP_PASSIVE_STATE, CAP_PY_ACTIVE, TCUR.
 #pragma once
 
 // Load factor of the current load step. The group solution sets it together

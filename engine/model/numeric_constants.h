@@ -1,6 +1,6 @@
 // The one value of pi of every subsystem and the small tolerances of the
 // comparisons, set by the input reader.
-// Reads: LAYER_TOP_DEPTH, NUMERIC_CONSTANTS, SOIL_PROFILE; writes: none. Holds: NUMERIC_CONSTANTS.
+// Reads: none; writes: none. Holds: NUMERIC_CONSTANTS.
 #pragma once
 
 struct NumericConstants {

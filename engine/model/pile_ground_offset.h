@@ -1,6 +1,6 @@
 // Per-pile storage of the p-y evaluation. Each pile's slot is written only by
 // the thread that evaluates that pile.
-// Reads: none; writes: none. Holds: PILE_GROUND_OFFSET.
+// Reads: PILE_GROUND_OFFSET, PY_LAYER_INTEGRALS; writes: PILE_GROUND_OFFSET, PY_LAYER_INTEGRALS. Holds: PILE_GROUND_OFFSET.
 #pragma once
 
 #include "base/farray.h"

@@ -2,7 +2,7 @@
 // the layer's stations and the equivalent depth of the layer's top in layered
 // soil. Each pile's columns are written only by the thread that evaluates
 // that pile.
-// Reads: none; writes: none. Holds: PY_LAYER_INTEGRALS.
+// Reads: PY_LAYER_INTEGRALS; writes: PY_LAYER_INTEGRALS. Holds: PY_LAYER_INTEGRALS.
 #pragma once
 
 #include "base/farray.h"

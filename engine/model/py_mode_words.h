@@ -4,7 +4,7 @@
 //
 // During the loadings every word here is read-only (analysis mode: all 0);
 // the output modes that write them run on the driver's thread only.
-// Reads: none; writes: CURVE_STORE_FLAG. Holds: CURVE_OUTPUT_STATE, CURVE_STORE_FLAG, PLOT_CURVE_BUFFER, PY_REQUEST_STATE.
+// Reads: none; writes: none. Holds: CURVE_OUTPUT_STATE, CURVE_STORE_FLAG, PLOT_CURVE_BUFFER, PY_REQUEST_STATE.
 #pragma once
 
 #include "base/farray.h"

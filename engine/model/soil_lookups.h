@@ -12,7 +12,7 @@
 // their normal path, so any number of pile threads may call them at once. A
 // warning block is written whole under the lock of its unit (results file,
 // then runtime log), so blocks of several threads never interleave.
-// Reads: INPUT_CONTROL_RECORD, NUMERIC_CONSTANTS, SOIL_PROFILE; writes: none.
+// Reads: INPUT_CONTROL_RECORD, LAYER_TOP_DEPTH, NUMERIC_CONSTANTS, SOIL_PROFILE; writes: none.
 #pragma once
 
 // Point lookups: linear within a layer, a depth above the first point

@@ -7,7 +7,7 @@
 // two layers meet the depth occurs twice, each layer's own value on either
 // side. Built once by BUILD_SOIL_PROFILE; read-only afterwards (the lookups
 // read it from every thread at once).
-// Reads: none; writes: NUM_SOIL_LAYERS. Holds: LAYER_BOTTOM_DEPTH, LAYER_TOP_DEPTH, NUM_SOIL_LAYERS, SOIL_MODEL_CODE, SOIL_PROFILE.
+// Reads: none; writes: none. Holds: LAYER_BOTTOM_DEPTH, LAYER_TOP_DEPTH, NUM_SOIL_LAYERS, SOIL_MODEL_CODE, SOIL_PROFILE.
 #pragma once
 
 #include "base/farray.h"

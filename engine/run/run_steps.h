@@ -1,5 +1,5 @@
 // The steps of a run, in the order the run driver calls them.
-// Reads: none; writes: none.
+// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, RUN_ERROR_DETAIL, RUN_FILE_NAMES; writes: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, RUN_FILE_NAMES, SOLVER_STATUS_WORDS.
 #pragma once
 
 void RUN_ANALYSIS(int& STATUS);

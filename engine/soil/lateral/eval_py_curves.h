@@ -8,7 +8,7 @@
 // PY_CAP_RESISTANCE and PY_LAYER_INTEGRALS (relaxed atomic stores), plus the
 // shared STATUS on an error. After the loadings the same code prints the
 // requested curves and fills the curve file (mode words of py_mode_words.h).
-// Reads: none; writes: none.
+// Reads: EMBEDDED_CAP_INPUT, INPUT_CONTROL_RECORD, LAYER_STATIONS, NUM_SOIL_LAYERS, PILE_GEOM, PILE_SECTIONS, PY_MODIFIER_TABLE, SOIL_MODEL_CODE, STATION_DEPTH; writes: none.
 #pragma once
 
 #include "base/farray.h"

@@ -2,7 +2,7 @@
 // stations of one soil layer LAYER of one pile, with the arguments of
 // EVAL_PY_CURVES. Each sets ES, P and, with soil movement, ESMOVE at the
 // layer's stations that lie below the ground surface.
-// Reads: none; writes: none.
+// Reads: CURRENT_LOADING_CONTROL, CURVE_STORE_FLAG, GROUP_FACTOR_BLOCK, INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, LAYER_STATIONS, LAYER_TOP_DEPTH, NUMERIC_CONSTANTS, PILE_GEOM, PILE_SECTIONS, PY_CAP_RESISTANCE, STATION_DEPTH, UNIT_LABELS; writes: CURRENT_LOADING_CONTROL, PLOT_CURVE_BUFFER, PY_CAP_RESISTANCE.
 #pragma once
 
 #include "soil/lateral/eval_py_curves.h"

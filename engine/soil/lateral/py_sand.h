@@ -1,7 +1,7 @@
 // Sand p-y curves (soil model codes 4, 8 and 11, generators in
 // py_generators.h) and the default initial modulus of subgrade reaction of
 // sand.
-// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, NUMERIC_CONSTANTS, UNIT_LABELS; writes: none.
+// Reads: NUMERIC_CONSTANTS; writes: none.
 #pragma once
 
 // Coefficients A and B of the sand curve (code 4), against the depth below

@@ -3,7 +3,7 @@
 //
 // Runs on the pile threads: reads only its arguments and NUMERIC_CONSTANTS,
 // writes only K.
-// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, LAYER_STATIONS, LAYER_TOP_DEPTH, NUMERIC_CONSTANTS, PILE_GEOM, PILE_SECTIONS, UNIT_LABELS; writes: none.
+// Reads: NUMERIC_CONSTANTS; writes: none.
 #pragma once
 
 // K from the undrained strength CU, the friction angle PHI (radians) and the
