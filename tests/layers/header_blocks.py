@@ -215,9 +215,8 @@ def same_routine(a, b):
 
 def scan(code, path):
     """The routines a file declares (qualified names and parameters), the
-    nodes it defines,
-    its code outside every node, and the parameters of its routines by
-    unqualified name."""
+    nodes it defines, its code outside every node, and the parameters of the
+    routines it declares, by unqualified name."""
     decls, nodes, residual, sigs = [], [], [], {}
     scopes = []  # (kind, name, local, start)
     i, start, paren, n = 0, 0, 0, len(code)
@@ -240,10 +239,12 @@ def scan(code, path):
             paren -= 1
         elif c == ';' and paren == 0:
             stmt = code[start:i]
-            found = function_name(stmt, False)
+            found = function_name(re.sub(r'\bfriend\b', ' ', stmt), False)
             if found:
                 params = out_params(found[1])
-                decls.append((qual(found[0]), params))
+                # a friend is a routine of the enclosing namespace, not a member
+                friend = re.search(r'\bfriend\b', stmt)
+                decls.append((found[0] if friend else qual(found[0]), params))
                 sigs.setdefault(found[0].split('::')[-1], []).append(params)
             if not in_struct():
                 residual.append(stmt)
