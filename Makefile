@@ -1,5 +1,6 @@
 # Thin wrapper over CMake.
-#   make example   Release build, then an example analysis through the host program
+#   make example   Release build (library, host program, docs/library.md's minimal C host),
+#                  then an example analysis through the host program
 #   make example3d the same for the three-dimensional example
 #   make test      build with -Werror, AddressSanitizer and UBSan, then every test
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
