@@ -323,3 +323,13 @@ ReadStatus FreeRecordReader::read_fixed_text(char* out, int width) {
     pos_ = line_.size();
     return ReadStatus::OK;
 }
+
+ReadStatus FreeRecordReader::read_line(std::string& out) {
+    bad_text_.clear();
+    expected_ = "";
+    rep_left_ = 0;
+    if (!fetch_line()) return ReadStatus::END_OF_FILE;
+    out = line_;
+    pos_ = line_.size();
+    return ReadStatus::OK;
+}

@@ -61,6 +61,10 @@ public:
         return read_fixed_text(t.data(), N);
     }
 
+    // Reads the next line whole, as it is (the rest of the line of the last
+    // record is not part of it). END_OF_FILE when no line is left.
+    ReadStatus read_line(std::string& out);
+
     // Number of lines read so far: after a record, the line on which it
     // ended; after a failure, the line where it happened.
     int line_number() const { return line_no_; }

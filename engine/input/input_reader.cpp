@@ -1,5 +1,6 @@
 #include "input/input_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "input/input_value_rules.h"
 #include "model/run_error_detail.h"
 #include "zorva.h"
 
@@ -73,6 +75,18 @@ bool fail(int& STATUS, int code, const char* what, const std::string& detail) {
     return false;
 }
 
+// A record that cannot be read after a comma between two digits was most
+// likely written with a decimal comma, which shifted the values after it:
+// the message says so, quoting the text as written (and its line when the
+// record went on to another line).
+std::string digit_comma_hint(const FreeRecordReader& r) {
+    if (r.digit_commas().empty()) return "";
+    const FreeRecordReader::DigitComma& c = r.digit_commas().front();
+    std::string hint = "; A DECIMAL COMMA? THE FREE FORMAT READS '" + printable(c.text.substr(0, 40)) + "'";
+    if (c.line != r.line_number()) hint += " (LINE " + std::to_string(c.line) + ")";
+    return hint + " AS TWO VALUES";
+}
+
 bool read_failed(int& STATUS, ReadStatus st, const char* what) {
     FreeRecordReader* r = reader();
     std::string expected = r ? r->expected() : "a record";
@@ -81,7 +95,8 @@ bool read_failed(int& STATUS, ReadStatus st, const char* what) {
         return fail(STATUS, ZORVA_STATUS_INPUT_ENDS_EARLY, what,
                     "THE FILE ENDS WHERE " + expected + " WAS EXPECTED");
     return fail(STATUS, ZORVA_STATUS_INPUT_BAD_VALUE, what,
-                "EXPECTED " + expected + ", FOUND \"" + printable(r->bad_text().substr(0, 60)) + "\"");
+                "EXPECTED " + expected + ", FOUND \"" + printable(r->bad_text().substr(0, 60)) + "\"" +
+                    digit_comma_hint(*r));
 }
 
 // A text of the input goes into the reports as it is: a control character
@@ -186,7 +201,12 @@ bool INPUT_RECORD_ITEMS(int& STATUS, const char* what, const FreeItem* items, in
         }
         const double v = *static_cast<const double*>(items[k].p);
         const double a = std::fabs(v);
-        if (a <= INPUT_REAL_LARGEST && (a == 0.0 || a >= INPUT_REAL_SMALLEST)) continue;
+        if (a <= INPUT_REAL_LARGEST && (a == 0.0 || a >= INPUT_REAL_SMALLEST)) {
+            // The sign the quantity stored there can take.
+            char why[240];
+            if (INPUT_VALUE_RULE_HOLDS(items, nitems, k, why, int(sizeof why))) continue;
+            return fail(STATUS, ZORVA_STATUS_INPUT_VALUE, what, std::string(what) + ": " + why);
+        }
         char why[160];
         std::snprintf(why, sizeof why, "VALUE %d OF THE RECORD IS %.6E; %s", k + 1, v,
                       a > INPUT_REAL_LARGEST ? "NO VALUE MAY EXCEED 1.0E+15 IN MAGNITUDE"
@@ -194,6 +214,25 @@ bool INPUT_RECORD_ITEMS(int& STATUS, const char* what, const FreeItem* items, in
         return fail(STATUS, ZORVA_STATUS_INPUT_VALUE, what, std::string(what) + ": " + why);
     }
     return true;
+}
+
+void INPUT_WARN_TRAILING_LINES() {
+    FreeRecordReader* r = reader();
+    if (!r) return;
+    std::string line;
+    while (r->read_line(line) == ReadStatus::OK) {
+        const std::size_t b = line.find_first_not_of(" \t");
+        if (b == std::string::npos) continue;
+        const std::size_t e = line.find_last_not_of(" \t");
+        const std::string text = line.substr(b, std::min<std::size_t>(e - b + 1, 60));
+        const std::string warning = "     WARNING: LINE " + std::to_string(r->line_number()) +
+                                    " OF THE INPUT DATA FILE: \"" + printable(text) +
+                                    "\" FOLLOWS THE LAST SECTION THE CONTROL RECORD CALLS FOR (" +
+                                    printable(g_input.header.trimmed()) +
+                                    "); IT IS NOT READ, NOR ANY LINE AFTER IT.\n";
+        for (const int unit : {RUNTIME_FILE, ECHO_FILE}) UNIT_WRITE_TEXT(unit, warning);
+        return;
+    }
 }
 
 bool INPUT_CHECK_COUNT(int& STATUS, const char* what, int value, int limit) {

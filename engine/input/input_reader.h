@@ -42,7 +42,8 @@ constexpr double INPUT_REAL_LARGEST = 1.0e15;
 constexpr double INPUT_REAL_SMALLEST = 1.0e-30;
 
 // Reads one free-format record into the items; a real outside the window
-// above stops the run with code 46. `what` names the record in
+// above, or of a sign that the quantity stored there cannot take (the table
+// of input/input_value_rules.cpp), stops the run with code 46. `what` names the record in
 // messages ("CONTROL RECORD", "CONCENTRATED LOAD 3 OF LOAD CASE 2").
 bool INPUT_RECORD_ITEMS(int& STATUS, const char* what, const FreeItem* items, int nitems);
 template <class... A>
@@ -50,6 +51,11 @@ bool INPUT_RECORD(int& STATUS, const char* what, A&... a) {
     const FreeItem items[] = {free_item(a)...};
     return INPUT_RECORD_ITEMS(STATUS, what, items, int(sizeof...(A)));
 }
+
+// Once the last section is read: the file is read no further, so a line
+// after it that holds anything but blanks is named by a warning line in the
+// runtime log and the echo (its line number and text). The run goes on.
+void INPUT_WARN_TRAILING_LINES();
 
 // Code 44: a count must lie in 0..limit (it sizes the records that follow and
 // the arrays they are stored in), checked before anything is stored with it.

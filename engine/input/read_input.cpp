@@ -184,5 +184,6 @@ void READ_INPUT(int& STATUS) {
     READ_PILE_SECTIONS(STATUS);
     if (STATUS != 0) return;
     READ_SOIL_SECTIONS(STATUS);
+    if (STATUS == 0) INPUT_WARN_TRAILING_LINES();
     // The input data file stays open until the run's end closes it.
 }

@@ -70,6 +70,42 @@ bool CHECK_PILE_NUMBER(int& STATUS, const char* what, int pile) {
     return INPUT_CHECK_VALUE(STATUS, what, pile >= 1 && pile <= rows, why);
 }
 
+namespace {
+
+// Soil model code of a weak rock layer.
+constexpr int WEAK_ROCK_MODEL = 9;
+
+// The p-y curve of a weak rock starts on a line of slope Kir (its rock
+// modulus times a factor) and goes on as a power of y / (krm D): with a rock
+// modulus or a krm of 0 it has neither, and the point where the two meet
+// divides by zero. The values vary linearly from the top row to the bottom
+// row (a row not given holds 0), so both rows must hold them above 0. The
+// record named is the last one of the layer.
+bool check_weak_rock_layer(int& STATUS, int i) {
+    const SoilLayerInput& s = SOIL_LAYER_INPUT;
+    if (s.LAYER_SOIL_MODEL(i) != WEAK_ROCK_MODEL) return true;
+    static constexpr struct {
+        int value;
+        const char* name;
+    } needed[] = {{5, "YOUNG'S MODULUS OF THE ROCK"}, {6, "KRM"}};
+    for (const auto& n : needed) {
+        for (int r = 1; r <= MAX_LAYER_ROWS; ++r) {
+            const double v = s.LAYER_DATA(i, layer_value_column(r, n.value));
+            if (v > 0.0) continue;
+            const bool given = r <= s.LAYER_NROWS(i) && n.value <= s.LAYER_NVALS(i);
+            char why[240];
+            std::snprintf(why, sizeof why,
+                          "%s (VALUE %d) IS %g AT THE %s OF THE LAYER%s; A WEAK ROCK NEEDS IT ABOVE 0 AT ITS TOP AND "
+                          "ITS BOTTOM",
+                          n.name, n.value, v, r == 1 ? "TOP" : "BOTTOM", given ? "" : " (NOT GIVEN)");
+            return INPUT_CHECK_VALUE(STATUS, INPUT_WHAT("SOIL LAYER %d (WEAK ROCK, SOIL MODEL 9)", i), false, why);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void READ_SOIL_LAYER_SECTION(int& STATUS) {
     SoilLayerInput& s = SOIL_LAYER_INPUT;
     if (!INPUT_SECTION_HEADER(STATUS)) return;
@@ -99,12 +135,12 @@ void READ_SOIL_LAYER_SECTION(int& STATUS) {
             return;
         s.LAYER_NROWS(i) = nrows;
         s.LAYER_NVALS(i) = nvals;
-        if (nvals <= 0) continue;
-        for (int r = 1; r <= nrows; ++r) {
+        for (int r = 1; r <= nrows && nvals > 0; ++r) {
             FreeItem items[MAX_LAYER_VALUES];
             for (int k = 1; k <= nvals; ++k) items[k - 1] = free_item(s.LAYER_DATA(i, layer_value_column(r, k)));
             if (!INPUT_RECORD_ITEMS(STATUS, INPUT_WHAT("VALUE ROW %d OF SOIL LAYER %d", r, i), items, nvals)) return;
         }
+        if (!check_weak_rock_layer(STATUS, i)) return;
     }
 }
 

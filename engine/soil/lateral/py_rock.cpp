@@ -221,8 +221,10 @@ struct WeakRock : RockCourse {
         yrm = krm * D;
         const double half = pur / 2.0;
         // Without resistance the curve leaves the initial line at once (and
-        // stays at 0); a zero modulus or yrm keeps it on the initial line.
-        yA = half > 0.0 ? std::pow(half / (std::pow(yrm, 0.25) * Kir), 4.0 / 3.0) : 0.0;
+        // stays at 0); a zero modulus or yrm keeps it on the initial line
+        // (yA infinite, taken without dividing by zero).
+        const double reach = std::pow(yrm, 0.25) * Kir;
+        yA = half > 0.0 ? (reach > 0.0 ? std::pow(half / reach, 4.0 / 3.0) : HUGE_VAL) : 0.0;
     }
 
     void print_parameters(const PyStation& st, double D, double zq) {

@@ -1,0 +1,256 @@
+#include "input/input_value_rules.h"
+
+#include <cstdio>
+
+#include "model/cap_input.h"
+#include "model/cross_section_input.h"
+#include "model/dist_load_sets.h"
+#include "model/pile_group_input.h"
+#include "model/pile_property_input.h"
+#include "model/py_modifier_table.h"
+#include "model/soil_layer_input.h"
+#include "model/user_ls_curves.h"
+#include "model/user_tr_curves.h"
+
+namespace {
+
+enum class Rule : unsigned char {
+    // Refused below 0: the quantity is never negative, and a 0 keeps the
+    // meaning the record gives it ("not given", "estimated", "none").
+    NOT_NEGATIVE,
+    // The value never has the sign opposite to the next value of its record
+    // (a load and its displacement, a torque and its rotation): the curve
+    // resists the motion. Either may be 0.
+    SIGN_OF_NEXT,
+};
+
+// Where the rule's values are stored.
+enum class Field : unsigned char {
+    CAP_DIMENSIONS,      // column = 1 length, 2 width, 3 thickness
+    CAP_EQ_DIAMETER,     //
+    EMB_CAP_FHD_PARAMS,  // column = 1 K50, 2 F ULT, 3 Y MAX
+    GROUP2D_REAL_A,      // column of every row
+    GROUP3D_REAL_A,      //
+    PROP_SECT_FROM,      // every section of every property
+    PROP_SECT_TO,        //
+    DLSET_DEPTH,         // every point of every set
+    XSEC_ELASTIC,        // column at the top and, for columns 1 to 18, column + 18 at the bottom
+    XSEC_NL_REAL,        // column of every section
+    LAYER_VALUE,         // value `column` of both rows of every layer
+    ULS_LOAD,            // every point of every curve
+    UTR_TORQUE,          //
+    PYMOD_PMULT,         // every row of every set
+    PYMOD_YMULT,         //
+};
+
+struct ValueRule {
+    Field field;
+    int column;
+    const char* quantity;  // as messages and docs/input.md name it
+    Rule rule;
+};
+
+// Every stored real whose sign the physical quantity fixes. A field that
+// is not listed keeps whatever sign it is given.
+constexpr ValueRule VALUE_RULES[] = {
+    // Pile cap (the flexible cap's plate record checks its own modulus).
+    {Field::CAP_DIMENSIONS, 1, "THE CAP LENGTH", Rule::NOT_NEGATIVE},
+    {Field::CAP_DIMENSIONS, 2, "THE CAP WIDTH", Rule::NOT_NEGATIVE},
+    {Field::CAP_DIMENSIONS, 3, "THE CAP THICKNESS", Rule::NOT_NEGATIVE},
+    {Field::CAP_EQ_DIAMETER, 0, "THE EQUIVALENT DIAMETER OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
+    {Field::EMB_CAP_FHD_PARAMS, 1, "K50 OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
+    {Field::EMB_CAP_FHD_PARAMS, 2, "F ULT OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
+    {Field::EMB_CAP_FHD_PARAMS, 3, "Y MAX OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
+    // Distributed load sets: the points lie along the pile from its head.
+    {Field::DLSET_DEPTH, 0, "THE DISTANCE ALONG THE PILE FROM ITS HEAD", Rule::NOT_NEGATIVE},
+    // Pile group rows.
+    {Field::GROUP2D_REAL_A, 1, "THE ROTATIONAL SPRING OF THE HEAD", Rule::NOT_NEGATIVE},
+    {Field::GROUP2D_REAL_A, 2, "THE SPACING OF THE ROW", Rule::NOT_NEGATIVE},
+    {Field::GROUP2D_REAL_A, 3, "THE P-MULTIPLIER", Rule::NOT_NEGATIVE},
+    {Field::GROUP2D_REAL_A, 4, "THE Y-MULTIPLIER", Rule::NOT_NEGATIVE},
+    {Field::GROUP3D_REAL_A, 1, "THE ROTATIONAL SPRING SPZ OF THE HEAD", Rule::NOT_NEGATIVE},
+    {Field::GROUP3D_REAL_A, 2, "THE ROTATIONAL SPRING SPY OF THE HEAD", Rule::NOT_NEGATIVE},
+    {Field::GROUP3D_REAL_A, 3, "THE P-MULTIPLIER ALONG Y", Rule::NOT_NEGATIVE},
+    {Field::GROUP3D_REAL_A, 4, "THE Y-MULTIPLIER ALONG Y", Rule::NOT_NEGATIVE},
+    {Field::GROUP3D_REAL_A, 5, "THE P-MULTIPLIER ALONG Z", Rule::NOT_NEGATIVE},
+    {Field::GROUP3D_REAL_A, 6, "THE Y-MULTIPLIER ALONG Z", Rule::NOT_NEGATIVE},
+    // Pile properties: the sections lie along the pile from its head (the
+    // length itself must be above 0, checked with its record).
+    {Field::PROP_SECT_FROM, 0, "THE START OF A SECTION ALONG THE PILE", Rule::NOT_NEGATIVE},
+    {Field::PROP_SECT_TO, 0, "THE END OF A SECTION ALONG THE PILE", Rule::NOT_NEGATIVE},
+    // Elastic values of a cross section (top and bottom); a value the
+    // section does not give is 0, and a moment of inertia of 0 is
+    // estimated from the diameter.
+    {Field::XSEC_ELASTIC, 1, "THE EXTERNAL OR EQUIVALENT DIAMETER", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 2, "THE INTERNAL DIAMETER", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 3, "THE EXTERNAL WIDTH", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 4, "THE EXTERNAL DEPTH", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 5, "THE INTERNAL WIDTH", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 6, "THE INTERNAL DEPTH", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 7, "THE FLANGE THICKNESS", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 8, "THE WEB THICKNESS", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 9, "THE SHEAR MODULUS G", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 10, "THE AREA", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 11, "THE MOMENT OF INERTIA IZ", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 12, "THE MOMENT OF INERTIA IY", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 14, "THE TORSIONAL RIGIDITY GJ", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 15, "THE NOMINAL MOMENT CAPACITY MN", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 16, "THE NOMINAL SHEAR CAPACITY VN", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 17, "YOUNG'S MODULUS E", Rule::NOT_NEGATIVE},
+    {Field::XSEC_ELASTIC, 37, "THE WALL THICKNESS", Rule::NOT_NEGATIVE},
+    // Dimensions and materials of a nonlinear cross section.
+    {Field::XSEC_NL_REAL, 1, "THE EXTERNAL WIDTH (R1)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 2, "THE EXTERNAL DEPTH (R2)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 3, "THE EXTERNAL DIAMETER (R3)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 4, "THE VOID DIAMETER (R4)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 5, "THE CORNER CHAMFER (R5)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 6, "THE WEB THICKNESS (R6)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 7, "THE FLANGE THICKNESS (R7)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 8, "THE CASING DIAMETER (R8)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 9, "THE CASING THICKNESS (R9)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 10, "THE STEEL DIAMETER (R10)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 11, "THE STEEL THICKNESS (R11)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 12, "THE CONCRETE STRENGTH F'C (R12)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 13, "THE STEEL MODULUS ES (R13)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 14, "THE STEEL YIELD STRENGTH FY (R14)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 17, "THE AREA OF ONE BAR (R17)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 18, "THE BAR DIAMETER (R18)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 20, "THE BAR MODULUS (R20)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 21, "THE BAR YIELD STRENGTH (R21)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 26, "THE AREA OF ONE STRAND (R26)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 27, "THE STRAND DIAMETER (R27)", Rule::NOT_NEGATIVE},
+    {Field::XSEC_NL_REAL, 29, "THE ULTIMATE STRENGTH OF THE STRAND (R29)", Rule::NOT_NEGATIVE},
+    // Soil layers: values 1 to 9 of both rows; a k, e50, side friction or
+    // tip resistance of 0 is estimated by the program, a strength of 0 of
+    // the elastic subgrade is "no maximum".
+    {Field::LAYER_VALUE, 1, "THE EFFECTIVE UNIT WEIGHT", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, 2, "THE STRENGTH", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, 3, "THE FRICTION ANGLE", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, 4, "THE SUBGRADE MODULUS K", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, 5, "YOUNG'S MODULUS OF THE ROCK", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, 6, "E50 (KRM OF WEAK ROCK)", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, 7, "J (RQD OF WEAK ROCK)", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, 8, "THE ULTIMATE UNIT SIDE FRICTION", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, 9, "THE ULTIMATE UNIT TIP RESISTANCE", Rule::NOT_NEGATIVE},
+    // User axial and torsion curves.
+    {Field::ULS_LOAD, 0, "THE LOAD OF A POINT MUST HAVE THE SIGN OF ITS DISPLACEMENT", Rule::SIGN_OF_NEXT},
+    {Field::UTR_TORQUE, 0, "THE TORQUE OF A POINT MUST HAVE THE SIGN OF ITS ROTATION", Rule::SIGN_OF_NEXT},
+    // P-y modification factors.
+    {Field::PYMOD_PMULT, 0, "THE P-MULTIPLIER", Rule::NOT_NEGATIVE},
+    {Field::PYMOD_YMULT, 0, "THE Y-MULTIPLIER", Rule::NOT_NEGATIVE},
+};
+
+// A run of stored reals, [begin, end).
+struct Span {
+    const double* begin = nullptr;
+    const double* end = nullptr;
+    bool holds(const void* p) const {
+        const auto* d = static_cast<const double*>(p);
+        return d >= begin && d < end;
+    }
+};
+
+// Column c of a column-major array (all its rows), or the whole array when
+// c is 0.
+template <class T, int R, int C>
+Span column_of(const FArray<T, R, C>& a, int c) {
+    if (c == 0) return {a.data(), a.data() + a.size()};
+    const double* first = &a(1, c);
+    return {first, first + R};
+}
+
+Span element(const double& v) { return {&v, &v + 1}; }
+
+// The stored reals of a rule: one span, or two (the bottom of a cross
+// section, the second row of a soil layer).
+int spans_of(const ValueRule& r, Span out[2]) {
+    switch (r.field) {
+        case Field::CAP_DIMENSIONS:
+            out[0] = element(CAP_DIMENSIONS(r.column));
+            return 1;
+        case Field::CAP_EQ_DIAMETER:
+            out[0] = element(CAP_EQ_DIAMETER);
+            return 1;
+        case Field::EMB_CAP_FHD_PARAMS:
+            out[0] = element(EMBEDDED_CAP_INPUT.EMB_CAP_FHD_PARAMS(r.column));
+            return 1;
+        case Field::GROUP2D_REAL_A:
+            out[0] = column_of(PILE_GROUP_INPUT.GROUP2D_REAL_A, r.column);
+            return 1;
+        case Field::GROUP3D_REAL_A:
+            out[0] = column_of(PILE_GROUP_INPUT.GROUP3D_REAL_A, r.column);
+            return 1;
+        case Field::PROP_SECT_FROM: {
+            const auto& a = PILE_PROPERTY_INPUT.PROP_SECT_FROM;
+            out[0] = {a.data(), a.data() + a.size()};
+            return 1;
+        }
+        case Field::PROP_SECT_TO:
+            out[0] = column_of(PILE_PROPERTY_INPUT.PROP_SECT_TO, 0);
+            return 1;
+        case Field::DLSET_DEPTH:
+            out[0] = column_of(DIST_LOAD_SETS.DLSET_DEPTH, 0);
+            return 1;
+        case Field::XSEC_ELASTIC:
+            out[0] = column_of(CROSS_SECTION_INPUT.XSEC_ELASTIC, r.column);
+            if (r.column > 18) return 1;
+            out[1] = column_of(CROSS_SECTION_INPUT.XSEC_ELASTIC, r.column + 18);
+            return 2;
+        case Field::XSEC_NL_REAL:
+            out[0] = column_of(CROSS_SECTION_INPUT.XSEC_NL_REAL, r.column);
+            return 1;
+        case Field::LAYER_VALUE:
+            out[0] = column_of(SOIL_LAYER_INPUT.LAYER_DATA, layer_value_column(1, r.column));
+            out[1] = column_of(SOIL_LAYER_INPUT.LAYER_DATA, layer_value_column(2, r.column));
+            return 2;
+        case Field::ULS_LOAD:
+            out[0] = column_of(USER_LS_CURVES.ULS_LOAD, 0);
+            return 1;
+        case Field::UTR_TORQUE:
+            out[0] = column_of(USER_TR_CURVES.UTR_TORQUE, 0);
+            return 1;
+        case Field::PYMOD_PMULT:
+            out[0] = column_of(PY_MODIFIER_TABLE.PYMOD_PMULT, 0);
+            return 1;
+        case Field::PYMOD_YMULT:
+            out[0] = column_of(PY_MODIFIER_TABLE.PYMOD_YMULT, 0);
+            return 1;
+    }
+    return 0;
+}
+
+const ValueRule* rule_of(const void* stored) {
+    for (const ValueRule& r : VALUE_RULES) {
+        Span s[2];
+        const int n = spans_of(r, s);
+        for (int k = 0; k < n; ++k)
+            if (s[k].holds(stored)) return &r;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool INPUT_VALUE_RULE_HOLDS(const FreeItem* items, int nitems, int K, char* why, int why_size) {
+    const FreeItem& item = items[K];
+    if (item.kind != FreeItem::REAL) return true;
+    const ValueRule* r = rule_of(item.p);
+    if (!r) return true;
+    const double v = *static_cast<const double*>(item.p);
+    switch (r->rule) {
+        case Rule::NOT_NEGATIVE:
+            if (v >= 0.0) return true;
+            std::snprintf(why, std::size_t(why_size), "VALUE %d OF THE RECORD IS %.6E; %s MUST BE 0 OR MORE", K + 1,
+                          v, r->quantity);
+            return false;
+        case Rule::SIGN_OF_NEXT: {
+            if (K + 1 >= nitems || items[K + 1].kind != FreeItem::REAL) return true;
+            const double next = *static_cast<const double*>(items[K + 1].p);
+            if (!((v < 0.0 && next > 0.0) || (v > 0.0 && next < 0.0))) return true;
+            std::snprintf(why, std::size_t(why_size), "VALUE %d OF THE RECORD IS %.6E AND VALUE %d IS %.6E; %s",
+                          K + 1, v, K + 2, next, r->quantity);
+            return false;
+        }
+    }
+    return true;
+}
