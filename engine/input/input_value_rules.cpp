@@ -26,8 +26,8 @@ enum class Rule : unsigned char {
 
 // Where the rule's values are stored.
 enum class Field : unsigned char {
-    CAP_DIMENSIONS,      // column = 1 length, 2 width, 3 thickness
-    CAP_EQ_DIAMETER,     //
+    CAP_SIZE,            // column = 1 length, 2 width, 3 thickness
+    CAP_EQ_DIAM,         //
     EMB_CAP_FHD_PARAMS,  // column = 1 K50, 2 F ULT, 3 Y MAX
     GROUP2D_REAL_A,      // column of every row
     GROUP3D_REAL_A,      //
@@ -54,10 +54,10 @@ struct ValueRule {
 // is not listed keeps whatever sign it is given.
 constexpr ValueRule VALUE_RULES[] = {
     // Pile cap (the flexible cap's plate record checks its own modulus).
-    {Field::CAP_DIMENSIONS, 1, "THE CAP LENGTH", Rule::NOT_NEGATIVE},
-    {Field::CAP_DIMENSIONS, 2, "THE CAP WIDTH", Rule::NOT_NEGATIVE},
-    {Field::CAP_DIMENSIONS, 3, "THE CAP THICKNESS", Rule::NOT_NEGATIVE},
-    {Field::CAP_EQ_DIAMETER, 0, "THE EQUIVALENT DIAMETER OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
+    {Field::CAP_SIZE, 1, "THE CAP LENGTH", Rule::NOT_NEGATIVE},
+    {Field::CAP_SIZE, 2, "THE CAP WIDTH", Rule::NOT_NEGATIVE},
+    {Field::CAP_SIZE, 3, "THE CAP THICKNESS", Rule::NOT_NEGATIVE},
+    {Field::CAP_EQ_DIAM, 0, "THE EQUIVALENT DIAMETER OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
     {Field::EMB_CAP_FHD_PARAMS, 1, "K50 OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
     {Field::EMB_CAP_FHD_PARAMS, 2, "F ULT OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
     {Field::EMB_CAP_FHD_PARAMS, 3, "Y MAX OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
@@ -165,10 +165,10 @@ Span element(const double& v) { return {&v, &v + 1}; }
 // section, the second row of a soil layer).
 int spans_of(const ValueRule& r, Span out[2]) {
     switch (r.field) {
-        case Field::CAP_DIMENSIONS:
+        case Field::CAP_SIZE:
             out[0] = element(CAP_DIMENSIONS(r.column));
             return 1;
-        case Field::CAP_EQ_DIAMETER:
+        case Field::CAP_EQ_DIAM:
             out[0] = element(CAP_EQ_DIAMETER);
             return 1;
         case Field::EMB_CAP_FHD_PARAMS:
