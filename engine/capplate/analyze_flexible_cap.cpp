@@ -72,6 +72,10 @@ int ANALYZE_FLEXIBLE_CAP(const int& KIND, FArray<double, 6>& LOAD, int& STATUS) 
     PlateRunFiles files;
     PLATE_RUN_FILE_PATHS(files, STATUS);
     if (STATUS != 0) return 0;
+    // A deck to be analysed carries every pile on the plate; decks written
+    // for use outside the program are written as the input gives them.
+    if (INPUT_CONTROL_RECORD.CAP_PLATE_OPTION != 2) CHECK_PILES_ON_CAP_PLATE(STATUS);
+    if (STATUS != 0) return 0;
     WRITE_CAP_PLATE_DECKS(LOAD, files.DECK, files.KEYWORD_DECK, STATUS);
     if (STATUS != 0) return 0;
     if (INPUT_CONTROL_RECORD.CAP_PLATE_OPTION == 2) {

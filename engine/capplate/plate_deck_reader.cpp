@@ -122,6 +122,16 @@ bool PLATE_DECK_POINT_OUTSIDE(int& STATUS, const char* section, int entry, doubl
     return false;
 }
 
+bool PLATE_PILE_OFF_PLATE(int& STATUS, int PILE, double Y, double Z, double Y_LOW, double Y_HIGH, double Z_LOW,
+                          double Z_HIGH) {
+    STATUS = ZORVA_STATUS_PLATE_POINT_OUTSIDE;
+    ADD_ERROR_DETAIL("    PILE " + std::to_string(PILE) + ", HEAD AT Y = " + number_text(Y) + ", Z = " + number_text(Z) +
+                     " IN CAP AXES, LIES OUTSIDE THE CAP PLATE");
+    ADD_ERROR_DETAIL("    THE PLATE SPANS Y = " + number_text(Y_LOW) + " TO " + number_text(Y_HIGH) + ", Z = " +
+                     number_text(Z_LOW) + " TO " + number_text(Z_HIGH) + " IN CAP AXES");
+    return false;
+}
+
 void PLATE_DECK_LISTING() {
     WRITE_LAYOUT(PLATE_ECHO_FILE, "(/,/,' NOW FOLLOWING A LISTING OF POST-DISASTER DATA CARDS',/)");
     FreeRecordReader* r = reader();

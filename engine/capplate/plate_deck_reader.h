@@ -41,6 +41,10 @@ bool PLATE_DECK_CHECK_VALUE(int& STATUS, const char* what, double value, bool va
 // Code 56: entry `entry` of the named section, a point at plan (x, y), lies
 // in no element of the mesh.
 bool PLATE_DECK_POINT_OUTSIDE(int& STATUS, const char* section, int entry, double x, double y);
+// Code 56: the head of pile PILE at (Y, Z) in cap axes lies outside the cap
+// plate, which spans Y_LOW .. Y_HIGH and Z_LOW .. Z_HIGH.
+bool PLATE_PILE_OFF_PLATE(int& STATUS, int PILE, double Y, double Z, double Y_LOW, double Y_HIGH, double Z_LOW,
+                          double Z_HIGH);
 
 // The listing of a rejected deck: a heading, then every line of the deck not
 // yet read, to the plate echo, until its end or a read error.

@@ -2,14 +2,13 @@
 // files, never at a fixed name or in the current directory.
 #include "capplate/plate_run_files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/plate_fe_control.h"
 #include "model/run_error_detail.h"
+#include "model/run_file_fault.h"
 #include "model/run_file_names.h"
 #include "zorva.h"
 
@@ -27,8 +26,7 @@ void file_error(int& STATUS, const char* role, const std::string& path, const st
 bool open_unit(int unit, const std::string& path, UnitMode mode, int& STATUS) {
     const int err = UNIT_OPEN(unit, path, mode);
     if (err == 0) return true;
-    file_error(STATUS, UNIT_ROLE(unit), path, std::strerror(err));
-    return false;
+    return NAME_RUN_FILE_FAILURE(STATUS, UNIT_ROLE(unit), path, err);
 }
 
 }  // namespace

@@ -7,16 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdlib>
 
 #include "base/numeric.h"
+#include "capplate/plate_deck_reader.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/cap_input.h"
 #include "model/current_loading_control.h"
 #include "model/pile_connection.h"
 #include "model/pile_geom.h"
-#include "model/run_error_detail.h"
+#include "model/run_file_fault.h"
 #include "zorva.h"
 
 namespace {
@@ -118,15 +119,32 @@ void write_piles(int unit, bool numeric) {
     }
 }
 
-// Opens a deck for writing; a failure sets status 41 naming the deck.
+// The value V as a deck written with LAYOUT (one edit descriptor) carries
+// it, so that a check before the deck is written judges what the plate will
+// read. A field the value does not fit reads as itself.
+double deck_value(const char* layout, double v) {
+    std::string text;
+    FORMAT_LAYOUT_ARGS(text, layout, v);
+    char* end = nullptr;
+    const double read = std::strtod(text.c_str(), &end);
+    return end == text.c_str() ? v : read;
+}
+
+// Opens a deck for writing; a failure sets status 41 (48 when the system had
+// no storage for it) naming the deck.
 bool open_deck(const std::string& path, const char* role, int& STATUS) {
     const int err = UNIT_OPEN(PLATE_DECK_FILE, path, UnitMode::WRITE_NEW);
     if (err == 0) return true;
-    STATUS = ZORVA_STATUS_RUN_FILE_OPEN;
-    ADD_ERROR_DETAIL(std::string("    ") + role);
-    ADD_ERROR_DETAIL("    " + (path.empty() ? std::string("(BLANK PATH)") : path));
-    ADD_ERROR_DETAIL(std::string("    ") + std::strerror(err));
-    return false;
+    return NAME_RUN_FILE_FAILURE(STATUS, role, path, err);
+}
+
+// Closes a deck; a write that failed (a full disk, the file size limit) ends
+// the loading here with the deck and the system's reason named, before a
+// truncated deck can be read back as a malformed one.
+bool close_deck(int& STATUS) {
+    UNIT_CLOSE(PLATE_DECK_FILE);
+    const UnitFault fault = UNIT_FAULT(PLATE_DECK_FILE);
+    return fault.unit == 0 || NAME_UNIT_FAULT(STATUS, fault);
 }
 
 void write_numeric(const Deck& d) {
@@ -196,18 +214,46 @@ double CAP_PLATE_COUPLE(const double& F4, const double& L, const double& W, cons
     return D;
 }
 
+CapPlateMesh CAP_PLATE_MESH() {
+    const CapPlateInput& in = CAP_PLATE_INPUT;
+    CapPlateMesh m;
+    m.NX = in.CAP_PLATE_NX;
+    m.NY = in.CAP_PLATE_NY;
+    m.NPOIN = CAP_PLATE_NODE_COUNT(m.NX, m.NY);
+    m.NELEM = m.NX * m.NY;
+    m.L = CAP_DIMENSIONS(1);
+    m.W = in.CAP_PLATE_WIDTH;
+    m.X0 = in.CAP_PLATE_X0;
+    m.Y0 = in.CAP_PLATE_Y0;
+    return m;
+}
+
+void CHECK_PILES_ON_CAP_PLATE(int& STATUS) {
+    const CapPlateMesh m = CAP_PLATE_MESH();
+    // The plate's edges as the deck carries them: the first and the last
+    // node of a corner line (x), the first and the last corner line (y),
+    // walked by the steps the node records are written with.
+    double x_last = m.X0 - m.L / 2.0;
+    for (int q = 0; q < 2 * m.NX; ++q) x_last += m.L / (2.0 * m.NX);
+    double y_last = m.W / 2.0 - m.Y0;
+    for (int k = 0; k < 2 * m.NY; ++k) y_last -= m.W / (2.0 * m.NY);
+    const double x_low = deck_value("(F12.4)", m.X0 - m.L / 2.0), x_high = deck_value("(F12.4)", x_last);
+    const double y_low = deck_value("(F12.4)", y_last), y_high = deck_value("(F12.4)", m.W / 2.0 - m.Y0);
+    const PileGeom& g = PILE_GEOM;
+    for (int p = 1; p <= g.NPILE; ++p) {
+        // The pile point as the deck carries it: plate x along cap Y, y along cap Z.
+        const double x = deck_value("(E13.5)", g.PILE_HEAD_Y(p)), y = deck_value("(E13.5)", g.PILE_HEAD_Z(p));
+        if (x >= x_low && x <= x_high && y >= y_low && y <= y_high) continue;
+        PLATE_PILE_OFF_PLATE(STATUS, p, g.PILE_HEAD_Y(p), g.PILE_HEAD_Z(p), m.X0 - m.L / 2.0, m.X0 + m.L / 2.0,
+                             -m.Y0 - m.W / 2.0, -m.Y0 + m.W / 2.0);
+        return;
+    }
+}
+
 void WRITE_CAP_PLATE_DECKS(const FArray<double, 6>& LOAD, const std::string& NUMERIC_PATH,
                            const std::string& KEYWORD_PATH, int& STATUS) {
-    const CapPlateInput& in = CAP_PLATE_INPUT;
     Deck d;
-    d.mesh.NX = in.CAP_PLATE_NX;
-    d.mesh.NY = in.CAP_PLATE_NY;
-    d.mesh.NPOIN = CAP_PLATE_NODE_COUNT(d.mesh.NX, d.mesh.NY);
-    d.mesh.NELEM = d.mesh.NX * d.mesh.NY;
-    d.mesh.L = CAP_DIMENSIONS(1);
-    d.mesh.W = in.CAP_PLATE_WIDTH;
-    d.mesh.X0 = in.CAP_PLATE_X0;
-    d.mesh.Y0 = in.CAP_PLATE_Y0;
+    d.mesh = CAP_PLATE_MESH();
     d.T = CAP_DIMENSIONS(3);
     d.load(1) = LOAD(2);
     d.load(2) = LOAD(3);
@@ -222,8 +268,8 @@ void WRITE_CAP_PLATE_DECKS(const FArray<double, 6>& LOAD, const std::string& NUM
 
     if (!open_deck(NUMERIC_PATH, "PLATE DECK FILE", STATUS)) return;
     write_numeric(d);
-    UNIT_CLOSE(PLATE_DECK_FILE);
+    if (!close_deck(STATUS)) return;
     if (!open_deck(KEYWORD_PATH, "PLATE KEYWORD DECK FILE", STATUS)) return;
     write_keyword(PLATE_DECK_FILE, d);
-    UNIT_CLOSE(PLATE_DECK_FILE);
+    close_deck(STATUS);
 }

@@ -29,6 +29,14 @@ void CAP_PLATE_ELEMENT_NODES(const int& NX, const int& I, const int& J, FArray<i
 double CAP_PLATE_COUPLE(const double& F4, const double& L, const double& W, const double& T, const double& X0,
                         const double& Y0, FArray<double, 4, 8>& POINTS);
 
+// The mesh of the cap plate as the input gives it.
+CapPlateMesh CAP_PLATE_MESH();
+
+// A pile whose head lies outside the plate cannot be carried by it: status
+// 56 naming the first such pile, its head in cap axes and the plate's
+// extent, before any deck is written. A head on the plate's edge is on it.
+void CHECK_PILES_ON_CAP_PLATE(int& STATUS);
+
 // Writes both decks for the cap load LOAD (cap order F1 to F6) at the paths
 // NUMERIC_PATH and KEYWORD_PATH. A file that cannot be made sets STATUS.
 void WRITE_CAP_PLATE_DECKS(const FArray<double, 6>& LOAD, const std::string& NUMERIC_PATH,

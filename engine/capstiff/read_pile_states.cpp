@@ -8,6 +8,7 @@
 #include "capstiff/read_pile_states.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "capstiff/pile_head_work.h"
@@ -18,6 +19,7 @@
 #include "model/pile_geom.h"
 #include "model/pile_state_arrays.h"
 #include "model/run_error_detail.h"
+#include "model/run_file_fault.h"
 #include "model/run_file_names.h"
 #include "zorva.h"
 
@@ -108,7 +110,11 @@ bool read_pile(StateReader& r, int p, bool three_d) {
 void READ_PILE_STATES(int& STATUS) {
     const FText<256>& path = RUN_FILE_NAMES.PATH(UNIT_RECORD(EQUIV_STIFFNESS_FILE));
     StateReader r;
-    if (UNIT_OPEN(EQUIV_STIFFNESS_FILE, path.view(), UnitMode::READ_EXISTING) != 0) {
+    if (const int err = UNIT_OPEN(EQUIV_STIFFNESS_FILE, path.view(), UnitMode::READ_EXISTING); err == ENOMEM) {
+        // No storage to open it: the run's memory status, the file named.
+        NAME_UNIT_FAULT(STATUS, UNIT_FAULT(EQUIV_STIFFNESS_FILE));
+        return;
+    } else if (err != 0) {
         r.fail("THE FILE CANNOT BE OPENED FOR READING");
     } else {
         r.src = UNIT_LINE_SOURCE(EQUIV_STIFFNESS_FILE);

@@ -151,11 +151,11 @@ constexpr int SCRATCH_RECORDS = 8;
 class ScratchRecords {
 public:
     explicit ScratchRecords(int NPILE) : lines_(std::size_t(NPILE > 0 ? NPILE : 0) * SCRATCH_RECORDS) {
-        const std::string_view path = RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view();
         // Records that cannot be read back leave the tables blank: a failure
-        // of the run's files.
-        const int err = UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, path, UnitMode::READ_EXISTING_OR_NEW);
-        if (err != 0) UNIT_KEEP_FAULT(PILE_RESULTS_SCRATCH_FILE, path, err);
+        // of the run's files, kept by the unit and named by the run's next
+        // check.
+        UNIT_OPEN(PILE_RESULTS_SCRATCH_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)).view(),
+                  UnitMode::READ_EXISTING_OR_NEW);
         LineSource* src = UNIT_LINE_SOURCE(PILE_RESULTS_SCRATCH_FILE);
         for (std::string& line : lines_) {
             if (!src || !src->next_line(line)) line.clear();

@@ -1,9 +1,13 @@
 #include "fileio/units.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "base/storage_reset.h"
@@ -11,17 +15,26 @@
 
 namespace {
 
-// Lines of an open text unit, read through the record readers.
+void keep_fault(int unit, std::string_view path, int error, UnitFaultKind kind);
+
+// Lines of an open text unit, read through the record readers. A read that
+// fails (not the end of the file) is kept as the unit's failure.
 class FileLineSource : public LineSource {
 public:
     std::FILE* f = nullptr;
+    int unit = 0;
+    const std::string* path = nullptr;
     bool next_line(std::string& line) override {
         line.clear();
         if (!f) return false;
         // One thread reads a unit at a time: the line is taken whole, not a
         // locked read per character.
+        errno = 0;
         const ssize_t n = getline(&buffer_, &capacity_, f);
-        if (n <= 0) return false;
+        if (n <= 0) {
+            if (std::ferror(f)) keep_fault(unit, *path, errno, UnitFaultKind::READ);
+            return false;
+        }
         line.assign(buffer_, std::size_t(n));
         if (line.back() == '\n') line.pop_back();
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -57,43 +70,62 @@ std::string trim_path(std::string_view p) {
 struct KeptFault {
     unsigned long long order = 0;  // 0 none
     int error = 0;
+    UnitFaultKind kind = UnitFaultKind::WRITE;
     std::string path;
 };
 std::mutex g_faults_lock;
 KeptFault g_faults[LAST_UNIT - FIRST_UNIT + 1];
 unsigned long long g_fault_count = 0;
 
-void keep_fault(int unit, std::string_view path, int error) {
+void keep_fault(int unit, std::string_view path, int error, UnitFaultKind kind) {
     std::lock_guard<std::mutex> g(g_faults_lock);
     KeptFault& f = g_faults[unit - FIRST_UNIT];
     if (f.order != 0) return;
     f.order = ++g_fault_count;
     f.error = error != 0 ? error : EIO;
+    f.kind = kind;
     f.path = trim_path(path);
 }
 
 const bool faults_registered = REGISTER_STORAGE_RESET([] { UNIT_FAULTS_CLEAR(); });
 
 #ifdef ZORVA_TEST_SEAMS
-std::atomic<int> g_seam_unit{0};
-std::atomic<int> g_seam_left{0};
-// True when this write of the unit is the one the seam makes fail.
-bool seam_fails(int unit) {
-    if (g_seam_unit.load(std::memory_order_relaxed) != unit) return false;
-    if (g_seam_left.fetch_sub(1) != 1) return false;
-    g_seam_unit.store(0);
-    errno = ENOSPC;
-    return true;
+// A failure made by a test: the NTH event of UNIT from the setting on.
+struct Seam {
+    std::atomic<int> unit{0};
+    std::atomic<int> left{0};
+    std::atomic<int> error{0};
+    std::atomic<bool> reading{false};
+    void set(int u, int nth, int e) {
+        left.store(nth);
+        error.store(e);
+        unit.store(nth > 0 ? u : 0);
+    }
+    // True (errno set) when this event of the unit is the one to fail.
+    bool fails(int u) {
+        if (unit.load(std::memory_order_relaxed) != u) return false;
+        if (left.fetch_sub(1) != 1) return false;
+        unit.store(0);
+        errno = error.load();
+        return true;
+    }
+};
+Seam g_write_seam;
+Seam g_open_seam;
+bool seam_fails(int unit) { return g_write_seam.fails(unit); }
+bool open_seam_fails(int unit, bool reading) {
+    return g_open_seam.reading.load() == reading && g_open_seam.fails(unit);
 }
 #else
 constexpr bool seam_fails(int) { return false; }
+constexpr bool open_seam_fails(int, bool) { return false; }
 #endif
 
 int unit_number(const Unit& u) { return int(&u - g_units) + FIRST_UNIT; }
 
 // A failed write, flush or close of u: the unit's first failure is kept
 // with the system's reason.
-void fail(Unit& u) { keep_fault(unit_number(u), u.path, errno); }
+void fail(Unit& u) { keep_fault(unit_number(u), u.path, errno, UnitFaultKind::WRITE); }
 
 // Writes the bytes; false when they did not all reach the stream.
 bool put_bytes(Unit& u, const char* data, std::size_t n) {
@@ -108,6 +140,44 @@ Unit* unit_of(int unit) {
 
 bool is_output(UnitMode m) {
     return m == UnitMode::WRITE_NEW || m == UnitMode::WRITE_NEW_BINARY || m == UnitMode::APPEND;
+}
+
+// Opens the file at P for MODE (errno set when it cannot). The file itself is
+// opened, never a link at P (O_NOFOLLOW), except for the user's input; the
+// descriptor is not passed to programs the process starts.
+std::FILE* open_file(const std::string& p, UnitMode mode) {
+    int flags = O_CLOEXEC | O_NOFOLLOW;
+    const char* stream_mode = "rb";
+    switch (mode) {
+        case UnitMode::WRITE_NEW:
+        case UnitMode::WRITE_NEW_BINARY:
+            flags |= O_RDWR | O_CREAT | O_TRUNC;
+            stream_mode = "w+b";
+            break;
+        case UnitMode::APPEND:
+            flags |= O_WRONLY | O_CREAT | O_APPEND;
+            stream_mode = "ab";
+            break;
+        case UnitMode::READ_EXISTING:
+            flags |= O_RDONLY;
+            break;
+        case UnitMode::READ_EXISTING_OR_NEW:
+            // A missing file is created empty, then read.
+            flags |= O_RDONLY | O_CREAT;
+            break;
+        case UnitMode::READ_INPUT:
+            flags = O_CLOEXEC | O_RDONLY;
+            break;
+    }
+    const int fd = ::open(p.c_str(), flags, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, stream_mode);
+    if (!f) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return f;
 }
 
 // Writes the text of u up to and including its last end of record; keeps the
@@ -170,37 +240,18 @@ int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
     std::lock_guard<std::recursive_mutex> g(u->lock);
     close_unit(*u);
     const std::string p = trim_path(path);
-    if (p.empty()) {
-        if (is_output(mode)) keep_fault(unit, p, ENOENT);
-        return ENOENT;
-    }
+    const bool output = is_output(mode);
+    const UnitFaultKind kind = output ? UnitFaultKind::WRITE : UnitFaultKind::OPEN_FOR_READING;
     std::FILE* f = nullptr;
     errno = 0;
-    switch (mode) {
-        case UnitMode::WRITE_NEW:
-        case UnitMode::WRITE_NEW_BINARY:
-            f = std::fopen(p.c_str(), "w+b");
-            break;
-        case UnitMode::READ_EXISTING:
-            f = std::fopen(p.c_str(), "rb");
-            break;
-        case UnitMode::APPEND:
-            f = std::fopen(p.c_str(), "ab");
-            break;
-        case UnitMode::READ_EXISTING_OR_NEW:
-            f = std::fopen(p.c_str(), "rb");
-            if (!f && errno == ENOENT) {
-                // A missing file is created empty, then read.
-                if (std::FILE* c = std::fopen(p.c_str(), "ab")) {
-                    std::fclose(c);
-                    f = std::fopen(p.c_str(), "rb");
-                }
-            }
-            break;
+    if (p.empty()) {
+        errno = ENOENT;
+    } else if (!open_seam_fails(unit, !output)) {
+        f = open_file(p, mode);
     }
     if (!f) {
         const int error = errno ? errno : EIO;
-        if (is_output(mode)) keep_fault(unit, p, error);
+        keep_fault(unit, p, error, kind);
         return error;
     }
     if (buffered) std::setvbuf(f, nullptr, _IOFBF, 16 * 4096);
@@ -210,7 +261,15 @@ int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
     u->buffered = buffered;
     u->open_line.clear();
     u->source.f = f;
+    u->source.unit = unit;
+    u->source.path = &u->path;
     return 0;
+}
+
+std::string UNIT_ERROR_TEXT(int error) {
+    // The openings refuse a link at the path with ELOOP.
+    if (error == ELOOP) return "Is a link, not followed";
+    return std::strerror(error);
 }
 
 void UNIT_CLOSE(int unit) {
@@ -260,7 +319,7 @@ UnitFault UNIT_FIRST_FAULT(std::initializer_list<int> except) {
         for (int e : except) excepted = excepted || e == unit;
         if (excepted) continue;
         order = f.order;
-        first = UnitFault{unit, f.error, f.path};
+        first = UnitFault{unit, f.error, f.kind, f.path};
     }
     return first;
 }
@@ -270,11 +329,7 @@ UnitFault UNIT_FAULT(int unit) {
     std::lock_guard<std::mutex> g(g_faults_lock);
     const KeptFault& f = g_faults[unit - FIRST_UNIT];
     if (f.order == 0) return {};
-    return UnitFault{unit, f.error, f.path};
-}
-
-void UNIT_KEEP_FAULT(int unit, std::string_view path, int error) {
-    if (unit_of(unit)) keep_fault(unit, path, error);
+    return UnitFault{unit, f.error, f.kind, f.path};
 }
 
 void UNIT_FAULTS_CLEAR() {
@@ -284,9 +339,11 @@ void UNIT_FAULTS_CLEAR() {
 }
 
 #ifdef ZORVA_TEST_SEAMS
-void UNIT_TEST_SEAM_FAIL_WRITE(int unit, int nth) {
-    g_seam_left.store(nth);
-    g_seam_unit.store(nth > 0 ? unit : 0);
+void UNIT_TEST_SEAM_FAIL_WRITE(int unit, int nth) { g_write_seam.set(unit, nth, ENOSPC); }
+
+void UNIT_TEST_SEAM_FAIL_OPEN(int unit, int nth, int error, bool reading) {
+    g_open_seam.reading.store(reading);
+    g_open_seam.set(unit, nth, error);
 }
 #endif
 

@@ -26,18 +26,26 @@
 constexpr int FIRST_UNIT = 10;
 constexpr int LAST_UNIT = 38;
 
+// Every mode but READ_INPUT opens the file itself, never through a link: a
+// link at the path is refused (ELOOP), so that nothing is read, written,
+// emptied or created through a link planted among the run's files.
 enum class UnitMode {
     WRITE_NEW,            // text output; an existing file is emptied at the opening
     WRITE_NEW_BINARY,     // unformatted output; emptied at the opening
     READ_EXISTING,        // text input; the file must exist
     READ_EXISTING_OR_NEW, // text input; a missing file is created empty
-    APPEND                // text output after the file's content; a missing file is created
+    APPEND,               // text output after the file's content; a missing file is created
+    READ_INPUT            // text input the user named, wherever it lies: a link to it is followed
 };
 
 // Opens the unit on the path (trailing blanks removed). Returns 0 or the
-// system error number; the failed opening of an output unit is kept (see
-// UNIT_FIRST_FAULT). An open unit is closed first.
+// system error number; a failed opening is kept as the unit's failure (see
+// UNIT_FIRST_FAULT), for reading as for writing. An open unit is closed
+// first.
 int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered = false);
+// The system's reason for ERROR, as a report names it: a link refused by
+// the opening is named as such, any other reason as the system words it.
+std::string UNIT_ERROR_TEXT(int error);
 // Ends a pending open line, flushes and closes; a failure is kept (see
 // UNIT_FIRST_FAULT). Closing a unit that is not open does nothing.
 void UNIT_CLOSE(int unit);
@@ -47,15 +55,20 @@ bool UNIT_IS_OPEN(int unit);
 bool UNIT_IS_BINARY(int unit);
 void UNIT_FLUSH(int unit);
 
-// The failures of the run's output units. The first failed open, write,
-// flush or close of each output unit is kept with the path and the system's
-// error number until UNIT_FAULTS_CLEAR (at the start of every run), also
-// after the unit is closed, so that a run checks its files when it chooses
-// (after each loading and at its end) and the writes themselves pay nothing
-// for it.
+// The failures of the run's units. The first failed open, read, write,
+// flush or close of each unit is kept with the path and the system's error
+// number until UNIT_FAULTS_CLEAR (at the start of every run), also after the
+// unit is closed, so that a run checks its files when it chooses (after each
+// loading and at its end) and the writes themselves pay nothing for it.
+enum class UnitFaultKind {
+    WRITE,             // an output unit's open, write, flush or close
+    OPEN_FOR_READING,  // the opening of an input unit (a scratch file read back among them)
+    READ               // a read of an open input unit (not its end)
+};
 struct UnitFault {
     int unit = 0;  // 0 none
     int error = 0;
+    UnitFaultKind kind = UnitFaultKind::WRITE;
     std::string path;
 };
 // The earliest kept failure of a unit other than those listed in EXCEPT
@@ -63,9 +76,6 @@ struct UnitFault {
 UnitFault UNIT_FIRST_FAULT(std::initializer_list<int> except = {});
 // The kept failure of the unit (unit 0 when there is none).
 UnitFault UNIT_FAULT(int unit);
-// Keeps a failure found by a caller (a scratch file that cannot be read
-// back) as a failure of the unit.
-void UNIT_KEEP_FAULT(int unit, std::string_view path, int error);
 void UNIT_FAULTS_CLEAR();
 // Flushes every open output unit, so that what a buffered unit holds reaches
 // its file and a failure shows now.
@@ -76,6 +86,10 @@ void UNIT_FLUSH_ALL();
 // or records reaching the file, an unformatted record, the pending line of a
 // close) fails as on a full disk (ENOSPC). 0 turns it off.
 void UNIT_TEST_SEAM_FAIL_WRITE(int unit, int nth);
+// Test seam, set by tests only: the NTH opening of UNIT from now on in a
+// reading mode (READING) or in an output mode fails with the system error
+// ERROR, the file untouched. 0 turns it off.
+void UNIT_TEST_SEAM_FAIL_OPEN(int unit, int nth, int error, bool reading);
 #endif
 // The path the unit was opened on (empty when not open).
 std::string UNIT_PATH(int unit);

@@ -94,15 +94,8 @@ bool read_control_section(int& STATUS) {
 bool open_curve_file(int& STATUS) {
     CURVE_FILE_SETTINGS.CURVE_FILE_PY_POINTS = 33;
     CURVE_FILE_SETTINGS.CURVE_FILE_AXIAL_POINTS = 19;
-    const FText<256>& path = RUN_FILE_NAMES.PATH(UNIT_RECORD(CURVE_FILE));
     const UnitMode mode = INPUT_CONTROL_RECORD.CURVE_FILE_BINARY != 0 ? UnitMode::WRITE_NEW_BINARY : UnitMode::WRITE_NEW;
-    const int err = UNIT_OPEN(CURVE_FILE, path.view(), mode);
-    if (err == 0) return true;
-    STATUS = ZORVA_STATUS_RUN_FILE_OPEN;
-    ADD_ERROR_DETAIL("    CURVE FILE (UNIT 28, RECORD 24 OF Names.dat):");
-    ADD_ERROR_DETAIL("    " + std::string(path.trimmed().empty() ? "(BLANK PATH)" : path.trimmed()));
-    ADD_ERROR_DETAIL(std::string("    ") + std::strerror(err));
-    return false;
+    return OPEN_LISTED_RUN_FILE(CURVE_FILE, mode, false, STATUS);
 }
 
 // The flexible cap of a three-dimensional model is meshed over the cap's

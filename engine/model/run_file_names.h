@@ -18,7 +18,8 @@ struct RunFileNames {
 
 extern RunFileNames RUN_FILE_NAMES;
 
-// Opens a run file by its path in the file list; false with STATUS 41 and
-// detail lines naming the file's role, its record and its path when it
-// cannot be opened.
+// Opens a run file by its path in the file list; false with STATUS 41 (48
+// when the system had no storage for it) and detail lines naming the file's
+// role, its record, its path and the system's reason when it cannot be
+// opened.
 bool OPEN_LISTED_RUN_FILE(int unit, UnitMode mode, bool buffered, int& STATUS);

@@ -19,12 +19,9 @@ void set_not_estimated(int dof, int level, int value) {
 }
 
 // A scratch file that cannot be opened (to write, or to read back) leaves
-// the estimation without its records: a failure of the run's files.
-void open_by_path(int unit, UnitMode mode) {
-    const std::string_view path = RUN_FILE_NAMES.PATH(UNIT_RECORD(unit)).view();
-    const int err = UNIT_OPEN(unit, path, mode);
-    if (err != 0) UNIT_KEEP_FAULT(unit, path, err);
-}
+// the estimation without its records: a failure of the run's files, kept by
+// the unit and named by the run's next check.
+void open_by_path(int unit, UnitMode mode) { UNIT_OPEN(unit, RUN_FILE_NAMES.PATH(UNIT_RECORD(unit)).view(), mode); }
 
 }  // namespace
 

@@ -16,8 +16,9 @@ namespace {
 // file out when it is closed, a wait of a fraction of a millisecond at each
 // message of each global iteration; a new file costs no such wait. The host
 // reads a missing file as it reads an empty one: a message being replaced.
-// Anything else (a link, a device, a file with other names) is left to be
-// emptied in place.
+// A device or a file with other names is left to be emptied in place; a link
+// is left as it is, and the opening refuses it (nothing is written through
+// it).
 void remove_old_message(const std::string& path) {
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0) return;

@@ -89,13 +89,17 @@ void write_status_message(int status) {
 
 // Appends the summary tables to the summary file, each line whole, without its
 // trailing blanks (one character kept for a blank line) and ended by a blank.
+// A file of tables that cannot be read back (or that vanished after this run
+// wrote it) is the run's failure, kept by the unit and named by the run's
+// last check: the summary never ends short without a word.
 void copy_summary_tables() {
+    const bool written = UNIT_IS_OPEN(SUMMARY_TABLES_FILE);
     UNIT_CLOSE(SUMMARY_TABLES_FILE);
     if (!UNIT_IS_OPEN(SUMMARY_FILE)) return;
     WRITE_LAYOUT(SUMMARY_FILE,
                  "(/,/,/,/,17X,'*****',5X,'SUMMARY FOR LOAD CASES AND COMBINATIONS ',5X,'*****')");
     if (UNIT_OPEN(SUMMARY_TABLES_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(SUMMARY_TABLES_FILE)).view(),
-                  UnitMode::READ_EXISTING_OR_NEW) != 0)
+                  written ? UnitMode::READ_EXISTING : UnitMode::READ_EXISTING_OR_NEW) != 0)
         return;
     LineSource* src = UNIT_LINE_SOURCE(SUMMARY_TABLES_FILE);
     std::string line;

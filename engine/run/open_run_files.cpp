@@ -1,4 +1,5 @@
 // Reading of the file list "Names.dat" and opening of the run files.
+#include <cerrno>
 #include <string>
 
 #include "fileio/unit_numbers.h"
@@ -50,8 +51,8 @@ void OPEN_RUN_FILES(int& STATUS) {
     // 1. The file list. A missing or short list is an error of the host: it is
     //    reported, never created.
     int records = 0;
-    if (UNIT_OPEN(NAMES_LIST_UNIT, "Names.dat", UnitMode::READ_EXISTING) != 0) {
-        STATUS = ZORVA_STATUS_NAMES_FILE;
+    if (const int err = UNIT_OPEN(NAMES_LIST_UNIT, "Names.dat", UnitMode::READ_EXISTING); err != 0) {
+        STATUS = err == ENOMEM ? ZORVA_STATUS_NO_MEMORY : ZORVA_STATUS_NAMES_FILE;
         return;  // no path is known: nothing can be written
     }
     if (LineSource* src = UNIT_LINE_SOURCE(NAMES_LIST_UNIT)) {
@@ -67,10 +68,11 @@ void OPEN_RUN_FILES(int& STATUS) {
         return;
     }
 
-    // 2. The report files. The input data file must exist; output files are
-    //    emptied at the opening, so no file keeps an earlier run's content.
+    // 2. The report files. The input data file must exist (the user's file,
+    //    read through a link as the user named it); output files are emptied
+    //    at the opening, so no file keeps an earlier run's content.
     static constexpr OpenStep first_files[] = {
-        {INPUT_DATA_FILE, UnitMode::READ_EXISTING, false},
+        {INPUT_DATA_FILE, UnitMode::READ_INPUT, false},
         {ECHO_FILE, UnitMode::WRITE_NEW, false},
         {RESULTS_FILE, UnitMode::WRITE_NEW, true},
         {SUMMARY_FILE, UnitMode::WRITE_NEW, false},

@@ -2,7 +2,10 @@
 // captured writes and held flushes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -79,6 +82,85 @@ TEST(Units, AppendingAndWriteFailures) {
     UNIT_CLOSE(38);
     UNIT_FAULTS_CLEAR();
     EXPECT_EQ(UNIT_FAULT(38).unit, 0);
+}
+
+// Every opening of a run file opens the file itself: a link at the path,
+// to a file or dangling, is refused in every mode but the user's input, the
+// file it points at is neither read, emptied, written nor created, and the
+// refusal is kept as the unit's failure, for reading as for writing.
+TEST(Units, EveryOpeningRefusesALinkAndKeepsItsFailure) {
+    RunFolder folder;
+    folder.write_file("victim.txt", "the victim's text\n");
+    ASSERT_EQ(symlink("victim.txt", "link.txt"), 0);
+    ASSERT_EQ(symlink("created.txt", "dangling.txt"), 0);
+    const struct {
+        UnitMode mode;
+        UnitFaultKind kind;
+    } modes[] = {{UnitMode::WRITE_NEW, UnitFaultKind::WRITE},
+                 {UnitMode::WRITE_NEW_BINARY, UnitFaultKind::WRITE},
+                 {UnitMode::APPEND, UnitFaultKind::WRITE},
+                 {UnitMode::READ_EXISTING, UnitFaultKind::OPEN_FOR_READING},
+                 {UnitMode::READ_EXISTING_OR_NEW, UnitFaultKind::OPEN_FOR_READING}};
+    for (const auto& m : modes) {
+        for (const char* link : {"link.txt", "dangling.txt"}) {
+            SCOPED_TRACE(std::string(link) + " mode " + std::to_string(int(m.mode)));
+            UNIT_FAULTS_CLEAR();
+            EXPECT_EQ(UNIT_OPEN(20, link, m.mode), ELOOP);
+            EXPECT_FALSE(UNIT_IS_OPEN(20));
+            WRITE_LAYOUT(20, "('lost')");
+            const UnitFault f = UNIT_FAULT(20);
+            EXPECT_EQ(f.unit, 20);
+            EXPECT_EQ(f.error, ELOOP);
+            EXPECT_EQ(f.kind, m.kind);
+            EXPECT_EQ(f.path, link);
+            EXPECT_EQ(folder.read_file("victim.txt"), "the victim's text\n");
+            EXPECT_FALSE(folder.exists("created.txt"));
+        }
+    }
+    EXPECT_EQ(UNIT_ERROR_TEXT(ELOOP), "Is a link, not followed");
+    EXPECT_EQ(UNIT_ERROR_TEXT(ENOSPC), "No space left on device");
+
+    // The input the user named is read wherever it lies.
+    UNIT_FAULTS_CLEAR();
+    ASSERT_EQ(UNIT_OPEN(15, "link.txt", UnitMode::READ_INPUT), 0);
+    std::string line;
+    EXPECT_TRUE(UNIT_LINE_SOURCE(15)->next_line(line));
+    EXPECT_EQ(line, "the victim's text");
+    UNIT_CLOSE(15);
+    EXPECT_EQ(UNIT_FAULT(15).unit, 0);
+}
+
+// A file that cannot be opened for reading, or read, is the unit's failure
+// like a failed write: a missing file, a folder where the file belongs, and
+// the openings the test seam makes fail (the NTH of the mode asked for,
+// with the error given; the openings of the other mode do not count).
+TEST(Units, ReadingFailuresAreKept) {
+    RunFolder folder;
+    UNIT_FAULTS_CLEAR();
+    EXPECT_EQ(UNIT_OPEN(30, "missing.txt", UnitMode::READ_EXISTING), ENOENT);
+    EXPECT_EQ(UNIT_FAULT(30).kind, UnitFaultKind::OPEN_FOR_READING);
+    EXPECT_EQ(UNIT_FAULT(30).path, "missing.txt");
+
+    std::filesystem::create_directory(folder.path("folder.txt"));
+    ASSERT_EQ(UNIT_OPEN(13, "folder.txt", UnitMode::READ_EXISTING), 0);
+    std::string line;
+    EXPECT_FALSE(UNIT_LINE_SOURCE(13)->next_line(line));
+    UNIT_CLOSE(13);
+    EXPECT_EQ(UNIT_FAULT(13).kind, UnitFaultKind::READ);
+    EXPECT_EQ(UNIT_FAULT(13).error, EISDIR);
+
+    folder.write_file("tables.txt", "a table\n");
+    UNIT_FAULTS_CLEAR();
+    UNIT_TEST_SEAM_FAIL_OPEN(30, 2, ENOMEM, true);
+    ASSERT_EQ(UNIT_OPEN(30, "tables.txt", UnitMode::WRITE_NEW), 0);  // an output opening: not counted
+    ASSERT_EQ(UNIT_OPEN(30, "tables.txt", UnitMode::READ_EXISTING), 0);
+    EXPECT_EQ(UNIT_FAULT(30).unit, 0);
+    EXPECT_EQ(UNIT_OPEN(30, "tables.txt", UnitMode::READ_EXISTING), ENOMEM);
+    EXPECT_EQ(UNIT_FAULT(30).error, ENOMEM);
+    EXPECT_EQ(UNIT_FAULT(30).kind, UnitFaultKind::OPEN_FOR_READING);
+    EXPECT_EQ(UNIT_OPEN(30, "tables.txt", UnitMode::READ_EXISTING), 0);  // once only
+    UNIT_CLOSE(30);
+    UNIT_FAULTS_CLEAR();
 }
 
 TEST(Units, BinaryRecords) {

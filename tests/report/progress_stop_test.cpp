@@ -1,12 +1,13 @@
 // The progress message: the file holds the latest message only, whatever the
-// progress path names, and a path that is not a plain file of its own (a
-// link, a file with a second name) is written through, never removed.
+// progress path names; a file with a second name is written in place, never
+// removed, and a link is neither removed nor written through.
 #include "report/progress_stop.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "base/storage_reset.h"
@@ -44,12 +45,6 @@ TEST_F(ProgressFile, EachMessageReplacesTheLastWhateverThePathNames) {
         {"a missing file", [](const RunFolder&) {}, "run.prog", "run.prog"},
         {"a plain file holding an older message",
          [](const RunFolder& f) { f.write_file("run.prog", std::string(300, 'x') + "\n"); }, "run.prog", "run.prog"},
-        {"a link to a file",
-         [](const RunFolder& f) {
-             f.write_file("shown.txt", "old\n");
-             ASSERT_EQ(symlink(f.path("shown.txt").c_str(), f.path("link.prog").c_str()), 0);
-         },
-         "link.prog", "shown.txt"},
         {"a file with a second name",
          [](const RunFolder& f) {
              f.write_file("one.prog", "old\n");
@@ -67,7 +62,16 @@ TEST_F(ProgressFile, EachMessageReplacesTheLastWhateverThePathNames) {
         EXPECT_EQ(folder.read_file(c.target), shorter);
         EXPECT_EQ(folder.read_file(c.path), shorter);
     }
+
+    // A link at the progress path: the file behind it keeps its content.
+    folder.write_file("shown.txt", "old\n");
+    ASSERT_EQ(symlink(folder.path("shown.txt").c_str(), folder.path("link.prog").c_str()), 0);
+    progress_path("link.prog");
+    WRITE_PROGRESS_TEXT(first);
+    WRITE_PROGRESS_TEXT(shorter);
+    EXPECT_EQ(folder.read_file("shown.txt"), "old\n");
     EXPECT_TRUE(is_link("link.prog"));
+    EXPECT_EQ(UNIT_FAULT(PROGRESS_FILE).error, ELOOP);
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 // A run whose reports cannot be written, or whose storage cannot be
 // obtained, never ends as completed: every report unit made to fail one
-// write (status 41 naming the file and the system's reason), a report on a
-// full device, the result tables refused once (status 48, and the next run
-// in the same process as a fresh process's), a failure thrown inside a
-// parallel region, and a system that refuses the worker threads.
+// write (status 41 naming the file and the system's reason), every file the
+// run reads (its scratch files read back among them) made to fail its
+// opening (41, or 48 when the system had no storage for it), links planted
+// where the run's files belong, a report on a full device, the result tables
+// refused once (status 48, and the next run in the same process as a fresh
+// process's), a failure thrown inside a parallel region, and a system that
+// refuses the worker threads.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -19,10 +26,12 @@
 #include "host/host_files.h"
 #include "model/pile_results.h"
 #include "model/run_error_detail.h"
+#include "model/run_file_fault.h"
 #include "model/run_storage_fault.h"
 #include "base/storage_reset.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "runs/stiffness_estimation_fixture.h"
 #include "zorva.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +48,7 @@ protected:
     }
     void TearDown() override {
         UNIT_TEST_SEAM_FAIL_WRITE(0, 0);
+        UNIT_TEST_SEAM_FAIL_OPEN(0, 0, 0, true);
         PILE_RESULT_TABLES_TEST_SEAM_FAIL(0);
         THREAD_START_TEST_SEAM_REFUSE_BEYOND(0);
         unsetenv("ZORVA_NUM_PROCS");
@@ -76,6 +86,130 @@ TEST_F(RunFaults, EveryReportUnitWithAFailedWriteEndsWith41NamingItsFile) {
             EXPECT_NE(log.find("     " + name + "\n     No space left on device\n"), std::string::npos) << log;
             EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos) << log;
         }
+    }
+}
+
+// The log's lines of a failed run file: the status lines, the file's role
+// and unit, then its path and the system's reason.
+void expect_named(const std::string& log, int status, int unit, const std::string& reason) {
+    EXPECT_NE(log.find(status == ZORVA_STATUS_NO_MEMORY ? "     NOT ENOUGH MEMORY\n     "
+                                                         : "     A RUN FILE CANNOT BE OPENED OR WRITTEN\n     "),
+              std::string::npos)
+        << log;
+    const std::string name = RunFolder::record_file(UNIT_RECORD(unit));
+    const std::size_t at = log.find("     " + UNIT_IN_WORDS(unit));
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find("\n     " + name + "\n     " + reason + "\n", at), log.find('\n', at)) << log;
+    EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos) << log;
+}
+
+// The summary's tables are read back from their scratch file at the end of
+// the run: a file that cannot be opened again ends the run with 41 naming
+// it, never a summary without its tables and status 0.
+TEST_F(RunFaults, SummaryTablesThatCannotBeReadBackEndWith41NamingTheFile) {
+    RunFolder complete;
+    ASSERT_EQ(run_in(complete), ZORVA_STATUS_COMPLETED);
+    RunFolder folder;
+    UNIT_TEST_SEAM_FAIL_OPEN(SUMMARY_TABLES_FILE, 1, EACCES, true);
+    EXPECT_EQ(run_in(folder), ZORVA_STATUS_RUN_FILE_OPEN);
+    const std::string log = folder.read_file("run.log");
+    EXPECT_NE(log.find("     A RUN FILE CANNOT BE OPENED OR WRITTEN\n"
+                       "     SUMMARY TABLES FILE (UNIT 30, RECORD 26 OF Names.dat) CANNOT BE OPENED FOR READING:\n"
+                       "     run.stab\n"
+                       "     Permission denied\n"),
+              std::string::npos)
+        << log;
+    // The summary stops where the tables were to follow.
+    const std::string heading = "SUMMARY FOR LOAD CASES AND COMBINATIONS";
+    const std::string sum = folder.read_file("run.sum");
+    ASSERT_NE(sum.find(heading), std::string::npos);
+    EXPECT_LT(sum.size(), complete.read_file("run.sum").size());
+    EXPECT_EQ(sum.substr(0, sum.find(heading)),
+              complete.read_file("run.sum").substr(0, complete.read_file("run.sum").find(heading)));
+}
+
+// Every file a run reads, made to fail its opening once: the input, the
+// moment-curvature listing, the stop file and the scratch files read back
+// (the pile results of the summary tables, the summary tables, the
+// flexibility records of a stiffness estimation). The run ends with 41
+// naming the file and the system's reason, or 48 when the reason is a lack
+// of storage.
+TEST_F(RunFaults, EveryFileTheRunReadsEndsTheRunWhenItCannotBeOpened) {
+    const struct {
+        int unit;
+        bool estimation;  // the flexibility estimation run, else the 2D results model
+    } cases[] = {{INPUT_DATA_FILE, false},      {MPHI_LISTING_FILE, false},       {STOP_FILE, false},
+                 {PILE_RESULTS_SCRATCH_FILE, false}, {SUMMARY_TABLES_FILE, false}, {FLEX_SCRATCH_FILE, true},
+                 {FLEX_CURVE_SCRATCH_FILE, true}};
+    EstimationCase flexibility;
+    flexibility.options = "0 1 1 0 0 0 0 0";
+    flexibility.levels = {0.5, 1.0};
+    const std::string estimation = LINEAR_PILE_2D({flexibility}, 10);
+    {
+        // Both models read every one of their files.
+        const EstimationRun r = RUN_ESTIMATION(estimation);
+        ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
+        ASSERT_FALSE(r.flex.empty());
+    }
+    for (const auto& c : cases) {
+        for (const int error : {EACCES, ENOMEM}) {
+            SCOPED_TRACE(std::string(UNIT_ROLE(c.unit)) + " " + std::strerror(error));
+            const int expected = error == ENOMEM ? ZORVA_STATUS_NO_MEMORY : ZORVA_STATUS_RUN_FILE_OPEN;
+            UNIT_TEST_SEAM_FAIL_OPEN(c.unit, 1, error, true);
+            if (c.estimation) {
+                const EstimationRun r = RUN_ESTIMATION(estimation);
+                EXPECT_EQ(r.status, expected);
+                expect_named(r.log, expected, c.unit, std::strerror(error));
+            } else {
+                RunFolder folder;
+                EXPECT_EQ(run_in(folder), expected);
+                expect_named(folder.read_file("run.log"), expected, c.unit, std::strerror(error));
+            }
+        }
+    }
+}
+
+// A report that cannot be opened because the system has no storage: 48,
+// the file named, whether the opening is the run's first (the results file)
+// or a scratch file's during a loading.
+TEST_F(RunFaults, NoStorageToOpenAReportEndsWith48NamingIt) {
+    for (const int unit : {RESULTS_FILE, PILE_RESULTS_SCRATCH_FILE}) {
+        SCOPED_TRACE(UNIT_ROLE(unit));
+        RunFolder folder;
+        UNIT_TEST_SEAM_FAIL_OPEN(unit, 1, ENOMEM, false);
+        EXPECT_EQ(run_in(folder), ZORVA_STATUS_NO_MEMORY);
+        expect_named(folder.read_file("run.log"), ZORVA_STATUS_NO_MEMORY, unit, "Cannot allocate memory");
+    }
+}
+
+// Links planted where the run's files belong, to a file of someone else or
+// dangling: the run opens none of them, so the file behind the link keeps
+// its content and a dangling link creates nothing. A report, a scratch file
+// and the stop file end the run with 41 naming the link; the progress file
+// (the host's display) only shows nothing.
+TEST_F(RunFaults, ALinkWhereARunFileBelongsIsNeverFollowed) {
+    const struct {
+        int unit;
+        bool dangling;
+        int status;
+    } cases[] = {{RESULTS_FILE, false, ZORVA_STATUS_RUN_FILE_OPEN},
+                 {SUMMARY_TABLES_FILE, true, ZORVA_STATUS_RUN_FILE_OPEN},
+                 {PILE_RESULTS_SCRATCH_FILE, true, ZORVA_STATUS_RUN_FILE_OPEN},
+                 {PLOT_DATA_FILE, false, ZORVA_STATUS_RUN_FILE_OPEN},
+                 {STOP_FILE, false, ZORVA_STATUS_RUN_FILE_OPEN},
+                 {PROGRESS_FILE, false, ZORVA_STATUS_COMPLETED}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(UNIT_ROLE(c.unit));
+        RunFolder folder;
+        const std::string name = RunFolder::record_file(UNIT_RECORD(c.unit));
+        folder.write_file("victim.txt", "not the run's\n");
+        ASSERT_EQ(symlink(c.dangling ? "created.txt" : "victim.txt", name.c_str()), 0);
+        EXPECT_EQ(run_in(folder), c.status);
+        EXPECT_EQ(folder.read_file("victim.txt"), "not the run's\n");
+        EXPECT_FALSE(folder.exists("created.txt"));
+        EXPECT_TRUE(fs::is_symlink(folder.path(name)));
+        if (c.status != ZORVA_STATUS_COMPLETED)
+            expect_named(folder.read_file("run.log"), c.status, c.unit, "Is a link, not followed");
     }
 }
 

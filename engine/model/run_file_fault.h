@@ -1,0 +1,32 @@
+// Run files that failed: the run status a failure gives and the detail lines
+// that name it. The first failure named in a run is the one its log shows.
+// Reads: none; writes: none.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "fileio/units.h"
+
+// The status of a run file that failed with the system error ERROR: 48 (not
+// enough memory) when the system had no storage for it, else 41.
+int RUN_FILE_FAULT_STATUS(int ERROR);
+
+// The file's role and unit in words: "SUMMARY FILE (UNIT 18, RECORD 8 OF
+// Names.dat)", the record left out for a unit that has none.
+std::string UNIT_IN_WORDS(int UNIT);
+
+// Names a failed run file in the run's detail lines: HEADING, the path (or
+// "(BLANK PATH)") and the system's reason for ERROR. A STATUS of 0 becomes
+// RUN_FILE_FAULT_STATUS(ERROR); another error status keeps its code and gets
+// the lines. Once a failure is named, a later one adds nothing (the run is
+// ending for the first). Returns false, so that a caller can return it.
+bool NAME_RUN_FILE_FAILURE(int& STATUS, std::string_view HEADING, std::string_view PATH, int ERROR);
+
+// NAME_RUN_FILE_FAILURE for a unit's kept failure, the heading saying what
+// failed: "... CANNOT BE WRITTEN COMPLETELY:", "... CANNOT BE OPENED FOR
+// READING:" or "... CANNOT BE READ:".
+bool NAME_UNIT_FAULT(int& STATUS, const UnitFault& F);
+
+// True once a failure of a run file has been named in this run.
+bool RUN_FILE_FAILURE_NAMED();
