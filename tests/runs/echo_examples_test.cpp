@@ -38,25 +38,15 @@
 #include "run/run_steps.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
 
 class EchoExamples : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("ZORVA_DATE_TIME");
-        had_clock_ = old != nullptr;
-        if (had_clock_) old_clock_ = old;
-        setenv("ZORVA_DATE_TIME", "2016 03 05 09 07 03", 1);
-    }
-    void TearDown() override {
-        UNIT_CLOSE_ALL();
-        if (had_clock_)
-            setenv("ZORVA_DATE_TIME", old_clock_.c_str(), 1);
-        else
-            unsetenv("ZORVA_DATE_TIME");
-    }
+    void TearDown() override { UNIT_CLOSE_ALL(); }
+    const ScopedEnv clock{"ZORVA_DATE_TIME", "2016 03 05 09 07 03"};
 
     struct RunFiles {
         std::string echo;
@@ -117,10 +107,6 @@ protected:
         else
             EXPECT_EQ(got.curves, "") << name << " asks for no curve file";
     }
-
-private:
-    bool had_clock_ = false;
-    std::string old_clock_;
 };
 
 TEST_F(EchoExamples, TwoDimensionalExample) { check("example2d", true); }
