@@ -184,5 +184,3 @@ void ADD_PLATE_PILES(const int& IELEM, PlateElementMatrix& ESTIF, const DArray<d
         }
     }
 }
-
-int PLATE_PILE_PASS_FAILED() { return PASS_FAILURE_CODE() != 0 ? 1 : 0; }

@@ -77,9 +77,6 @@ void UNIT_FLUSH_ALL();
 // close) fails as on a full disk (ENOSPC). 0 turns it off.
 void UNIT_TEST_SEAM_FAIL_WRITE(int unit, int nth);
 #endif
-// The path the unit was opened on (empty when not open).
-std::string UNIT_PATH(int unit);
-
 // Raw text to the unit: '\n' ends a record; text after the last '\n' stays
 // as the unit's open line. Writing to a unit that is not open does nothing.
 // Returns false when the unit is not open or the write failed.

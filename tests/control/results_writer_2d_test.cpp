@@ -66,8 +66,7 @@ void store_loading(int p) {
         for (int s = 1; s <= 3; ++s) block(s + 3, q) = profile_of(p, q, s);
     }
     const int last = 6;
-    const int dim = 2;
-    STORE_PILE_PROFILE(p, last, dim, H, block);
+    STORE_PILE_PROFILE(p, last, block);
 }
 
 class ResultsWriter2D : public ::testing::Test {

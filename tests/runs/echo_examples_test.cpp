@@ -67,8 +67,10 @@ protected:
         int status = 0;
         OPEN_RUN_FILES(status);
         if (status == 0) READ_INPUT(status);
-        if (status == 0) CONVERT_INPUT_UNITS(status);
-        if (status == 0) ECHO_INPUT(status);
+        if (status == 0) {
+            CONVERT_INPUT_UNITS();
+            ECHO_INPUT(status);
+        }
         EXPECT_EQ(status, 0) << folder.read_file("run.log");
         if (status == 0) {
             for (int i = 1; i <= LOAD_CASE_TABLE.NUM_LOAD_CASES; ++i) LOAD_CASE_TABLE.CASE_SKIP_FLAG(i) = 1;

@@ -456,11 +456,7 @@ protected:
         ASSERT_EQ(st, 0) << InputFixture::error_detail();
     }
 
-    static void convert() {
-        int st = 0;
-        CONVERT_INPUT_UNITS(st);
-        EXPECT_EQ(st, 0);
-    }
+    static void convert() { CONVERT_INPUT_UNITS(); }
 
     static void finish() {
         int st = 0;
