@@ -37,7 +37,7 @@ void FORM_PLATE_LOADS(const DArray<double, 2>& NODE_COORDS, DArray<double, 2>& E
     const int nnode = c.NNODE;
     const double f = (c.TEND == c.TINI) ? 1.0 : (c.PLATE_TCUR - c.TINI) / (c.TEND - c.TINI);
 
-    // 1. Nodal loads: the first element holding the node, at the node's first
+    // Nodal loads: the first element holding the node, at the node's first
     // position in it.
     for (int i = 1; i <= c.NNLOD; ++i) {
         const int n = NODAL_LOAD_NODE(i);
@@ -59,7 +59,7 @@ void FORM_PLATE_LOADS(const DArray<double, 2>& NODE_COORDS, DArray<double, 2>& E
         }
     }
 
-    // 2. Distributed loads, per unit area, integrated over the element.
+    // Distributed loads, per unit area, integrated over the element.
     for (int i = 1; i <= c.NDLOD; ++i) {
         const int e = DIST_LOAD_ELEMENT(i);
         load_element_coordinates(e, ELEMENT_NODES, NODE_COORDS);
@@ -83,7 +83,7 @@ void FORM_PLATE_LOADS(const DArray<double, 2>& NODE_COORDS, DArray<double, 2>& E
         }
     }
 
-    // 3. Concentrated loads, spread by the shape functions at the point.
+    // Concentrated loads, spread by the shape functions at the point.
     for (int i = 1; i <= c.NCLOD; ++i) {
         const int e = CONC_LOAD_ELEMENT(i);
         if (e < 1) continue;  // never located: the deck reading rejects it
@@ -97,7 +97,7 @@ void FORM_PLATE_LOADS(const DArray<double, 2>& NODE_COORDS, DArray<double, 2>& E
         }
     }
 
-    // 4. Edge loads: one DOF along the named side of the element, the three
+    // Edge loads: one DOF along the named side of the element, the three
     // values interpolated along it and integrated over the side's length.
     for (int i = 1; i <= c.NEDLD; ++i) {
         const int e = EDGE_LOAD_KEY(1, i);

@@ -138,7 +138,7 @@ void ADD_PLATE_PILES(const int& IELEM, PlateElementMatrix& ESTIF, const DArray<d
         trace_vector("('DDD  ',7E13.5)", wv);
         trace_vector("('DD2  ',7E13.5)", uh);
 
-        // 4. The head stiffness in plate values.
+        // The head stiffness in plate values.
         CapMatrix6 kh;
         for (int q = 1; q <= 6; ++q)
             for (int p = 1; p <= 6; ++p) kh(p, q) = arr.PILE_HEAD_STIFF(p, q, i);
@@ -147,7 +147,7 @@ void ADD_PLATE_PILES(const int& IELEM, PlateElementMatrix& ESTIF, const DArray<d
         trace_rows("('SS2  ',I5,7E13.5)", h);
         trace_rows("('SS   ',I5,7E13.5)", kp);
 
-        // 5. Lumped on each node: -N_a KP^T in the translations and slopes;
+        // Lumped on each node: -N_a KP^T in the translations and slopes;
         // the twist on the membrane freedoms through the rotation's
         // coefficients. The twist's cross terms are left out.
         for (int a = 1; a <= nnode; ++a) {
@@ -184,5 +184,3 @@ void ADD_PLATE_PILES(const int& IELEM, PlateElementMatrix& ESTIF, const DArray<d
         }
     }
 }
-
-int PLATE_PILE_PASS_FAILED() { return PASS_FAILURE_CODE() != 0 ? 1 : 0; }

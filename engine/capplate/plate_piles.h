@@ -62,6 +62,3 @@ void ADD_PLATE_PILES(const int& IELEM, PlateElementMatrix& ESTIF, const DArray<d
                      const DArray<double, 1>& TSDIS, DArray<double, 2>& ELEMENT_VECTORS,
                      const DArray<int, 2>& ELEMENT_NODES);
 
-// After a pass: 1 when a pile of it did not close or ran beyond its p-y
-// curves (the plate iteration then fails and the step is halved).
-int PLATE_PILE_PASS_FAILED();

@@ -67,7 +67,7 @@ void FORM_PLATE_STIFFNESS(const DArray<double, 2>& NODE_COORDS, const DArray<dou
     }
 
     for (int ielem = 1; ielem <= c.NELEM; ++ielem) {
-        // 1. Material, node coordinates, element centre.
+        // Material, node coordinates, element centre.
         const int m = ELEMENT_PROPERTY(ielem);
         for (int a = 1; a <= nnode; ++a) {
             const int node = ELEMENT_NODES(a, ielem);
@@ -81,7 +81,7 @@ void FORM_PLATE_STIFFNESS(const DArray<double, 2>& NODE_COORDS, const DArray<dou
             yc += w.SHAPE_VALUES(a) * w.ELEMENT_NODE_XY(2, a);
         }
 
-        // 2. Clear the matrices.
+        // Clear the matrices.
         for (int j = 1; j <= nevab; ++j)
             for (int i = 1; i <= nevab; ++i) estif(i, j) = 0.0;
         for (int j = 1; j <= nplate; ++j)
@@ -91,14 +91,14 @@ void FORM_PLATE_STIFFNESS(const DArray<double, 2>& NODE_COORDS, const DArray<dou
         double jz = 0.0;
         int kgasp = 0;
 
-        // 3. Rigidities.
+        // Rigidities.
         FORM_PLATE_DMAT(m, MATERIAL_PROPS);
         FORM_MEMBRANE_DMAT(m, MATERIAL_PROPS);
         const double e = MATERIAL_PROPS(1, m);
         const double nu = MATERIAL_PROPS(2, m);
         const double t = MATERIAL_PROPS(3, m);
 
-        // 4. Gauss integration, xi outer, eta inner.
+        // Gauss integration, xi outer, eta inner.
         for (int i = 1; i <= c.NGAUS; ++i) {
             for (int j = 1; j <= c.NGAUS; ++j) {
                 kgasp += 1;
@@ -131,15 +131,15 @@ void FORM_PLATE_STIFFNESS(const DArray<double, 2>& NODE_COORDS, const DArray<dou
             }
         }
 
-        // 5. Nominal in-plane rotation rigidity.
+        // Nominal in-plane rotation rigidity.
         const double g = 0.5 * e / (1.0 + nu);
         const double kz = jz * g / t;
 
-        // 6. Lower triangles.
+        // The lower triangles mirror the upper ones.
         mirror_lower(blk.KP, nplate);
         mirror_lower(blk.KM, nmemb);
 
-        // 7. Element matrix: the three groups uncoupled; the rotation entry
+        // Element matrix: the three groups uncoupled; the rotation entry
         // uses the shape functions of the last Gauss point.
         for (int b = 1; b <= nnode; ++b) {
             for (int a = 1; a <= nnode; ++a) {
@@ -153,7 +153,7 @@ void FORM_PLATE_STIFFNESS(const DArray<double, 2>& NODE_COORDS, const DArray<dou
             estif(6 * b, 6 * b) = w.SHAPE_VALUES(b) * kz;
         }
 
-        // 8. Internal forces at ASDIS + TSDIS.
+        // Internal forces at ASDIS + TSDIS.
         for (int a = 1; a <= nnode; ++a) {
             const int base = 6 * (ELEMENT_NODES(a, ielem) - 1);
             for (int d = 1; d <= 6; ++d) blk.U(6 * (a - 1) + d) = ASDIS(base + d) + TSDIS(base + d);
@@ -164,18 +164,18 @@ void FORM_PLATE_STIFFNESS(const DArray<double, 2>& NODE_COORDS, const DArray<dou
             ELEMENT_VECTORS(i, ielem) = ELEMENT_VECTORS(i, ielem) - ku;
         }
 
-        // 9. Springs and coupled piles of the element.
+        // Springs and coupled piles of the element.
         ADD_PLATE_SPRINGS_AND_PILES(ielem, estif, ASDIS, TSDIS, ELEMENT_VECTORS, ELEMENT_NODES, STATUS);
         if (STATUS != 0) {
             RESTORE_NODAL_SPRING_NODES();
             return;
         }
 
-        // 10. The element matrix.
+        // The element matrix.
         for (int j = 1; j <= nevab; ++j)
             for (int i = 1; i <= nevab; ++i) ELEMENT_STIFFNESS(i, j, ielem) = estif(i, j);
 
-        // 11. The stress-recovery record: the two stress stores and the Gauss points.
+        // The stress-recovery record: the two stress stores and the Gauss points.
         const double* plate = w.PLATE_STRESS_STORE.data();
         const double* memb = w.MEMBRANE_STRESS_STORE.data();
         const double* gxy = w.GAUSS_POINT_XY.data();

@@ -63,7 +63,7 @@ void SOLVE_FRONTAL(const DArray<double, 2>& RESTRAINT_VALUE, DArray<double, 1>& 
     const int nfront = c.FRONT_SIZE;
     const int neq = 6 * npoin;
 
-    // 1. Storage, restraint codes and values.
+    // Storage, restraint codes and values.
     FrontStorage s;
     PlateEquationRecords& rec = PLATE_EQUATION_RECORDS;
     if (nfront < 1 || !s.obtain(nfront, neq, npoin)) {
@@ -88,17 +88,17 @@ void SOLVE_FRONTAL(const DArray<double, 2>& RESTRAINT_VALUE, DArray<double, 1>& 
         if (s.eq_code(n) != 1) NODAL_RHS(n) = 0.0;
     }
 
-    // 2. Last appearance of every node.
+    // Last appearance of every node.
     for (int e = 1; e <= c.NELEM; ++e)
         for (int a = 1; a <= nnode; ++a) s.last_element(ELEMENT_NODES(a, e)) = e;
 
-    // 3. The front starts empty (the storage is obtained cleared).
+    // The front starts empty (the storage is obtained cleared).
     int nrec = 0;
     FArray<int, PLATE_MAX_EVAB> epos;
 
-    // 4. Assembly and elimination, element by element.
+    // Assembly and elimination, element by element.
     for (int e = 1; e <= c.NELEM; ++e) {
-        // 4.1 Front positions: an active equation keeps its position, a new
+        // Front positions: an active equation keeps its position, a new
         // one takes the lowest free position.
         for (int a = 1; a <= nnode; ++a) {
             const int base = 6 * (ELEMENT_NODES(a, e) - 1);
@@ -119,13 +119,13 @@ void SOLVE_FRONTAL(const DArray<double, 2>& RESTRAINT_VALUE, DArray<double, 1>& 
             }
         }
 
-        // 4.2 Assembly of the upper triangle and the element vector.
+        // Assembly of the upper triangle and the element vector.
         for (int q = 1; q <= nevab; ++q) {
             for (int p = 1; p <= q; ++p) s.front(packed(epos(p), epos(q))) += ELEMENT_STIFFNESS(p, q, e);
             s.front_rhs(epos(q)) += ELEMENT_VECTORS(q, e);
         }
 
-        // 4.3 Elimination of the equations of the nodes seen for the last time.
+        // Elimination of the equations of the nodes seen for the last time.
         for (int a = 1; a <= nnode; ++a) {
             const int node = ELEMENT_NODES(a, e);
             if (s.last_element(node) != e) continue;
@@ -185,7 +185,7 @@ void SOLVE_FRONTAL(const DArray<double, 2>& RESTRAINT_VALUE, DArray<double, 1>& 
                     }
                 }
 
-                // 4.3.5 Free the position.
+                // Free the position.
                 for (int j = 1; j <= nfront; ++j) s.front(packed(p, j)) = 0.0;
                 s.front_rhs(p) = 0.0;
                 s.position_eq(p) = 0;
@@ -194,7 +194,7 @@ void SOLVE_FRONTAL(const DArray<double, 2>& RESTRAINT_VALUE, DArray<double, 1>& 
         }
     }
 
-    // 5. Back-substitution from the last eliminated equation to the first.
+    // Back-substitution from the last eliminated equation to the first.
     for (int k = nrec; k >= 1; --k) {
         const int p = rec.POSITION(k);
         const int n = rec.EQUATION(k);
@@ -216,6 +216,6 @@ void SOLVE_FRONTAL(const DArray<double, 2>& RESTRAINT_VALUE, DArray<double, 1>& 
         DSDIS(n) = x;
         s.solution(p) = x;
     }
-    // 6. The work storage is released on return; the records stay until the
+    // The work storage is released on return; the records stay until the
     // next solution.
 }

@@ -56,13 +56,13 @@ void WRITE_PLATE_STRESSES(const DArray<double, 2>& NODE_COORDS, const DArray<dou
     const int npoints = c.NGAUS * c.NGAUS;
     constexpr int echo = PLATE_ECHO_FILE;
 
-    // 1. Headings.
+    // Headings.
     WRITE_LAYOUT(echo, "(/,10X,'STRESSES',/)");
     WRITE_LAYOUT(echo,
                  "(/,' ','G,P.',2X,'X-COORD.',2X,'Y-COORD.',3X,'SIGMA_XX',4X,'SIGMA_YY',4X,'SIGMA_XY',3X,'X-MOMENT',4X,"
                  "'Y-MOMENT',3X,'XY-MOMENT',2X,'XZ-S,FORCE',2X,'YZ-S,FORCE')");
 
-    // 2. Nodal sums cleared.
+    // Nodal sums cleared.
     for (int n = 1; n <= c.NPOIN; ++n) {
         for (int k = 1; k <= c.NSTRE; ++k) NODAL_STRESS_SUM(k, n) = 0.0;
         NODAL_STRESS_WEIGHT(n) = 0.0;
@@ -73,9 +73,9 @@ void WRITE_PLATE_STRESSES(const DArray<double, 2>& NODE_COORDS, const DArray<dou
     FArray<double, PLATE_MAX_EVAB> u;
     double s[NVAL];
 
-    // 3. Element by element.
+    // Element by element.
     for (int e = 1; e <= c.NELEM; ++e) {
-        // 3.1 The element's recovery record into the work area.
+        // The element's recovery record into the work area.
         const double* rec = &PLATE_STRESS_RECORDS(1, e);
         double* plate = w.PLATE_STRESS_STORE.data();
         double* memb = w.MEMBRANE_STRESS_STORE.data();
@@ -85,17 +85,17 @@ void WRITE_PLATE_STRESSES(const DArray<double, 2>& NODE_COORDS, const DArray<dou
             memb[i] = rec[PLATE_RECORD_MEMBRANE_STORE - 1 + i];
         for (std::size_t i = 0; i < w.GAUSS_POINT_XY.size(); ++i) gxy[i] = rec[PLATE_RECORD_GAUSS_XY - 1 + i];
 
-        // 3.2 Heading of the element.
+        // Heading of the element.
         WRITE_LAYOUT(echo, "(/,5X,'ELEMENT NO.=',I5)", ELEMENT_LABEL(e));
 
-        // 3.3 The element's displacements in element node order.
+        // The element's displacements in element node order.
         for (int a = 1; a <= nnode; ++a) {
             const int base = 6 * (ELEMENT_NODES(a, e) - 1);
             for (int d = 1; d <= 6; ++d) u(6 * (a - 1) + d) = ASDIS(base + d);
         }
 
         for (int g = 1; g <= npoints; ++g) {
-            // 3.4 The stresses of the Gauss point.
+            // The stresses of the Gauss point.
             for (int r = 1; r <= 3; ++r) {
                 double sum = 0.0;
                 for (int a = 1; a <= nnode; ++a)
@@ -114,7 +114,7 @@ void WRITE_PLATE_STRESSES(const DArray<double, 2>& NODE_COORDS, const DArray<dou
             const double yg = w.GAUSS_POINT_XY(2, g);
             WRITE_LAYOUT(echo, "(I5,2F10.4,8E13.5)", g, xg, yg, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
 
-            // 3.5 Extremes: the first occurrence wins a tie.
+            // Extremes: the first occurrence wins a tie.
             for (int k = 0; k < NVAL; ++k) {
                 if (first || s[k] > high.value[k]) {
                     high.value[k] = s[k];
@@ -129,7 +129,7 @@ void WRITE_PLATE_STRESSES(const DArray<double, 2>& NODE_COORDS, const DArray<dou
             }
             first = false;
 
-            // 3.6 Inverse-square-distance weights to the element's nodes.
+            // Inverse-square-distance weights to the element's nodes.
             for (int a = 1; a <= nnode; ++a) {
                 const int node = ELEMENT_NODES(a, e);
                 const double dx = NODE_COORDS(1, node) - xg;
@@ -147,7 +147,7 @@ void WRITE_PLATE_STRESSES(const DArray<double, 2>& NODE_COORDS, const DArray<dou
         write_extremes("(/,10X,'MINIMUM STRESSES',/)", low);
     }
 
-    // 6. The step's block of the step data file.
+    // The step's block of the step data file.
     constexpr int plot = PLATE_PLOT_FILE;
     if (c.PLATE_STEP == 1) {
         WRITE_LAYOUT(plot, "('STEP_DATA',/,'14')");
@@ -155,7 +155,7 @@ void WRITE_PLATE_STRESSES(const DArray<double, 2>& NODE_COORDS, const DArray<dou
     }
     WRITE_LAYOUT(plot, "('STEP',I8)", c.PLATE_STEP);
 
-    // 7. Nodal averages with the displacements.
+    // Nodal averages with the displacements.
     FmtArg args[15];
     for (int n = 1; n <= c.NPOIN; ++n) {
         const double wt = NODAL_STRESS_WEIGHT(n);

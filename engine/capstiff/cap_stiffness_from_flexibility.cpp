@@ -149,9 +149,8 @@ void singular_note() {
 
 }  // namespace
 
-void ESTIMATE_CAP_STIFFNESS(const int& FLAG, const int& DIAGONLY, const int& ITER, const int& NDOF, const int& SIX,
+void ESTIMATE_CAP_STIFFNESS(const int& FLAG, const int& DIAGONLY, const int& ITER, const int& NDOF,
                             const FArray<double, MAX_STIFF_LEVELS>& LEVELS) {
-    (void)SIX;
     if (FLAG != 1) return;
     const int n = NDOF == 3 ? 3 : 6;
     const int nlev = ITER < 0 ? 0 : (ITER > MAX_STIFF_LEVELS ? MAX_STIFF_LEVELS : ITER);

@@ -8,7 +8,6 @@
 
 // FLAG: 1 makes the routine act; DIAGONLY: 1 for the diagonal terms only;
 // ITER: the number of load levels; NDOF: 3 for the three-component form, any
-// other value the six-component form; SIX: 6, the leading dimension of the
-// matrix; LEVELS(1..ITER): the level factors.
-void ESTIMATE_CAP_STIFFNESS(const int& FLAG, const int& DIAGONLY, const int& ITER, const int& NDOF, const int& SIX,
+// other value the six-component form; LEVELS(1..ITER): the level factors.
+void ESTIMATE_CAP_STIFFNESS(const int& FLAG, const int& DIAGONLY, const int& ITER, const int& NDOF,
                             const FArray<double, MAX_STIFF_LEVELS>& LEVELS);

@@ -28,16 +28,10 @@ void condense(double* KF, double* KC, int NF, int NC, int& FLAG) {
 
 }  // namespace
 
-// NF and NC are the sizes of the two arrays; the arrays fix them.
-void CONDENSE_STIFFNESS(FArray<double, 6, 6>& KF, FArray<double, 3, 3>& KC, const int& NF, const int& NC, int& FLAG) {
-    (void)NF;
-    (void)NC;
+void CONDENSE_STIFFNESS(FArray<double, 6, 6>& KF, FArray<double, 3, 3>& KC, int& FLAG) {
     condense(KF.data(), KC.data(), 6, 3, FLAG);
 }
 
-void CONDENSE_STIFFNESS(FArray<double, 12, 12>& KF, FArray<double, 6, 6>& KC, const int& NF, const int& NC,
-                        int& FLAG) {
-    (void)NF;
-    (void)NC;
+void CONDENSE_STIFFNESS(FArray<double, 12, 12>& KF, FArray<double, 6, 6>& KC, int& FLAG) {
     condense(KF.data(), KC.data(), 12, 6, FLAG);
 }

@@ -29,9 +29,8 @@ constexpr DofLines MOMENT_Z_2D = {"(/,5X,\"DOF   : 3 (MOMENT Z)\")", "(5X,\"CAP 
 
 }  // namespace
 
-void BEGIN_FLEXIBILITY_DOF(const int& MODE, const int& DOF, const int& DIM, const int& NLEV, const int& NDOF,
+void BEGIN_FLEXIBILITY_DOF(const int& DOF, const int& DIM, const int& NLEV, const int& NDOF,
                            const FArray<double, 6>& LOADS, int& SKIP) {
-    (void)MODE;  // the driver calls it for the flexibility runs only
     SKIP = 0;
     if (DOF < 1 || DOF > 6) return;
     const DofLines& lines = (DIM == 2 && DOF == 3) ? MOMENT_Z_2D : DOF_LINES[DOF - 1];

@@ -6,8 +6,6 @@
 #include "capstiff/beam_element_stiffness.h"
 #include "capstiff/pile_head_stiffness.h"
 #include "capstiff/pile_head_work.h"
-#include "fileio/unit_numbers.h"
-#include "fileio/units.h"
 #include "model/pile_connection.h"
 #include "model/pile_geom.h"
 #include "model/pile_section_lookups.h"
@@ -44,12 +42,4 @@ int PILE_HEAD_STIFF_2D_TO(const int& PILE, const int& AXFLAG, HeadStiffness2D& K
     // The chain's dummy axial rigidity gives way to the secant axial stiffness.
     KP(1, 1) = S.STATE_AXIAL_SPRING(p);
     return conditions;
-}
-
-void PILE_HEAD_STIFF_2D(const int& PILE, const int& AXFLAG, const int& STATUS, HeadStiffness2D& KP) {
-    (void)STATUS;
-    std::string block;
-    const int conditions = PILE_HEAD_STIFF_2D_TO(PILE, AXFLAG, KP, block);
-    UNIT_WRITE_TEXT(CAP_STIFFNESS_DATA_FILE, block);
-    WRITE_HEAD_STIFFNESS_WARNINGS(PILE, conditions);
 }

@@ -5,7 +5,7 @@
 // plane is applied, and the secant axial (and torsional) head stiffness takes
 // the axial (and twist) term. The result is in the pile's own axes.
 //
-// Each routine also writes the pile's block of CAP_STIFFNESS_DATA_FILE: the
+// Each routine also gives the pile's block of CAP_STIFFNESS_DATA_FILE: the
 // line "PILE= .. NNODES= ..", the head springs and one line per node spring.
 // A zero pivot of the chain, or a pinned head whose chain holds no rotation,
 // is reported by a warning in the runtime log that names the pile.
@@ -23,14 +23,10 @@ using HeadStiffness3D = FArray<double, 6, 6>;  // axial, y, z, twist, ry, rz
 constexpr int HEAD_ZERO_PIVOT = 1;        // a condensation step met a zero pivot
 constexpr int HEAD_PINNED_NO_ROTATION = 2;  // pinned head with a zero rotational term
 
-// STATUS is handed on and not changed.
-void PILE_HEAD_STIFF_2D(const int& PILE, const int& AXFLAG, const int& STATUS, HeadStiffness2D& KP);
-void GET_PILE_HEAD_STIFFNESS_3D(const int& PILE, const int& AXFLAG, const int& STATUS, HeadStiffness3D& KP);
-
-// The same computations with the pile's block of CAP_STIFFNESS_DATA_FILE
-// appended to BLOCK instead of written, for the parallel loop that writes the
-// blocks in pile order after it. Returns the conditions met (HEAD_...), whose
-// warnings the caller writes.
+// The head stiffness KP of pile PILE (AXFLAG 1: softened by its axial force),
+// with the pile's block of CAP_STIFFNESS_DATA_FILE appended to BLOCK, for the
+// parallel loop that writes the blocks in pile order after it. Returns the
+// conditions met (HEAD_...), whose warnings the caller writes.
 int PILE_HEAD_STIFF_2D_TO(const int& PILE, const int& AXFLAG, HeadStiffness2D& KP, std::string& BLOCK);
 int GET_PILE_HEAD_STIFFNESS_3D_TO(const int& PILE, const int& AXFLAG, HeadStiffness3D& KP, std::string& BLOCK);
 

@@ -6,8 +6,6 @@
 #include "capstiff/beam_element_stiffness.h"
 #include "capstiff/pile_head_stiffness.h"
 #include "capstiff/pile_head_work.h"
-#include "fileio/unit_numbers.h"
-#include "fileio/units.h"
 #include "model/pile_connection.h"
 #include "model/pile_geom.h"
 #include "model/pile_section_lookups.h"
@@ -44,12 +42,4 @@ int GET_PILE_HEAD_STIFFNESS_3D_TO(const int& PILE, const int& AXFLAG, HeadStiffn
     KP(1, 1) = S.STATE_AXIAL_SPRING(p);
     KP(4, 4) = S.STATE_TORSION_SPRING(p);
     return conditions;
-}
-
-void GET_PILE_HEAD_STIFFNESS_3D(const int& PILE, const int& AXFLAG, const int& STATUS, HeadStiffness3D& KP) {
-    (void)STATUS;
-    std::string block;
-    const int conditions = GET_PILE_HEAD_STIFFNESS_3D_TO(PILE, AXFLAG, KP, block);
-    UNIT_WRITE_TEXT(CAP_STIFFNESS_DATA_FILE, block);
-    WRITE_HEAD_STIFFNESS_WARNINGS(PILE, conditions);
 }

@@ -44,7 +44,7 @@ int CONDENSE_HEAD_CHAIN(int PILE, int N, const int (&LATERAL)[NC / 3], Element E
         }
         for (int f : LATERAL) KE(f + NC, f + NC) = KE(f + NC, f + NC) + S.NODE_SPRING(PILE, m);
         int flag = 0;
-        CONDENSE_STIFFNESS(KE, KC, 2 * NC, NC, flag);
+        CONDENSE_STIFFNESS(KE, KC, flag);
         if (flag != 0) conditions |= HEAD_ZERO_PIVOT;
     }
     return conditions;

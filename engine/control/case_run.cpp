@@ -59,7 +59,7 @@ void SOLVE_LOADING(CaseRunState& d, int KIND, int& STATUS) {
         // A flexible cap: the loading is analysed as a plate on the piles.
         stored = ANALYZE_FLEXIBLE_CAP(KIND, L.LOAD, STATUS);
     } else {
-        stored = SOLVE_GROUP_3D(KIND, d.pyword, STATUS, d.CAP_LOAD, d.CAP_DISP, TARGET_DEFLECTION_STATE, L.LOAD,
+        stored = SOLVE_GROUP_3D(KIND, STATUS, d.CAP_LOAD, d.CAP_DISP, TARGET_DEFLECTION_STATE, L.LOAD,
                                 L.LOADP, L.DISPP, L.POINT, L.DOFFLAG);
     }
     if (stored == 1) write_loading_results();

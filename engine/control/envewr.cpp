@@ -15,7 +15,6 @@
 #include "fileio/units.h"
 #include "model/increment_length_shared.h"
 #include "model/current_loading_control.h"
-#include "model/current_loading_indexes.h"
 #include "model/pile_geom.h"
 #include "model/pile_results.h"
 #include "model/pile_sections.h"
@@ -107,11 +106,10 @@ void write_results(int DIM, int KIND, int ENV) {
     FArray<int, 25> cols;
     const int source = KIND == 0 ? 0 : 1;
     SELECT_PROFILE_COLUMNS(source, allu, L.AXIAL_VARIATION_FLAG, DIM, cols);
-    const int comb = CURRENT_LOADING_INDEXES.CURRENT_COMB_INDEX;
     if (DIM == 2) {
-        REPORT_PILE_TOP_SUMMARY_2D(source, npile, comb, allu, DIM, cols);
+        REPORT_PILE_TOP_SUMMARY_2D(npile, cols);
     } else {
-        REPORT_PILE_TOP_SUMMARY(source, npile, comb, allu, DIM, cols);
+        REPORT_PILE_TOP_SUMMARY(npile, cols);
     }
 }
 

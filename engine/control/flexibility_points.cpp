@@ -26,7 +26,7 @@ bool run_flexibility_dof(CaseRunState& d, int CASE, int dof, int& STATUS) {
     CLEAR_PILE_LOADS();
     pts.ESTIMATION_MODE = ESTIMATION_FLEXIBILITY;
     int skip = 0;
-    BEGIN_FLEXIBILITY_DOF(ESTIMATION_FLEXIBILITY, dof, dim, nlev, L.NDOF, L.BASE_LOAD, skip);
+    BEGIN_FLEXIBILITY_DOF(dof, dim, nlev, L.NDOF, L.BASE_LOAD, skip);
     if (skip == 1) return true;
 
     OPEN_FLEX_CURVE_SCRATCH_FILE();
@@ -62,7 +62,7 @@ bool RUN_FLEXIBILITY_POINTS(CaseRunState& d, int CASE, int& STATUS) {
 
     // The start of the last point: the stiffness tables of every level.
     pts.CURRENT_POINT = pts.NPOINTS;
-    ESTIMATE_CAP_STIFFNESS(d.flex_invert, d.flex_diagonal, nlev, d.loads.NDOF, 6, pts.LEVEL);
+    ESTIMATE_CAP_STIFFNESS(d.flex_invert, d.flex_diagonal, nlev, d.loads.NDOF, pts.LEVEL);
     return true;
 }
 

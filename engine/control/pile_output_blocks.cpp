@@ -167,9 +167,9 @@ void WRITE_PILE_REPORT_BLOCK(const int& DIM, const int& KIND, const PileOutputCo
         FArray<int, 25> cols;
         const int source = KIND == 0 ? 0 : 1;
         SELECT_PROFILE_COLUMNS(source, ALLUSER, CURRENT_LOADING_CONTROL.AXIAL_VARIATION_FLAG, DIM, cols);
-        WRITE_PROFILE_HEADINGS(DIM, 0, cols);
+        WRITE_PROFILE_HEADINGS(0, cols);
         const int step = KIND == 0 ? PRINT_EVERY_COPY.PRINT_EVERY : KIND == 1 ? E.CASE_ENV_STEP : E.COMB_ENV_STEP;
         WRITE_PILE_PROFILE_REPORT(cols, C.R, step, C.H, C.PROFILE);
     }
-    WRITE_PILE_MINMAX(C.P, C.R, DIM, C.H, C.PROFILE);
+    WRITE_PILE_MINMAX(C.P, C.R, C.H, C.PROFILE);
 }

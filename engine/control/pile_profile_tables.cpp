@@ -70,8 +70,8 @@ void SELECT_PROFILE_COLUMNS(const int& SOURCE, const int& ALLUSER, const int& AX
     drop_columns(COLS, ALLUSER, AXVAR, comb, DIM);
 }
 
-void WRITE_PROFILE_HEADINGS(const int& DIM, const int& TARGET, const FArray<int, 25>& COLS) {
-    (void)DIM;  // the labels were made for the dimension of the run
+// The labels were made for the dimension of the run.
+void WRITE_PROFILE_HEADINGS(const int& TARGET, const FArray<int, 25>& COLS) {
     const int unit = TARGET == 0 ? RESULTS_FILE : TARGET == 1 ? SUMMARY_FILE : SUMMARY_TABLES_FILE;
     const ResultLabels& L = RESULT_LABELS;
     const FText<10> stars("**********");
@@ -151,8 +151,7 @@ void WRITE_PILE_PROFILE_DATA(const int& R, const int& ALLUSER, const int& AXVAR,
     }
 }
 
-void WRITE_PILE_MINMAX(const int& P, const int& R, const int& DIM, const double& H, const PileProfileBlock& A) {
-    (void)DIM;
+void WRITE_PILE_MINMAX(const int& P, const int& R, const double& H, const PileProfileBlock& A) {
     double vmin[25] = {};
     double vmax[25] = {};
     double dmin[25] = {};

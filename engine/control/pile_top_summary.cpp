@@ -320,11 +320,11 @@ void write_table(int DIM, int PART, int TABLE, int NPILE, const ScratchRecords& 
     if (PART == 3) {
         if (TABLE == 1) {
             WRITE_LAYOUT(S, "(/,7X,'* MINIMUM VALUES AND LOCATIONS *')");
-            WRITE_PROFILE_HEADINGS(DIM, 1, COLS);
-            WRITE_PROFILE_HEADINGS(DIM, 2, COLS);
+            WRITE_PROFILE_HEADINGS(1, COLS);
+            WRITE_PROFILE_HEADINGS(2, COLS);
         } else {
             WRITE_LAYOUT(S, "(/,7X,'* MAXIMUM VALUES AND LOCATIONS *')");
-            WRITE_PROFILE_HEADINGS(DIM, 1, COLS);
+            WRITE_PROFILE_HEADINGS(1, COLS);
         }
         along_pile_table(TABLE, NPILE, RECS, COLS);
         return;
@@ -391,20 +391,6 @@ void UPDATE_MINMAX_WITH_PILE(const int& P, const int& N, int* MINPILE, int* MAXP
     }
 }
 
-void REPORT_PILE_TOP_SUMMARY(const int& SOURCE, const int& NPILE, const int& COMB, const int& ALLUSER,
-                             const int& DIM, const FArray<int, 25>& COLS) {
-    (void)SOURCE;
-    (void)COMB;
-    (void)ALLUSER;
-    (void)DIM;
-    report_summary(3, NPILE, COLS);
-}
+void REPORT_PILE_TOP_SUMMARY(const int& NPILE, const FArray<int, 25>& COLS) { report_summary(3, NPILE, COLS); }
 
-void REPORT_PILE_TOP_SUMMARY_2D(const int& SOURCE, const int& NPILE, const int& COMB, const int& ALLUSER,
-                                const int& DIM, const FArray<int, 25>& COLS) {
-    (void)SOURCE;
-    (void)COMB;
-    (void)ALLUSER;
-    (void)DIM;
-    report_summary(2, NPILE, COLS);
-}
+void REPORT_PILE_TOP_SUMMARY_2D(const int& NPILE, const FArray<int, 25>& COLS) { report_summary(2, NPILE, COLS); }

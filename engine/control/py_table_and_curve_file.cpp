@@ -27,7 +27,7 @@ void write_curve_file(int& STATUS) {
     c.PY_PRINT_FLAG = 1;
     for (int p = 1; p <= npile; ++p) {
         const int pile = p;
-        WRITE_PILE_PROPERTIES(pile, STATUS);
+        WRITE_PILE_PROPERTIES(pile);
         WRITE_PILE_PY_CURVES(pile, STATUS);
         WRITE_PILE_AXIAL_CURVES(pile, STATUS);
         if (c.ANALYSIS_DIM == 3) WRITE_PILE_TORSION_CURVES(pile, STATUS);

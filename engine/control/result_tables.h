@@ -31,7 +31,7 @@ void SELECT_PROFILE_COLUMNS(const int& SOURCE, const int& ALLUSER, const int& AX
                             FArray<int, 25>& COLS);
 // The four heading lines of an along-pile table, after a line holding one
 // blank: TARGET 0 the results file, 1 the summary, 2 the summary tables.
-void WRITE_PROFILE_HEADINGS(const int& DIM, const int& TARGET, const FArray<int, 25>& COLS);
+void WRITE_PROFILE_HEADINGS(const int& TARGET, const FArray<int, 25>& COLS);
 // The station rows 4, 4 + s, ... of a pile (R its last row) to the results
 // file, s = min(R - 4, STEP); a step of 0 or less prints the head row only.
 void WRITE_PILE_PROFILE_REPORT(const FArray<int, 25>& COLS, const int& R, const int& STEP, const double& H,
@@ -41,14 +41,12 @@ void WRITE_PILE_PROFILE_DATA(const int& R, const int& ALLUSER, const int& AXVAR,
                              const double& H, const PileProfileBlock& A);
 // Records 5 to 8 of the scratch file: the minimum and maximum of each
 // quantity along the pile and the depths where they first occur.
-void WRITE_PILE_MINMAX(const int& P, const int& R, const int& DIM, const double& H, const PileProfileBlock& A);
+void WRITE_PILE_MINMAX(const int& P, const int& R, const double& H, const PileProfileBlock& A);
 
 // The pile-top summary tables over all piles, from the scratch records, to
 // the summary and the summary-tables files.
-void REPORT_PILE_TOP_SUMMARY(const int& SOURCE, const int& NPILE, const int& COMB, const int& ALLUSER,
-                             const int& DIM, const FArray<int, 25>& COLS);
-void REPORT_PILE_TOP_SUMMARY_2D(const int& SOURCE, const int& NPILE, const int& COMB, const int& ALLUSER,
-                                const int& DIM, const FArray<int, 25>& COLS);
+void REPORT_PILE_TOP_SUMMARY(const int& NPILE, const FArray<int, 25>& COLS);
+void REPORT_PILE_TOP_SUMMARY_2D(const int& NPILE, const FArray<int, 25>& COLS);
 // Running minimum and maximum of N values over the piles, with the pile
 // where each occurs; pile 1 starts them, ties keep the earlier pile.
 void UPDATE_MINMAX_WITH_PILE(const int& P, const int& N, int* MINPILE, int* MAXPILE, const double* VALUES,

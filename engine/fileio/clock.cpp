@@ -22,8 +22,16 @@ int positive_env(const char* name, long limit) {
     return int(v);
 }
 
-// A positive integer from ZORVA_NUM_PROCS, or 0 when it is not set or not valid.
-int procs_override() { return positive_env("ZORVA_NUM_PROCS", 4096); }
+// A test build takes the machine's processor count from ZORVA_NUM_PROCS (a
+// positive integer), so that tests run as on a machine of that size; 0 when it
+// is not set or not valid, and always 0 in the shipped library.
+int procs_override() {
+#ifdef ZORVA_TEST_SEAMS
+    return positive_env("ZORVA_NUM_PROCS", 4096);
+#else
+    return 0;
+#endif
+}
 
 std::atomic<int> g_thread_limit{0};
 

@@ -5,8 +5,9 @@
 
 // Seconds of the wall clock of the threading runtime.
 double WALL_CLOCK();
-// Number of processors of the machine; the environment variable
-// ZORVA_NUM_PROCS (a positive integer) overrides it, so tests can fix it.
+// Number of processors of the machine. Test seam: in a build with the tests
+// (ZORVA_TEST_SEAMS) the environment variable ZORVA_NUM_PROCS (a positive
+// integer) overrides it, so tests can fix it; the shipped library ignores it.
 int MACHINE_PROCS();
 // The number of processors the run may use, requested through ZORVA_THREADS
 // (a positive integer, set by the host's --threads); 0 when none is set.

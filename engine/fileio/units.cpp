@@ -347,13 +347,6 @@ void UNIT_TEST_SEAM_FAIL_OPEN(int unit, int nth, int error, bool reading) {
 }
 #endif
 
-std::string UNIT_PATH(int unit) {
-    Unit* u = unit_of(unit);
-    if (!u) return {};
-    std::lock_guard<std::recursive_mutex> g(u->lock);
-    return u->path;
-}
-
 bool UNIT_WRITE_TEXT(int unit, std::string_view text) {
     Unit* u = unit_of(unit);
     if (!u) return false;

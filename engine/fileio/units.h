@@ -91,9 +91,6 @@ void UNIT_TEST_SEAM_FAIL_WRITE(int unit, int nth);
 // ERROR, the file untouched. 0 turns it off.
 void UNIT_TEST_SEAM_FAIL_OPEN(int unit, int nth, int error, bool reading);
 #endif
-// The path the unit was opened on (empty when not open).
-std::string UNIT_PATH(int unit);
-
 // Raw text to the unit: '\n' ends a record; text after the last '\n' stays
 // as the unit's open line. Writing to a unit that is not open does nothing.
 // Returns false when the unit is not open or the write failed.

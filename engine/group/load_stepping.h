@@ -31,6 +31,6 @@ void START_LOAD_STEP(LoadStepping& S);
 void LOAD_STEP_CONVERGED(LoadStepping& S);
 // The step failed: DTCUR is halved; at or above MIN_LOAD_INCREMENT the step
 // is retried (its number back by 1, the next factor TCUR - DTCUR); below it,
-// or when it has become 0, the stepping ends (ENDED_SHORT 1, next factor
-// 1.1). Returns ENDED_SHORT.
+// or when it has become 0, the stepping ends (ENDED_SHORT 1, the next
+// factor 1.1). Returns ENDED_SHORT.
 int LOAD_STEP_FAILED(LoadStepping& S, const double& MIN_LOAD_INCREMENT);

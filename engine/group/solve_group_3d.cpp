@@ -248,10 +248,9 @@ void end_loading(Solver3D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, TargetDeflec
 
 }  // namespace
 
-int SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
+int SOLVE_GROUP_3D(const int& KIND, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
                    TargetDeflectionState& TARGET, CapArg6& LOAD, const CapArg6& LOADP, CapArg6& DISPP,
                    const FArray<double, 3>& POINT, const FArray<int, 6>& DOFFLAG) {
-    (void)PYWORD;
     SolverStatusWords& w = SOLVER_STATUS_WORDS;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     BEGIN_LOADING_SOLUTION();

@@ -14,7 +14,7 @@
 
 using CapArg6 = FArray<double, 6>;
 
-// The arguments of the two-dimensional twin. PYWORD is not used. LOAD is the
+// The arguments of the two-dimensional twin but PYWORD. LOAD is the
 // applied load at the origin; the solver writes the load of each step into
 // it, and at the end the load at the converged factor. STATUS is the run
 // status: 4 after a stop request, or the code a pile analysis stored (the
@@ -24,6 +24,6 @@ using CapArg6 = FArray<double, 6>;
 // in which every pile stored its results: the caller then writes them (the
 // results writer, ENVEWR); 0 otherwise. A flexible cap is not solved here:
 // the caller hands its loadings to the plate model.
-int SOLVE_GROUP_3D(const int& KIND, int& PYWORD, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
+int SOLVE_GROUP_3D(const int& KIND, int& STATUS, CapArg6& CAP_LOAD, CapArg6& CAP_DISP,
                    TargetDeflectionState& TARGET, CapArg6& LOAD, const CapArg6& LOADP, CapArg6& DISPP,
                    const FArray<double, 3>& POINT, const FArray<int, 6>& DOFFLAG);

@@ -135,8 +135,7 @@ void convert_soil() {
 
 }  // namespace
 
-void CONVERT_INPUT_UNITS(int& STATUS) {
-    (void)STATUS;  // the conversion cannot fail
+void CONVERT_INPUT_UNITS() {
     for (int k = 1; k <= 3; ++k) conv(CONV_MUL12, CAP_DIMENSIONS(k));
     conv(CONV_MUL12, CAP_EQ_DIAMETER);
     const int dims = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2 ? 2 : 3;

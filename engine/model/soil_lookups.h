@@ -26,8 +26,6 @@ double SOIL_K_AT(const double& X);
 double SOIL_ROCK_MODULUS_AT(const double& X);
 double SOIL_E50_AT(const double& X);
 double SOIL_J_AT(const double& X);
-// The same lookup as SOIL_J_AT, under the name the weak-rock generator uses.
-inline double SOIL_J_AT_2(const double& X) { return SOIL_J_AT(X); }
 
 // k at the depth, or, where the profile holds no k (|k| <= 1e-4), the
 // default of the strength class: 50, 100, 500, 1000 or 2000 pounds per cubic

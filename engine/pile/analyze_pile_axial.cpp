@@ -196,7 +196,7 @@ void TORSION_RESPONSE(const int& PILE, double& T, const HeadDisp3D& UL) {
 // The slope of the segment that starts at the first point k >= 2 with a
 // displacement not below 0. When that point is the last one, or there is
 // none, the last segment: a segment never reaches past the curve's end.
-void AXIAL_CURVE_SLOPE(const int& PILE, const int&, double& SLOPE) {
+void AXIAL_CURVE_SLOPE(const int& PILE, double& SLOPE) {
     CurveView c;
     axial_curve(PILE, c);
     SLOPE = 0.0;
@@ -209,7 +209,7 @@ void AXIAL_CURVE_SLOPE(const int& PILE, const int&, double& SLOPE) {
 
 // The slope of the segment that ends at the first point k >= 2 with a twist
 // not below 0; the last segment when there is none.
-void TORSION_CURVE_SLOPE(const int& PILE, const int&, double& SLOPE) {
+void TORSION_CURVE_SLOPE(const int& PILE, double& SLOPE) {
     CurveView c;
     torsion_curve(PILE, c);
     SLOPE = 0.0;

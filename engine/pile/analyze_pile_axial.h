@@ -38,9 +38,9 @@ void AXIAL_RESPONSE_3D(const int& PILE, double& F, const HeadDisp3D& UL, AXIAL_P
 // Three dimensions: T = the torque of pile PILE for the twist UL(4).
 void TORSION_RESPONSE(const int& PILE, double& T, const HeadDisp3D& UL);
 
-// Initial slopes of the pile's axial and torsion curves (MODE is always 1):
-// the slope of the segment that starts (axial) or ends (torsion) at the
-// first point from the second on with a displacement not below 0; the last
-// segment when there is none.
-void AXIAL_CURVE_SLOPE(const int& PILE, const int& MODE, double& SLOPE);
-void TORSION_CURVE_SLOPE(const int& PILE, const int& MODE, double& SLOPE);
+// Initial slopes of the pile's axial and torsion curves: the slope of the
+// segment that starts (axial) or ends (torsion) at the first point from the
+// second on with a displacement not below 0; the last segment when there is
+// none.
+void AXIAL_CURVE_SLOPE(const int& PILE, double& SLOPE);
+void TORSION_CURVE_SLOPE(const int& PILE, double& SLOPE);

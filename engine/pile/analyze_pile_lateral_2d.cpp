@@ -143,6 +143,6 @@ void ANALYZE_PILE_LATERAL_2D(const int& PILE, const double& YT, const double& TH
     if (mode == PASS_MODE_STIFFNESS) {
         STORE_EQUIV_STIFFNESS_2D(p, n, h, Q, UL, P);
     } else if (mode == PASS_MODE_OUTPUT) {
-        STORE_LATERAL_RESULTS_2D(p, n, h, Q, V, M, UL, T, AXMOVE, AXLOAD, movement, W);
+        STORE_LATERAL_RESULTS_2D(p, n, Q, V, M, UL, T, AXMOVE, AXLOAD, movement, W);
     }
 }

@@ -171,6 +171,6 @@ void LATERAL_PILE_3D(const int& PILE, const double& Y1, const double& THETA1, co
         head.V2 = V2;
         head.M1 = M1;
         head.M2 = M2;
-        STORE_LATERAL_RESULTS_3D(p, n, h, head, UL, TR, AXMOVE, AXLOAD, movement, W);
+        STORE_LATERAL_RESULTS_3D(p, n, head, UL, TR, AXMOVE, AXLOAD, movement, W);
     }
 }

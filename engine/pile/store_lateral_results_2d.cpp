@@ -52,7 +52,7 @@ void CAPACITY_RATIOS(int PILE, double X, double M, double V, double& RM, double&
     if (Vn > tiny && I.SHEAR_RF != 0.0) RV = std::fabs(V) / Vn / I.SHEAR_RF;
 }
 
-void STORE_LATERAL_RESULTS_2D(int PILE, int n, double h, double Q, double V, double M, const HeadDisp2D& UL,
+void STORE_LATERAL_RESULTS_2D(int PILE, int n, double Q, double V, double M, const HeadDisp2D& UL,
                               const HeadTransform2D& T, const AXIAL_PROFILE_ARRAY& AXMOVE,
                               const AXIAL_PROFILE_ARRAY& AXLOAD, bool MOVEMENT, const LateralPileWork& W) {
     const LateralPlane& P = W.plane1;
@@ -96,6 +96,5 @@ void STORE_LATERAL_RESULTS_2D(int PILE, int n, double h, double Q, double V, dou
         block(j, 25) = rv;
     }
     const int last_row = n + 4;
-    const int dim = 2;
-    STORE_PILE_PROFILE(PILE, last_row, dim, h, block);
+    STORE_PILE_PROFILE(PILE, last_row, block);
 }

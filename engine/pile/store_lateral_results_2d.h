@@ -24,6 +24,6 @@ void CAPACITY_RATIOS(int PILE, double X, double M, double V, double& RM, double&
 
 // The pile-top rows and the along-pile quantities of pile PILE after the
 // closure of plane W.plane1 (head forces V, M for the factored axial force Q).
-void STORE_LATERAL_RESULTS_2D(int PILE, int n, double h, double Q, double V, double M, const HeadDisp2D& UL,
+void STORE_LATERAL_RESULTS_2D(int PILE, int n, double Q, double V, double M, const HeadDisp2D& UL,
                               const HeadTransform2D& T, const AXIAL_PROFILE_ARRAY& AXMOVE,
                               const AXIAL_PROFILE_ARRAY& AXLOAD, bool MOVEMENT, const LateralPileWork& W);

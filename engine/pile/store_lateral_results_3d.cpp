@@ -44,13 +44,13 @@ void STORE_EQUIV_STIFFNESS_3D(int PILE, int n, double h, double Q, double T, con
     if (std::fabs(UL(1)) > eps) {
         E.HEAD_AXIAL_SECANT(PILE) = Q / UL(1);
     } else {
-        AXIAL_CURVE_SLOPE(PILE, 1, slope);
+        AXIAL_CURVE_SLOPE(PILE, slope);
         E.HEAD_AXIAL_SECANT(PILE) = slope;
     }
     if (std::fabs(UL(4)) > eps) {
         E.STATION_SPACING(PILE) = T / UL(4);
     } else {
-        TORSION_CURVE_SLOPE(PILE, 1, slope);
+        TORSION_CURVE_SLOPE(PILE, slope);
         E.STATION_SPACING(PILE) = slope;
     }
     E.STATION_POSITION(PILE, 0) = h;
@@ -63,7 +63,7 @@ void STORE_EQUIV_STIFFNESS_3D(int PILE, int n, double h, double Q, double T, con
     }
 }
 
-void STORE_LATERAL_RESULTS_3D(int PILE, int n, double h, const Lateral3DHead& HEAD, const HeadDisp3D& UL,
+void STORE_LATERAL_RESULTS_3D(int PILE, int n, const Lateral3DHead& HEAD, const HeadDisp3D& UL,
                               const FArray<double, 6, 6>& TR, const AXIAL_PROFILE_ARRAY& AXMOVE,
                               const AXIAL_PROFILE_ARRAY& AXLOAD, bool MOVEMENT, const LateralPileWork& W) {
     const LateralPlane& P1 = W.plane1;
@@ -144,5 +144,5 @@ void STORE_LATERAL_RESULTS_3D(int PILE, int n, double h, const Lateral3DHead& HE
         block(j, 24) = rm;
         block(j, 25) = rv;
     }
-    STORE_PILE_PROFILE(PILE, n + 4, 3, h, block);
+    STORE_PILE_PROFILE(PILE, n + 4, block);
 }

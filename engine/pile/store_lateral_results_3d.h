@@ -30,6 +30,6 @@ void STORE_EQUIV_STIFFNESS_3D(int PILE, int n, double h, double Q, double T, con
 
 // Output pass of a converged loading: the 26 pile-top rows and the 25
 // quantities along the pile. TR is the pile-to-cap rotation.
-void STORE_LATERAL_RESULTS_3D(int PILE, int n, double h, const Lateral3DHead& HEAD, const HeadDisp3D& UL,
+void STORE_LATERAL_RESULTS_3D(int PILE, int n, const Lateral3DHead& HEAD, const HeadDisp3D& UL,
                               const FArray<double, 6, 6>& TR, const AXIAL_PROFILE_ARRAY& AXMOVE,
                               const AXIAL_PROFILE_ARRAY& AXLOAD, bool MOVEMENT, const LateralPileWork& W);

@@ -38,18 +38,10 @@ void STORE_PILE_TOP_3D(const int& PILE, const double& STRESS, const FArray<doubl
     STORE_PILE_RESULT(PILE, 25, STRESS);
 }
 
-void STORE_PILE_PROFILE(const int& PILE, const int& LAST_ROW, const int&, const double&,
-                        const PileProfileBlock& BLOCK) {
+void STORE_PILE_PROFILE(const int& PILE, const int& LAST_ROW, const PileProfileBlock& BLOCK) {
     if (LAST_ROW < 4) return;
     const int last = LAST_ROW < PROFILE_ROWS ? LAST_ROW : PROFILE_ROWS;
     for (int q = 1; q <= PROFILE_QUANTITIES; ++q) {
         for (int j = 4; j <= last; ++j) STORE_PILE_RESULT(PILE, PROFILE_ROW(q, j), BLOCK(j, q));
-    }
-}
-
-void PACK_PILE_PROFILE(PileProfileBlock& BLOCK, const PileProfileArray* const (&QUANTITIES)[PROFILE_QUANTITIES]) {
-    for (int q = 1; q <= PROFILE_QUANTITIES; ++q) {
-        const PileProfileArray& a = *QUANTITIES[q - 1];
-        for (int j = 1; j <= PROFILE_ROWS; ++j) BLOCK(j, q) = a(j);
     }
 }

@@ -26,12 +26,6 @@ void STORE_PILE_TOP_3D(const int& PILE, const double& STRESS, const FArray<doubl
                        const FArray<double, 6>& LDISP, const FArray<double, 6>& GFORCE,
                        const FArray<double, 6>& LFORCE);
 
-// Three dimensions: copies the 25 along-pile arrays (all 107 values of each)
-// into the block, each into the column of its quantity.
-using PileProfileArray = FArray<double, PROFILE_ROWS>;
-void PACK_PILE_PROFILE(PileProfileBlock& BLOCK, const PileProfileArray* const (&QUANTITIES)[PROFILE_QUANTITIES]);
-
 // The 25 quantities of stations 1 .. n + 1 (rows 4 .. LAST_ROW = n + 4); a
-// LAST_ROW below 4 stores nothing. DIM and H are not used.
-void STORE_PILE_PROFILE(const int& PILE, const int& LAST_ROW, const int& DIM, const double& H,
-                        const PileProfileBlock& BLOCK);
+// LAST_ROW below 4 stores nothing.
+void STORE_PILE_PROFILE(const int& PILE, const int& LAST_ROW, const PileProfileBlock& BLOCK);

@@ -59,8 +59,6 @@ void WRITE_TEXT6_FIELD(int unit, const FText<6>& text) {
     WRITE_LAYOUT(unit, "(' ',A6,' ',\\)", text);
 }
 
-void WRITE_CHAR1(int unit, const FText<1>& text) { UNIT_WRITE_TEXT(unit, text.view()); }
-void WRITE_CHAR2(int unit, const FText<2>& text) { UNIT_WRITE_TEXT(unit, text.view()); }
 void WRITE_CHAR3(int unit, const FText<3>& text) { UNIT_WRITE_TEXT(unit, text.view()); }
 
 void WRITE_TRIMMED_TEXT(int unit, const FText<256>& text) {

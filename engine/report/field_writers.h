@@ -16,8 +16,6 @@ void WRITE_INT_FIELD(int unit, int W, int I);
 void WRITE_BLANKS(int unit, int N);
 void WRITE_TEXT10_FIELD(int unit, const FText<10>& text);
 void WRITE_TEXT6_FIELD(int unit, const FText<6>& text);
-void WRITE_CHAR1(int unit, const FText<1>& text);
-void WRITE_CHAR2(int unit, const FText<2>& text);
 void WRITE_CHAR3(int unit, const FText<3>& text);
 void WRITE_TRIMMED_TEXT(int unit, const FText<256>& text);
 void END_OUTPUT_LINE(int unit);

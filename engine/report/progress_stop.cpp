@@ -36,7 +36,7 @@ void WRITE_PROGRESS_TEXT(std::string_view text) {
     UNIT_CLOSE(PROGRESS_FILE);
 }
 
-int CHECK_STOP_REQUEST() {
+int READ_STOP_FILE() {
     int request = 0;
     if (UNIT_OPEN(STOP_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(STOP_FILE)).view(), UnitMode::READ_EXISTING_OR_NEW) !=
         0)
@@ -49,3 +49,7 @@ int CHECK_STOP_REQUEST() {
     UNIT_CLOSE(STOP_FILE);
     return request == 1 ? 1 : 0;
 }
+
+StopCheckFn STOP_CHECK = READ_STOP_FILE;
+
+int CHECK_STOP_REQUEST() { return STOP_CHECK() == 1 ? 1 : 0; }

@@ -10,4 +10,13 @@ void WRITE_PROGRESS_TEXT(std::string_view text);
 
 // Reads the stop file: 1 when the host asked for a stop, otherwise 0. A missing
 // stop file is created empty; any failure to open or read it means "go on".
+int READ_STOP_FILE();
+
+// Test seam: the stop check, READ_STOP_FILE unless a test puts a check of its
+// own in its place (one that asks for the stop at a given point of a run).
+using StopCheckFn = int (*)();
+extern StopCheckFn STOP_CHECK;
+
+// The stop check the run makes between loadings and iterations (STOP_CHECK):
+// 1 when a stop was asked for, otherwise 0.
 int CHECK_STOP_REQUEST();

@@ -48,7 +48,7 @@ struct OpenStep {
 }  // namespace
 
 void OPEN_RUN_FILES(int& STATUS) {
-    // 1. The file list. A missing or short list is an error of the host: it is
+    // The file list. A missing or short list is an error of the host: it is
     //    reported, never created.
     int records = 0;
     if (const int err = UNIT_OPEN(NAMES_LIST_UNIT, "Names.dat", UnitMode::READ_EXISTING); err != 0) {
@@ -68,7 +68,7 @@ void OPEN_RUN_FILES(int& STATUS) {
         return;
     }
 
-    // 2. The report files. The input data file must exist (the user's file,
+    // The report files. The input data file must exist (the user's file,
     //    read through a link as the user named it); output files are emptied
     //    at the opening, so no file keeps an earlier run's content.
     static constexpr OpenStep first_files[] = {
@@ -87,13 +87,13 @@ void OPEN_RUN_FILES(int& STATUS) {
         if (!open_run_file(s.unit, s.mode, s.buffered, STATUS)) return;
     }
 
-    // 3. The start message for the host; its failures are ignored.
+    // The start message for the host; its failures are ignored.
     std::string msg;
     FORMAT_LIST_ARGS(msg, "- ANALYSIS STARTED");
     FORMAT_LIST_ARGS(msg);
     WRITE_PROGRESS_TEXT(msg);
 
-    // 4. The trace, detail and summary-table files.
+    // The trace, detail and summary-table files.
     static constexpr OpenStep second_files[] = {
         {SOLVER_TRACE_FILE, UnitMode::WRITE_NEW, false},
         {AXIAL_DETAIL_FILE, UnitMode::WRITE_NEW, false},
@@ -104,6 +104,6 @@ void OPEN_RUN_FILES(int& STATUS) {
         if (!open_run_file(s.unit, s.mode, s.buffered, STATUS)) return;
     }
 
-    // 5. A stop request at the start leaves the files open for the finish.
+    // A stop request at the start leaves the files open for the finish.
     if (CHECK_STOP_REQUEST() == 1) STATUS = ZORVA_STATUS_STOPPED_BY_USER;
 }

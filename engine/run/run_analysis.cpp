@@ -37,24 +37,21 @@ void obtain_result_tables(int& STATUS) {
 void analysis_steps(const char*& PHASE, int& STATUS) {
     PHASE = "THE INPUT DATA";
     READ_INPUT(STATUS);
-    if (STATUS == 0) WRITE_THREAD_REQUEST_NOTE();
+    if (STATUS != 0) return;
+    WRITE_THREAD_REQUEST_NOTE();
 
-    if (STATUS == 0) {
-        CONVERT_INPUT_UNITS(STATUS);
-        if (STATUS == 0) {
-            PHASE = "THE INPUT ECHO";
-            ECHO_INPUT(STATUS);
-            if (STATUS == 0) {
-                PHASE = "THE ANALYSIS OF THE LOADINGS";
-                // The p-y generators run in analysis mode during the loadings;
-                // the load-case loop puts the input's switch back afterwards.
-                int py_print = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
-                INPUT_CONTROL_RECORD.PY_PRINT_FLAG = 0;
-                SOLVER_STATUS_WORDS.PASS_MODE = 0;
-                RUN_CASES_AND_COMBINATIONS(py_print, STATUS);
-            }
-        }
-    }
+    CONVERT_INPUT_UNITS();
+    PHASE = "THE INPUT ECHO";
+    ECHO_INPUT(STATUS);
+    if (STATUS != 0) return;
+
+    PHASE = "THE ANALYSIS OF THE LOADINGS";
+    // The p-y generators run in analysis mode during the loadings; the
+    // load-case loop puts the input's switch back afterwards.
+    int py_print = INPUT_CONTROL_RECORD.PY_PRINT_FLAG;
+    INPUT_CONTROL_RECORD.PY_PRINT_FLAG = 0;
+    SOLVER_STATUS_WORDS.PASS_MODE = 0;
+    RUN_CASES_AND_COMBINATIONS(py_print, STATUS);
 }
 
 }  // namespace

@@ -321,11 +321,11 @@ TEST_F(PlateOnPiles, PassStatusFactorAndPileCodes) {
     EXPECT_EQ(g_calls, 7 * 14);
     EXPECT_DOUBLE_EQ(g_seen_tcur, 0.75);
     EXPECT_DOUBLE_EQ(g_seen_move, 1.5);
-    EXPECT_EQ(PLATE_PILE_PASS_FAILED(), 0);
+    EXPECT_EQ(PASS_FAILURE_CODE(), 0);
 
     g_raise_pile = 3;
     EXPECT_EQ(pass(), 0);
-    EXPECT_EQ(PLATE_PILE_PASS_FAILED(), 1);
+    EXPECT_EQ(PASS_FAILURE_CODE(), PILE_NO_CLOSURE);
     g_raise_pile = 0;
 
     // Every pile is analysed; the pass's code is the lowest-numbered

@@ -124,7 +124,7 @@ std::string PlateRun::plate_log() const { return READ_WHOLE_FILE(files.LOG); }
 std::string PlateRun::trace() const { return READ_WHOLE_FILE(files.TRACE); }
 std::string PlateRun::runtime_log() const {
     UNIT_FLUSH(RUNTIME_FILE);
-    return READ_WHOLE_FILE(UNIT_PATH(RUNTIME_FILE));
+    return READ_WHOLE_FILE(std::string(RUN_FILE_NAMES.PATH(UNIT_RECORD(RUNTIME_FILE)).trimmed()));
 }
 
 std::vector<std::string> LINES(const std::string& text) {

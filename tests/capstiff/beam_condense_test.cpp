@@ -142,7 +142,7 @@ TEST(CondenseStiffness, EqualsTheSchurComplement) {
     const FArray<double, 3, 3> expected = schur(K);
     FArray<double, 3, 3> KC;
     int flag = -1;
-    CONDENSE_STIFFNESS(K, KC, 6, 3, flag);
+    CONDENSE_STIFFNESS(K, KC, flag);
     EXPECT_EQ(flag, 0);
     double scale = 0.0;
     for (int i = 1; i <= 3; ++i)
@@ -165,7 +165,7 @@ TEST(CondenseStiffness, TwelveToSixKeepsTheUncoupledTrailingBlock) {
         }
     FArray<double, 6, 6> KC;
     int flag = -1;
-    CONDENSE_STIFFNESS(K, KC, 12, 6, flag);
+    CONDENSE_STIFFNESS(K, KC, flag);
     EXPECT_EQ(flag, 0);
     for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 6; ++j) EXPECT_EQ(KC(i, j), 2.0 * A(i, j));
@@ -184,7 +184,7 @@ TEST(CondenseStiffness, ZeroPivotLeavesItsFreedomOutAndKeepsTheRest) {
     const FArray<double, 3, 3> expected = schur(held);
     FArray<double, 3, 3> KC;
     int flag = 0;
-    CONDENSE_STIFFNESS(K, KC, 6, 3, flag);
+    CONDENSE_STIFFNESS(K, KC, flag);
     EXPECT_EQ(flag, 1);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) EXPECT_NEAR(KC(i, j), expected(i, j), 1e-12 * std::fabs(expected(1, 1)));

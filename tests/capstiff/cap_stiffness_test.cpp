@@ -87,7 +87,7 @@ TEST_F(CapStiffness, FullMatrixIsTheInverse) {
     units(1, 0);
     const Matrix S = flexibility_6();
     write_case(6, 2, {S, S}, {});
-    ESTIMATE_CAP_STIFFNESS(1, 0, 2, 6, 6, levels({0.5, 1.0}));
+    ESTIMATE_CAP_STIFFNESS(1, 0, 2, 6, levels({0.5, 1.0}));
     const std::vector<Matrix> K = plot_matrices(file(PLOT_DATA_FILE), 6);
     ASSERT_EQ(K.size(), 2u);
     for (const Matrix& k : K) {
@@ -107,7 +107,7 @@ TEST_F(CapStiffness, DiagonalOnlyIsTheReciprocal) {
     units(1, 0);
     const Matrix S = flexibility_6();
     write_case(6, 1, {S}, {});
-    ESTIMATE_CAP_STIFFNESS(1, 1, 1, 6, 6, levels({1.0}));
+    ESTIMATE_CAP_STIFFNESS(1, 1, 1, 6, levels({1.0}));
     const std::vector<Matrix> K = plot_matrices(file(PLOT_DATA_FILE), 6);
     ASSERT_EQ(K.size(), 1u);
     for (int i = 0; i < 6; ++i) {
@@ -124,7 +124,7 @@ TEST_F(CapStiffness, DiagonalOnlyIsTheReciprocal) {
 TEST_F(CapStiffness, FlagOtherThanOneDoesNothing) {
     for (const int flag : {0, 2}) {
         write_case(3, 1, {{{1.0e-6, 0, 0}, {0, 1.0e-6, 0}, {0, 0, 1.0e-9}}}, {});
-        ESTIMATE_CAP_STIFFNESS(flag, 0, 1, 3, 6, levels({1.0}));
+        ESTIMATE_CAP_STIFFNESS(flag, 0, 1, 3, levels({1.0}));
         EXPECT_TRUE(UNIT_IS_OPEN(FLEX_SCRATCH_FILE));
     }
     for (const int u : REPORT_UNITS) EXPECT_EQ(file(u), "") << u;
@@ -145,7 +145,7 @@ TEST_F(CapStiffness, TwoDimensionalInKipsWithComponentsNotEstimated) {
     const Matrix S = {{0.0, 1.0e-7, 0.0}, {0.0, 2.0e-5, 0.0}, {0.0, -4.0e-8, 0.0}};
     const std::vector<std::vector<int>> skipped = {{1, 0, 1}, {1, 0, 1}, {1, 0, 1}};
     write_case(3, 3, {S, scaled(S, 1.25), scaled(S, 1.6)}, skipped);
-    ESTIMATE_CAP_STIFFNESS(1, 0, 3, 3, 6, levels({0.5, 1.0, 1.5}));
+    ESTIMATE_CAP_STIFFNESS(1, 0, 3, 3, levels({0.5, 1.0, 1.5}));
     // With the columns 1 and 3 the unit vectors, K(2,2) = 1/S22 (50000,
     // 40000, 31250 lb/in), K(1,2) = -S12/S22 = -0.005, K(3,2) = -S32/S22 =
     // 0.002 at every level, K(1,1) = K(3,3) = 1 scaled to 1000 for kips.
@@ -225,7 +225,7 @@ TEST_F(CapStiffness, ThreeDimensionalInKipsWithComponentsNotEstimated) {
     S[3][1] = -1.0e-9;
     std::vector<std::vector<int>> skipped = {{1, 0, 1, 1, 1, 1}};
     write_case(6, 1, {S}, skipped);
-    ESTIMATE_CAP_STIFFNESS(1, 0, 1, 6, 6, levels({1.0}));
+    ESTIMATE_CAP_STIFFNESS(1, 0, 1, 6, levels({1.0}));
     // The same lines on the results and the summary file.
     const std::string report =
         "\n"
@@ -272,7 +272,7 @@ TEST_F(CapStiffness, ThreeDimensionalInKipsWithComponentsNotEstimated) {
 TEST_F(CapStiffness, DiagonalTablesInSIAndPounds) {
     units(2, 0);
     write_case(6, 1, {flexibility_6()}, {});
-    ESTIMATE_CAP_STIFFNESS(1, 1, 1, 6, 6, levels({1.0}));
+    ESTIMATE_CAP_STIFFNESS(1, 1, 1, 6, levels({1.0}));
     // The same lines on the results and the summary file.
     const std::string report =
         "\n"
@@ -293,7 +293,7 @@ TEST_F(CapStiffness, DiagonalTablesInSIAndPounds) {
         UNIT_OPEN(u, RUN_FILE_NAMES.PATH(UNIT_RECORD(u)).view(), UnitMode::WRITE_NEW);
     units(1, 0);
     write_case(3, 1, {{{4.0e-6, 1.0e-7, 0.0}, {1.0e-7, 2.0e-5, -4.0e-8}, {0.0, -4.0e-8, 5.0e-10}}}, {});
-    ESTIMATE_CAP_STIFFNESS(1, 1, 1, 3, 6, levels({2.0}));
+    ESTIMATE_CAP_STIFFNESS(1, 1, 1, 3, levels({2.0}));
     EXPECT_EQ(file(RESULTS_FILE),
               "\n"
               "\n"
@@ -323,7 +323,7 @@ TEST_F(CapStiffness, FlexibilityOfOneIsKept) {
     units(1, 1);
     const Matrix S = {{0.9999999999, 0.0, 0.0}, {0.0, 0.5, 0.0}, {0.0, 0.0, 0.25}};
     write_case(3, 3, {S, S, S}, {{0, 0, 0}, {0, 1, 0}, {0, 0, 0}});
-    ESTIMATE_CAP_STIFFNESS(1, 0, 3, 3, 6, levels({1.0, 2.0, 3.0}));
+    ESTIMATE_CAP_STIFFNESS(1, 0, 3, 3, levels({1.0, 2.0, 3.0}));
     EXPECT_EQ(file(RESULTS_FILE),
               "\n"
               "\n"
@@ -388,7 +388,7 @@ TEST_F(CapStiffness, SingularMatrixGetsANote) {
         for (const int u : {RESULTS_FILE, SUMMARY_FILE, PLOT_DATA_FILE})
             UNIT_OPEN(u, RUN_FILE_NAMES.PATH(UNIT_RECORD(u)).view(), UnitMode::WRITE_NEW);
         write_case(3, 2, {Z, S}, {});
-        ESTIMATE_CAP_STIFFNESS(1, diag, 2, 3, 6, levels({0.0, 1.0}));
+        ESTIMATE_CAP_STIFFNESS(1, diag, 2, 3, levels({0.0, 1.0}));
         const std::string note = "     FLEXIBILITY MATRIX IS SINGULAR: STIFFNESS NOT ESTIMATED AT THIS LEVEL\n";
         const std::string head = "\n\n     * PILE CAP STIFFNESS ESTIMATION *\n\n    UNITS\n";
         const std::string full_heading = "      DOF             1                 2                 3\n";

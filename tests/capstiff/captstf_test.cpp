@@ -136,7 +136,8 @@ TEST_F(Captstf, VerticalPileAtTheOriginInThreeDimensionsIsItsHeadStiffness) {
     CHAIN_PILE(1, 1, 2, 0.0, 3, 5.0e7);
     CHAIN_STATE(1, 500.0, 2.0e6, 3.0e6, 1.0e4);
     HeadStiffness3D KP;
-    GET_PILE_HEAD_STIFFNESS_3D(1, 1, 0, KP);
+    std::string block;
+    GET_PILE_HEAD_STIFFNESS_3D_TO(1, 1, KP, block);
     int status = 0;
     CAPTSTF(status, 1, 2, 1, 1.0, zero6, zero6, K);
     for (int i = 1; i <= 6; ++i)

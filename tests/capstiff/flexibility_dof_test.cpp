@@ -9,7 +9,6 @@
 
 #include "capstiff/flex_fixture.h"
 #include "capstiff/flexibility_dof.h"
-#include "model/stiffness_points.h"
 #include "report/flex_record.h"
 
 namespace {
@@ -28,7 +27,7 @@ TEST_F(FlexibilityDof, SkippedDegreeOfFreedom3D) {
     FArray<double, 6> l = loads();
     l(3) = -250000.0;  // only the vertical force
     int skip = 7;
-    BEGIN_FLEXIBILITY_DOF(ESTIMATION_FLEXIBILITY, 5, 3, 3, 6, l, skip);
+    BEGIN_FLEXIBILITY_DOF(5, 3, 3, 6, l, skip);
     EXPECT_EQ(skip, 1);
 
     const std::string report =
@@ -71,7 +70,7 @@ TEST_F(FlexibilityDof, LinesOfEveryDegreeOfFreedom) {
     std::string report, plot;
     for (const auto& c : cases) {
         int skip = 7;
-        BEGIN_FLEXIBILITY_DOF(ESTIMATION_FLEXIBILITY, c.dof, c.dim, 4, c.dim == 2 ? 3 : 6, l, skip);
+        BEGIN_FLEXIBILITY_DOF(c.dof, c.dim, 4, c.dim == 2 ? 3 : 6, l, skip);
         EXPECT_EQ(skip, 0);
         const std::string label = c.label;
         report += "\n     DOF   : " + label + "\n";
@@ -102,7 +101,7 @@ TEST_F(FlexibilityDof, ForceThreshold) {
         for (int k = 1; k <= 6; ++k) l(k) = 1.0e6;
         l(2) = c.force;
         int skip = -1;
-        BEGIN_FLEXIBILITY_DOF(ESTIMATION_FLEXIBILITY, 2, 2, 1, 3, l, skip);
+        BEGIN_FLEXIBILITY_DOF(2, 2, 1, 3, l, skip);
         EXPECT_EQ(skip, c.skip) << "force " << c.force;
     }
 }

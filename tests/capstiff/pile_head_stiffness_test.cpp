@@ -1,13 +1,15 @@
 // The head stiffness of one pile rebuilt from its springs: a long elastic
 // pile on an elastic subgrade against the closed forms of the semi-infinite
 // beam, the head connections, the axial-force term, a one-element chain by
-// hand, and the pile's block of the cap stiffness data file.
+// hand, the warnings, and the pile's block of the cap stiffness data file.
 #include "capstiff/pile_head_stiffness.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "capstiff/beam_element_stiffness.h"
 #include "capstiff_fixture.h"
@@ -19,6 +21,17 @@ using namespace capstiff_test;
 // EI = 1e10, subgrade modulus 1000: beta L = 7.5 over 100 increments.
 constexpr double EI = 1.0e10, ES = 1000.0, LENGTH = 600.0;
 const double BETA = std::pow(ES / (4.0 * EI), 0.25);
+
+// The head stiffness of a pile as the cap stiffness loop builds it; the
+// pile's data-file block and the conditions met have tests of their own.
+void head_2d(int pile, int axflag, HeadStiffness2D& KP) {
+    std::string block;
+    PILE_HEAD_STIFF_2D_TO(pile, axflag, KP, block);
+}
+void head_3d(int pile, int axflag, HeadStiffness3D& KP) {
+    std::string block;
+    GET_PILE_HEAD_STIFFNESS_3D_TO(pile, axflag, KP, block);
+}
 
 class PileHeadStiffness : public ::testing::Test {
 protected:
@@ -43,7 +56,7 @@ TEST_F(PileHeadStiffness, LongElasticPileMatchesTheSemiInfiniteBeam) {
         CHAIN_PILE(1, 1, c.conn);
         CHAIN_STATE(1, ES, 5.0e6);
         HeadStiffness2D KP;
-        PILE_HEAD_STIFF_2D(1, 0, 0, KP);
+        head_2d(1, 0, KP);
         EXPECT_NEAR(KP(2, 2) / c.lateral, 1.0, 0.01) << "connection " << c.conn;
         if (c.coupling != 0.0) {
             EXPECT_NEAR(KP(2, 3) / c.coupling, 1.0, 0.01);
@@ -68,7 +81,7 @@ TEST_F(PileHeadStiffness, ThreeDimensionalPileHasTheClosedFormsInBothPlanes) {
     CHAIN_PILE(1, 1, 2, 0.0, 2);
     CHAIN_STATE(1, ES, 5.0e6, 3.0e7);
     HeadStiffness3D KP;
-    GET_PILE_HEAD_STIFFNESS_3D(1, 0, 0, KP);
+    head_3d(1, 0, KP);
     const double by = std::pow(ES / (4.0 * 0.5 * EI), 0.25);
     EXPECT_NEAR(KP(2, 2) / (4.0 * EI * BETA * BETA * BETA), 1.0, 0.01);
     EXPECT_NEAR(KP(2, 6) / (2.0 * EI * BETA * BETA), 1.0, 0.01);
@@ -88,7 +101,7 @@ TEST_F(PileHeadStiffness, ThreeDimensionalPileHasTheClosedFormsInBothPlanes) {
     // the plane of z keeps its fixed-head terms; the twist stays k_t.
     CHAIN_PILE(1, 1, 1, 0.0, 2);
     HeadStiffness3D pinned;
-    GET_PILE_HEAD_STIFFNESS_3D(1, 0, 0, pinned);
+    head_3d(1, 0, pinned);
     EXPECT_NEAR(pinned(2, 2) / (2.0 * EI * BETA * BETA * BETA), 1.0, 0.01);
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(pinned(6, k), 0.0);
     EXPECT_EQ(pinned(3, 5), KP(3, 5));
@@ -99,17 +112,17 @@ TEST_F(PileHeadStiffness, RotationalSpringLiesBetweenPinnedAndFixed) {
     CHAIN_PILE(1, 1, 2);
     CHAIN_STATE(1, ES, 1.0);
     HeadStiffness2D fixed, pinned, stiff, zero, mid;
-    PILE_HEAD_STIFF_2D(1, 0, 0, fixed);
+    head_2d(1, 0, fixed);
     CHAIN_PILE(1, 1, 1);
-    PILE_HEAD_STIFF_2D(1, 0, 0, pinned);
+    head_2d(1, 0, pinned);
     CHAIN_PILE(1, 1, 3, 1.0e20);
-    PILE_HEAD_STIFF_2D(1, 0, 0, stiff);
+    head_2d(1, 0, stiff);
     CHAIN_PILE(1, 1, 3, 0.0);
-    PILE_HEAD_STIFF_2D(1, 0, 0, zero);
+    head_2d(1, 0, zero);
     // A spring equal to the pile's own rotational term: in series, half of it.
     const double S = fixed(3, 3);
     CHAIN_PILE(1, 1, 3, S);
-    PILE_HEAD_STIFF_2D(1, 0, 0, mid);
+    head_2d(1, 0, mid);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) {
             EXPECT_NEAR(stiff(i, j), fixed(i, j), 1e-8 * fixed(2, 2)) << i << "," << j;
@@ -126,17 +139,17 @@ TEST_F(PileHeadStiffness, CompressionSoftensAndZeroForceChangesNothing) {
     CHAIN_PILE(1, 1, 2);
     CHAIN_STATE(1, ES, 1.0, 0.0, 0.0);
     HeadStiffness2D plain, zero_force, compressed;
-    PILE_HEAD_STIFF_2D(1, 0, 0, plain);
-    PILE_HEAD_STIFF_2D(1, 1, 0, zero_force);
+    head_2d(1, 0, plain);
+    head_2d(1, 1, zero_force);
     CHAIN_STATE(1, ES, 1.0, 0.0, 2.0e5);
-    PILE_HEAD_STIFF_2D(1, 1, 0, compressed);
+    head_2d(1, 1, compressed);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) EXPECT_EQ(zero_force(i, j), plain(i, j));
     EXPECT_LT(compressed(2, 2), plain(2, 2));
     EXPECT_LT(compressed(3, 3), plain(3, 3));
     // Without the flag the force is not looked at.
     HeadStiffness2D ignored;
-    PILE_HEAD_STIFF_2D(1, 0, 0, ignored);
+    head_2d(1, 0, ignored);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) EXPECT_EQ(ignored(i, j), plain(i, j));
 }
@@ -149,7 +162,7 @@ TEST_F(PileHeadStiffness, OneIncrementIsOneElementHeldAtItsLowerEnd) {
     PILE_STATE_ARRAYS.NODE_SPRING(1, 2) = 3000.0;
     PILE_STATE_ARRAYS.STATE_AXIAL_SPRING(1) = 7.0;
     HeadStiffness2D KP;
-    PILE_HEAD_STIFF_2D(1, 0, 0, KP);
+    head_2d(1, 0, KP);
     // By hand: end-1 block A = [[b + s2, -c], [-c, d]] condensed out.
     const double L = 10.0, e = 1.0e6;
     const double b = 12 * e / (L * L * L), c = 6 * e / (L * L), d = 4 * e / L, f = 2 * e / L, s2 = 3000.0;
@@ -184,7 +197,7 @@ TEST_F(PileHeadStiffness, NodeTakesTheRigidityOfTheStationAboveIt) {
     const double s[3] = {5.0e4, 7.0e4, 9.0e4};
     for (int j = 1; j <= 3; ++j) PILE_STATE_ARRAYS.NODE_SPRING(1, j) = s[j - 1];
     HeadStiffness2D KP;
-    PILE_HEAD_STIFF_2D(1, 0, 0, KP);
+    head_2d(1, 0, KP);
 
     // The same chain assembled as a whole: nodes 1 (head), 2, 3 with
     // freedoms (y, r) each, the head's freedoms kept.
@@ -215,7 +228,7 @@ TEST_F(PileHeadStiffness, NoSupportLeavesOnlyTheAxialTerm) {
     CHAIN_PILE(1, 1, 2);
     CHAIN_STATE(1, 0.0, 4.0e5);
     HeadStiffness2D KP;
-    PILE_HEAD_STIFF_2D(1, 0, 0, KP);
+    head_2d(1, 0, KP);
     const double scale = 4.0 * EI / (LENGTH / 100.0);
     for (int i = 2; i <= 3; ++i)
         for (int j = 2; j <= 3; ++j) EXPECT_NEAR(KP(i, j), 0.0, 1e-6 * scale) << i << "," << j;
@@ -231,9 +244,12 @@ TEST_F(PileHeadStiffness, ZeroPivotAndUnsupportedPinnedHeadWarnAndKeepTheRest) {
     CHAIN_PILE(7, 2, 1);
     for (int j = 1; j <= 5; ++j) PILE_STATE_ARRAYS.NODE_SPRING(7, j) = 100.0 * j;
     PILE_STATE_ARRAYS.STATE_AXIAL_SPRING(7) = 9.0;
-    ASSERT_EQ(UNIT_OPEN(RUNTIME_FILE, folder.path("run.log"), UnitMode::WRITE_NEW), 0);
     HeadStiffness2D KP;
-    PILE_HEAD_STIFF_2D(7, 0, 0, KP);
+    std::string block;
+    const int conditions = PILE_HEAD_STIFF_2D_TO(7, 0, KP, block);
+    EXPECT_EQ(conditions, HEAD_ZERO_PIVOT | HEAD_PINNED_NO_ROTATION);
+    ASSERT_EQ(UNIT_OPEN(RUNTIME_FILE, folder.path("run.log"), UnitMode::WRITE_NEW), 0);
+    WRITE_HEAD_STIFFNESS_WARNINGS(7, conditions);
     UNIT_CLOSE(RUNTIME_FILE);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) EXPECT_TRUE(std::isfinite(KP(i, j)));
@@ -253,6 +269,48 @@ TEST_F(PileHeadStiffness, ZeroPivotAndUnsupportedPinnedHeadWarnAndKeepTheRest) {
               "     THE ROTATION IS RELEASED WITHOUT CONDENSATION\n");
 }
 
+// The chain takes exactly the pile's n + 1 node springs, in order: springs
+// past the tip node change neither the stiffness nor the block, and the
+// largest pile uses every one of the 107 station slots.
+TEST_F(PileHeadStiffness, ChainTakesThePilesOwnNodesOnly) {
+    UNIFORM_PROPERTY(2, 4, 40.0, 1.0e6, 1.0e6);
+    UNIFORM_PROPERTY(3, MAX_STATIONS - 1, 40.0, 1.0e6, 1.0e6);
+    CHAIN_PILE(1, 2, 2);
+    CHAIN_PILE(2, 3, 2);
+    PileStateArrays& S = PILE_STATE_ARRAYS;
+    for (int j = 1; j <= MAX_STATIONS; ++j) {
+        S.NODE_SPRING(1, j) = 10.0 + j;
+        S.NODE_SPRING(2, j) = 1000.0 + j;
+    }
+    auto spring_lines = [](const std::string& block) {
+        std::vector<double> springs;
+        std::istringstream in(block);
+        std::string line;
+        std::getline(in, line);  // the pile line
+        std::getline(in, line);  // the head spring
+        while (std::getline(in, line)) springs.push_back(std::stod(line));
+        return springs;
+    };
+    HeadStiffness2D KP, beyond;
+    std::string block, block_beyond;
+    PILE_HEAD_STIFF_2D_TO(1, 0, KP, block);
+    std::vector<double> want;
+    for (int j = 1; j <= 5; ++j) want.push_back(10.0 + j);
+    EXPECT_EQ(spring_lines(block), want);
+    for (int j = 6; j <= MAX_STATIONS; ++j) S.NODE_SPRING(1, j) = 1.0e12;
+    PILE_HEAD_STIFF_2D_TO(1, 0, beyond, block_beyond);
+    EXPECT_EQ(block_beyond, block);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(beyond(i, j), KP(i, j)) << i << "," << j;
+
+    std::string largest;
+    PILE_HEAD_STIFF_2D_TO(2, 0, KP, largest);
+    const std::vector<double> all = spring_lines(largest);
+    ASSERT_EQ(all.size(), std::size_t(MAX_STATIONS));
+    EXPECT_EQ(all.front(), 1001.0);
+    EXPECT_EQ(all.back(), 1000.0 + MAX_STATIONS);
+}
+
 TEST_F(PileHeadStiffness, DataFileBlockHoldsThePileLineAndItsSprings) {
     UNIFORM_PROPERTY(2, 2, 20.0, 1.0e6, 1.0e6);
     CHAIN_PILE(3, 2, 2);
@@ -261,11 +319,10 @@ TEST_F(PileHeadStiffness, DataFileBlockHoldsThePileLineAndItsSprings) {
     S.NODE_SPRING(3, 2) = 100.0;
     S.NODE_SPRING(3, 3) = 0.25;
     S.STATE_AXIAL_SPRING(3) = 12345.5;
-    ASSERT_EQ(UNIT_OPEN(CAP_STIFFNESS_DATA_FILE, folder.path("cap.dat"), UnitMode::WRITE_NEW), 0);
     HeadStiffness2D KP;
-    PILE_HEAD_STIFF_2D(3, 0, 0, KP);
-    UNIT_CLOSE(CAP_STIFFNESS_DATA_FILE);
-    EXPECT_EQ(folder.read_file("cap.dat"),
+    std::string block;
+    EXPECT_EQ(PILE_HEAD_STIFF_2D_TO(3, 0, KP, block), 0);
+    EXPECT_EQ(block,
               "     PILE=    3     NNODES=    3\n"
               "   12345.500000000000     \n"
               "   50.000000000000000     \n"
@@ -280,11 +337,10 @@ TEST_F(PileHeadStiffness, DataFileBlockHoldsThePileLineAndItsSprings) {
     S.NODE_SPRING(1, 2) = 2.0;
     S.STATE_AXIAL_SPRING(1) = 3.0;
     S.STATE_TORSION_SPRING(1) = 4.0;
-    ASSERT_EQ(UNIT_OPEN(CAP_STIFFNESS_DATA_FILE, folder.path("cap3.dat"), UnitMode::WRITE_NEW), 0);
     HeadStiffness3D K6;
-    GET_PILE_HEAD_STIFFNESS_3D(1, 0, 0, K6);
-    UNIT_CLOSE(CAP_STIFFNESS_DATA_FILE);
-    EXPECT_EQ(folder.read_file("cap3.dat"),
+    std::string block3;
+    EXPECT_EQ(GET_PILE_HEAD_STIFFNESS_3D_TO(1, 0, K6, block3), 0);
+    EXPECT_EQ(block3,
               "     PILE=    1     NNODES=    2\n"
               "   3.0000000000000000        4.0000000000000000     \n"
               "   1.0000000000000000     \n"

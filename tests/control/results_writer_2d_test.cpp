@@ -32,6 +32,7 @@
 #include "report/unit_labels.h"
 #include "results_test_support.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ void store_loading(int p) {
         for (int s = 1; s <= 3; ++s) block(s + 3, q) = profile_of(p, q, s);
     }
     const int last = 6;
-    const int dim = 2;
-    STORE_PILE_PROFILE(p, last, dim, H, block);
+    STORE_PILE_PROFILE(p, last, block);
 }
 
 class ResultsWriter2D : public ::testing::Test {
@@ -472,9 +472,10 @@ TEST_F(ResultsWriter2D, SameFilesWhateverTheThreadCount) {
     run(0, 0);
     const Lines r1 = results, p1 = plot, s1 = summary, t1 = tables, x1 = scratch;
     CURRENT_LOADING_CONTROL.REQUESTED_THREADS = 4;
-    setenv("ZORVA_NUM_PROCS", "8", 1);
-    run(0, 0);
-    unsetenv("ZORVA_NUM_PROCS");
+    {
+        const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
+        run(0, 0);
+    }
     EXPECT_EQ(CURRENT_LOADING_CONTROL.THREADS_USED_MAX, 2);
     EXPECT_EQ(results, r1);
     EXPECT_EQ(plot, p1);

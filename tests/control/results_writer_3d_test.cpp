@@ -66,8 +66,7 @@ void store3(int p) {
         for (int s = 1; s <= 3; ++s) block(s + 3, q) = q * 0.5 + s * p;
     }
     const int last = 6;
-    const int dim = 3;
-    STORE_PILE_PROFILE(p, last, dim, H, block);
+    STORE_PILE_PROFILE(p, last, block);
 }
 
 class ResultsWriter3D : public ::testing::Test {

@@ -104,9 +104,7 @@ TEST_F(CrossSectionEcho, ElasticSectionsSi3dAfterTheConversion) {
     x.XSEC_AISC_NAME(2) = "PIPE6STD";
     set_elastic(2, {{1, 168.3}, {2, 154.08}, {37, 7.11}, {9, 7.7e7}, {10, 3600.0}, {11, 1.17e7}, {12, 1.05e7},
                     {14, 1800.0}, {15, 60.5}, {16, 350.0}, {17, 2e8}});
-    int status = 0;
-    CONVERT_INPUT_UNITS(status);
-    ASSERT_EQ(status, 0);
+    CONVERT_INPUT_UNITS();
 
     const std::string stress = " KN/ M**2";
     const std::string expected =
@@ -165,9 +163,7 @@ TEST_F(CrossSectionEcho, NonlinearSectionsSi2d) {
     x.XSEC_NAME(4) = "USER EI";
     x.XSEC_NAME(5) = "USER EI SET 3";
     x.XSEC_NL_INT(5, 27) = 3;
-    int status = 0;
-    CONVERT_INPUT_UNITS(status);
-    ASSERT_EQ(status, 0);
+    CONVERT_INPUT_UNITS();
 
     const std::string stress = " KN/ M**2";
     auto row = [](const char* j, const char* d, const char* a, const char* i, const char* idx, const char* mn,

@@ -19,7 +19,6 @@ TEST(Units, OpenLineIsContinuedByEveryKindOfWrite) {
     RunFolder folder;
     folder.write_file("out.txt", "an earlier run's text that is longer\n");
     ASSERT_EQ(UNIT_OPEN(16, "out.txt   ", UnitMode::WRITE_NEW, true), 0);
-    EXPECT_EQ(UNIT_PATH(16), "out.txt");
     WRITE_LAYOUT(16, "(5X,I4,4X,$)", 12);
     WRITE_LAYOUT(16, "(A)", "end");
     UNIT_WRITE_TEXT(16, "abc");
@@ -28,6 +27,7 @@ TEST(Units, OpenLineIsContinuedByEveryKindOfWrite) {
     UNIT_CLOSE(16);
     UNIT_CLOSE(16);  // closing a closed unit does nothing
     EXPECT_EQ(folder.read_file("out.txt"), "       12    end\nabc free\nopen\n");
+    EXPECT_FALSE(folder.exists("out.txt   "));  // the blanks after the name are not part of it
     EXPECT_FALSE(UNIT_WRITE_TEXT(16, "lost\n"));
 }
 

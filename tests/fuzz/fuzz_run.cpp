@@ -78,13 +78,13 @@ bool has_non_finite_text(std::string_view s) {
 
 }  // namespace
 
-// One thread for every loading, and an OpenMP runtime that sleeps rather
-// than spins between the loops: the input's thread count changes nothing of
-// what an analysis computes (the thread tests and make tsan cover the
-// threads), and spinning workers only take time from the one fuzzing
-// process.
+// One thread for every loading (the request the host's --threads 1 makes),
+// and an OpenMP runtime that sleeps rather than spins between the loops: the
+// input's thread count changes nothing of what an analysis computes (the
+// thread tests and make tsan cover the threads), and spinning workers only
+// take time from the one fuzzing process.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("ZORVA_NUM_PROCS", "1", 1);
+    setenv("ZORVA_THREADS", "1", 1);
     setenv("OMP_WAIT_POLICY", "passive", 1);
     return 0;
 }

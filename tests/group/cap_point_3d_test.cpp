@@ -85,9 +85,9 @@ protected:
     }
     static int solve(CapVector6 load, const CapVector6& loadp = {}, CapVector6 dispp = {},
                      const FArray<double, 3>& point = {}, const FArray<int, 6>& flags = {}) {
-        int kind = 0, pyword = 0, status = 0;
+        int kind = 0, status = 0;
         CapVector6 cap_load, cap_disp;
-        SOLVE_GROUP_3D(kind, pyword, status, cap_load, cap_disp, TARGET_DEFLECTION_STATE, load, loadp, dispp, point,
+        SOLVE_GROUP_3D(kind, status, cap_load, cap_disp, TARGET_DEFLECTION_STATE, load, loadp, dispp, point,
                        flags);
         return status;
     }
@@ -165,9 +165,9 @@ TEST_F(Cap3D, GivenLoadsAndDisplacementsHoldAtThePoint) {
         load(4) = loadp(4) + y * loadp(3) - z * loadp(2);
         load(5) = loadp(5) + z * loadp(1) - x * loadp(3);
         load(6) = loadp(6) + x * loadp(2) - y * loadp(1);
-        int kind = 0, pyword = 0, status = 0;
+        int kind = 0, status = 0;
         CapVector6 cap_load, cap_disp;
-        SOLVE_GROUP_3D(kind, pyword, status, cap_load, cap_disp, TARGET_DEFLECTION_STATE, load, loadp, dispp, point,
+        SOLVE_GROUP_3D(kind, status, cap_load, cap_disp, TARGET_DEFLECTION_STATE, load, loadp, dispp, point,
                        flags);
         ASSERT_EQ(status, 0);
 

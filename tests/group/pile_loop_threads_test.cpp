@@ -22,6 +22,7 @@
 #include "model/pile_geom.h"
 #include "pile/analyze_pile_3d.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -97,13 +98,12 @@ protected:
         }
         PILE_FORCES_3D = TEAM_PILE_3D;
         PILE_FORCES_2D = TEAM_PILE_2D;
-        setenv("ZORVA_NUM_PROCS", "8", 1);
     }
     void TearDown() override {
         PILE_FORCES_3D = ANALYZE_PILE_3D;
         PILE_FORCES_2D = ANALYZE_PILE_2D;
-        unsetenv("ZORVA_NUM_PROCS");
     }
+    const ScopedEnv procs{"ZORVA_NUM_PROCS", "8"};
 };
 
 TEST_F(PileLoopThreads, EveryLoopRunsWithTheLoadingsCount) {

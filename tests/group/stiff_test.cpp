@@ -26,6 +26,7 @@
 #include "support/pipe_pile_input.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -314,12 +315,11 @@ LOAD CASE
 1 0
 1 0
 )";
-    setenv("ZORVA_NUM_PROCS", "8", 1);
+    const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
     RunFolder folder;
     folder.write_names(folder.default_names());
     folder.write_file("run.inp", input);
     const int status = IZORVA(ZORVA_REQUEST_CODE);
-    unsetenv("ZORVA_NUM_PROCS");
     ASSERT_EQ(status, 0) << folder.read_file("run.log");
 
     // The load at the origin by hand: V, H-Y, M-Z, H-Z, M-Y, M-X at (x, y, z).

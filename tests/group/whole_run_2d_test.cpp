@@ -22,6 +22,7 @@
 #include "model/solver_status_words.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -164,10 +165,7 @@ std::string input_with(int threads, const char* increment) {
 
 class WholeRun2D : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("ZORVA_NUM_PROCS", "8", 1);
-    }
-    void TearDown() override { unsetenv("ZORVA_NUM_PROCS"); }
+    const ScopedEnv procs{"ZORVA_NUM_PROCS", "8"};
     // Runs the bent in a fresh folder; returns the run files by extension.
     std::vector<std::string> run(int threads, const char* increment, int& status) {
         return run_input(input_with(threads, increment), status);

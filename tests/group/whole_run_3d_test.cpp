@@ -25,6 +25,7 @@
 #include "support/pipe_pile_input.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -115,12 +116,7 @@ struct RunFiles {
 
 class WholeRun3D : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("ZORVA_NUM_PROCS", "8", 1);
-    }
-    void TearDown() override {
-        unsetenv("ZORVA_NUM_PROCS");
-    }
+    const ScopedEnv procs{"ZORVA_NUM_PROCS", "8"};
     RunFiles run(const std::string& input) {
         RunFiles r;
         RunFolder folder;

@@ -4,6 +4,7 @@
 
 #include "host/host_files.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -406,10 +407,7 @@ TEST_F(HostProgram, ThreadRequestAboveTheProcessorsIsCapped) {
       {"8", "", "/ 8\n"},
       {"3", "", "/ 3\n"},
   };
-  struct MachineOfEight {
-    MachineOfEight() { setenv("ZORVA_NUM_PROCS", "8", 1); }
-    ~MachineOfEight() { unsetenv("ZORVA_NUM_PROCS"); }
-  } machine;
+  const ScopedEnv machine("ZORVA_NUM_PROCS", "8");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.threads);
     const HostResult result = run_host({"pier.inp", "--threads", c.threads});

@@ -81,9 +81,7 @@ void fill_input(int unit_system, int dims, double v) {
 TEST(ConvertInputUnits, EnglishMultipliesLengthsAndKeepsSections) {
     for (int system : {1, 3}) {  // any system but SI converts as English
         fill_input(system, 2, 2.0);
-        int st = 0;
-        CONVERT_INPUT_UNITS(st);
-        EXPECT_EQ(st, 0);
+        CONVERT_INPUT_UNITS();
         EXPECT_EQ(CAP_DIMENSIONS(3), 24.0);
         EXPECT_EQ(CAP_EQ_DIAMETER, 24.0);
         const LoadCaseTable& t = LOAD_CASE_TABLE;
@@ -125,8 +123,7 @@ TEST(ConvertInputUnits, EnglishMultipliesLengthsAndKeepsSections) {
 
 TEST(ConvertInputUnits, SiKeepsLengthsAndDividesSectionValues) {
     fill_input(2, 3, 5.0);
-    int st = 0;
-    CONVERT_INPUT_UNITS(st);
+    CONVERT_INPUT_UNITS();
     EXPECT_EQ(CAP_DIMENSIONS(1), 5.0);
     EXPECT_EQ(LOAD_CASE_TABLE.CASE_CONC_LOAD(1, 1, 9), 5.0);
     EXPECT_EQ(PILE_GEOM.NPILE, 1);
@@ -146,7 +143,7 @@ TEST(ConvertInputUnits, SiKeepsLengthsAndDividesSectionValues) {
     EXPECT_EQ(SOIL_LAYER_INPUT.LAYER_DATA(1, 3), 5.0);
 
     fill_input(2, 2, 5.0);  // Iy is not converted in two dimensions
-    CONVERT_INPUT_UNITS(st);
+    CONVERT_INPUT_UNITS();
     EXPECT_EQ(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 12), 5.0);
     EXPECT_EQ(CROSS_SECTION_INPUT.XSEC_ELASTIC(1, 11), 5.0 / 1000.0 / 1000.0 / 1000.0 / 1000.0);
 }

@@ -12,6 +12,7 @@
 #include "model/input_control_record.h"
 #include "model/thread_count.h"
 #include "model/unit_scaling.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(ThreadCount, Rule) {
 }
 
 TEST(ThreadCount, RecordedOnlyForTheLoadingsOwnRegions) {
-    setenv("ZORVA_NUM_PROCS", "8", 1);
+    const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
     const int runtime_before = omp_get_max_threads();
     CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     c.REQUESTED_THREADS = 0;
@@ -55,7 +56,6 @@ TEST(ThreadCount, RecordedOnlyForTheLoadingsOwnRegions) {
     // The count goes to each region; the threading runtime's setting is untouched.
     EXPECT_EQ(omp_get_max_threads(), runtime_before);
     c = CurrentLoadingControl();
-    unsetenv("ZORVA_NUM_PROCS");
 }
 
 TEST(UnitScaling, EnglishSiAndOtherSystems) {

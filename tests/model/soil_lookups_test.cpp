@@ -49,7 +49,6 @@ std::vector<Lookup> point_lookups() {
          nullptr, false},
         {"SOIL_E50_AT", [](double x, int&) { return SOIL_E50_AT(x); }, FACTOR_E50, false, 0, nullptr, false},
         {"SOIL_J_AT", [](double x, int&) { return SOIL_J_AT(x); }, FACTOR_J, false, 0, nullptr, false},
-        {"SOIL_J_AT_2", [](double x, int&) { return SOIL_J_AT_2(x); }, FACTOR_J, false, 0, nullptr, false},
     };
 }
 

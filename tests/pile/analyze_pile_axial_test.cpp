@@ -178,8 +178,8 @@ TEST_F(AxialHead, InitialSlopes) {
             USER_LS_TABLE.USER_LS_LOAD(1, k) = USER_TR_TABLE.USER_TR_TORQUE(1, k) = f;
         }
         double a = 0.0, t = 0.0;
-        AXIAL_CURVE_SLOPE(1, 1, a);
-        TORSION_CURVE_SLOPE(1, 1, t);
+        AXIAL_CURVE_SLOPE(1, a);
+        TORSION_CURVE_SLOPE(1, t);
         EXPECT_EQ(a, c.axial) << n;
         EXPECT_EQ(t, c.torsion) << n;
     }
@@ -192,7 +192,7 @@ TEST_F(AxialHead, InitialSlopes) {
     }
     PILE_GEOM.PILE_LS_CURVE(1) = -2;
     double a = 0.0;
-    AXIAL_CURVE_SLOPE(1, 1, a);
+    AXIAL_CURVE_SLOPE(1, a);
     EXPECT_EQ(a, 40.0);
 }
 

@@ -265,16 +265,12 @@ TEST(PileResultStores, ThreeDimensionalTopAndPackedProfile) {
                              21, 22, 23, 24, 25, 26, 41, 42, 43, 44, 45, 46, 99};
     for (int r = 0; r <= 25; ++r) EXPECT_EQ(PILE_RESULTS(5, r), want[r]) << r;
 
-    static PileProfileArray arrays[PROFILE_QUANTITIES];
-    const PileProfileArray* ptrs[PROFILE_QUANTITIES];
-    for (int q = 1; q <= PROFILE_QUANTITIES; ++q) {
-        for (int j = 1; j <= PROFILE_ROWS; ++j) arrays[q - 1](j) = 1000.0 * q + j;
-        ptrs[q - 1] = &arrays[q - 1];
-    }
     static PileProfileBlock block;
-    PACK_PILE_PROFILE(block, ptrs);
+    for (int q = 1; q <= PROFILE_QUANTITIES; ++q) {
+        for (int j = 1; j <= PROFILE_ROWS; ++j) block(j, q) = 1000.0 * q + j;
+    }
     const int n = 3;
-    STORE_PILE_PROFILE(5, n + 4, 3, 1.0, block);
+    STORE_PILE_PROFILE(5, n + 4, block);
     for (int q = 1; q <= PROFILE_QUANTITIES; ++q) {
         for (int j = 1; j <= PROFILE_ROWS; ++j) {
             const double v = j >= 4 && j <= n + 4 ? 1000.0 * q + j : 0.0;
@@ -284,7 +280,7 @@ TEST(PileResultStores, ThreeDimensionalTopAndPackedProfile) {
     }
     // A last row below 4 stores nothing.
     PILE_RESULTS(6, PROFILE_ROW(1, 4)) = 3.0;
-    STORE_PILE_PROFILE(6, 3, 3, 1.0, block);
+    STORE_PILE_PROFILE(6, 3, block);
     EXPECT_EQ(PILE_RESULTS(6, PROFILE_ROW(1, 4)), 3.0);
 }
 

@@ -67,8 +67,7 @@ TEST_F(FieldWriters, FieldsBuildOneLineWithLayoutWrites) {
     WRITE_INT_FIELD(32, 5, -42);
     WRITE_TEXT10_FIELD(32, FText<10>("LABEL"));
     WRITE_TEXT6_FIELD(32, FText<6>("ABCDEFGH"));
-    WRITE_CHAR1(32, FText<1>("x"));
-    WRITE_CHAR2(32, FText<2>("y"));
+    WRITE_CHAR3(32, FText<3>("xy"));  // blank-padded to its three columns
     WRITE_CHAR3(32, FText<3>("abc"));
     WRITE_TRIMMED_TEXT(32, FText<256>("  lead and trail   "));
     WRITE_TRIMMED_TEXT(32, FText<256>(""));

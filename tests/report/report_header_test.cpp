@@ -11,6 +11,7 @@
 #include "model/run_file_names.h"
 #include "report/report_header.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -42,24 +43,9 @@ std::string date_block(const std::string& date_line) {
 }
 
 // Sets ZORVA_DATE_TIME for the life of the object.
-class FixedClock {
+class FixedClock : public ScopedEnv {
 public:
-    explicit FixedClock(const char* value) {
-        const char* old = std::getenv("ZORVA_DATE_TIME");
-        had_ = old != nullptr;
-        if (had_) old_ = old;
-        setenv("ZORVA_DATE_TIME", value, 1);
-    }
-    ~FixedClock() {
-        if (had_)
-            setenv("ZORVA_DATE_TIME", old_.c_str(), 1);
-        else
-            unsetenv("ZORVA_DATE_TIME");
-    }
-
-private:
-    bool had_ = false;
-    std::string old_;
+    explicit FixedClock(const char* value) : ScopedEnv("ZORVA_DATE_TIME", value) {}
 };
 
 class ReportHeader : public ::testing::Test {

@@ -1,20 +1,16 @@
 // The analysis driver over a whole 2D run: a solved load case, a skipped one
 // and a solved combination in their order, each with its headers and status
 // lines; and a stop request that arrives between two loadings.
-#include <fcntl.h>
-#include <signal.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cstdio>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "report/progress_stop.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -45,15 +41,9 @@ std::string group_input(bool skip_case_2) {
 
 class DriverSequence : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("ZORVA_DATE_TIME", "2016 03 05 09 07 03", 1);
-        setenv("ZORVA_NUM_PROCS", "8", 1);
-        folder.write_names(folder.default_names());
-    }
-    void TearDown() override {
-        unsetenv("ZORVA_DATE_TIME");
-        unsetenv("ZORVA_NUM_PROCS");
-    }
+    void SetUp() override { folder.write_names(folder.default_names()); }
+    const ScopedEnv clock{"ZORVA_DATE_TIME", "2016 03 05 09 07 03"};
+    const ScopedEnv procs{"ZORVA_NUM_PROCS", "8"};
     RunFolder folder;
 };
 
@@ -135,44 +125,50 @@ TEST_F(DriverSequence, SolvedSkippedAndCombinationInTheirOrder) {
     EXPECT_NE(log.find("     Execution Time    :", comb1), std::string::npos);
 }
 
-// The stop file is a pipe served by a thread of the test: every stop check
-// of the run opens it and reads what the thread writes, 0 until the progress
-// file says load case 1 has finished, 1 from then on. The run must end with
-// status 4 at the check that follows load case 1, and nothing of load case 2
-// or of the combination may be written.
+// The stop check of the run, put in place of the engine's for one test. At
+// each check, on the run's own thread, it reads the progress file as the run
+// left it: once the file says load case 1 has finished, it writes 1 into the
+// stop file. Then it reads the stop file as the engine's check does. The
+// answer depends on what the run has done, never on when another thread looks.
+int g_stop_checks = 0;
+
+int stop_once_case_1_finished() {
+    ++g_stop_checks;
+    if (READ_WHOLE_FILE("run.prog").find("LOAD CASE   1/  2 FINISHED") != std::string::npos) {
+        std::FILE* f = std::fopen("run.stop", "w");
+        if (f) {
+            std::fputs("1\n", f);
+            std::fclose(f);
+        }
+    }
+    return READ_STOP_FILE();
+}
+
+// Puts a stop check in place of the engine's for its life.
+class ScopedStopCheck {
+public:
+    explicit ScopedStopCheck(StopCheckFn check) : old_(STOP_CHECK) { STOP_CHECK = check; }
+    ~ScopedStopCheck() { STOP_CHECK = old_; }
+    ScopedStopCheck(const ScopedStopCheck&) = delete;
+    ScopedStopCheck& operator=(const ScopedStopCheck&) = delete;
+
+private:
+    StopCheckFn old_;
+};
+
+// The stop file asks for a stop from the check that follows load case 1: the
+// run must end with status 4 there, and nothing of load case 2 or of the
+// combination may be written.
 TEST_F(DriverSequence, StopRequestBetweenTwoLoadings) {
     folder.write_file("run.inp", group_input(false));
-    ASSERT_EQ(mkfifo("run.stop", 0600), 0);
-    // The server may write to a check that has just closed the pipe: that
-    // write must fail quietly, not end the test process.
-    struct sigaction ignore {}, old {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGPIPE, &ignore, &old);
-    std::atomic<bool> done{false};
-    std::atomic<int> served{0};
-    std::thread server([&] {
-        while (!done.load()) {
-            const int fd = open("run.stop", O_WRONLY | O_NONBLOCK);
-            if (fd < 0) {
-                std::this_thread::yield();
-                continue;
-            }
-            // A reader is at a stop check: the progress file holds the message
-            // written just before it.
-            const bool after_case_1 =
-                folder.read_file("run.prog").find("LOAD CASE   1/  2 FINISHED") != std::string::npos;
-            const char* answer = after_case_1 ? "1\n" : "0\n";
-            (void)!write(fd, answer, 2);
-            close(fd);
-            served.fetch_add(1);
-        }
-    });
-    const int status = IZORVA(ZORVA_REQUEST_CODE);
-    done.store(true);
-    server.join();
-    sigaction(SIGPIPE, &old, nullptr);
+    g_stop_checks = 0;
+    int status = 0;
+    {
+        const ScopedStopCheck check(stop_once_case_1_finished);
+        status = IZORVA(ZORVA_REQUEST_CODE);
+    }
     EXPECT_EQ(status, ZORVA_STATUS_STOPPED_BY_USER);
-    EXPECT_GT(served.load(), 2);
+    EXPECT_GT(g_stop_checks, 2);
 
     const std::string stat = folder.read_file("run.stat");
     EXPECT_NE(stat.find("LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n"),

@@ -38,25 +38,15 @@
 #include "run/run_steps.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
 
 class EchoExamples : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("ZORVA_DATE_TIME");
-        had_clock_ = old != nullptr;
-        if (had_clock_) old_clock_ = old;
-        setenv("ZORVA_DATE_TIME", "2016 03 05 09 07 03", 1);
-    }
-    void TearDown() override {
-        UNIT_CLOSE_ALL();
-        if (had_clock_)
-            setenv("ZORVA_DATE_TIME", old_clock_.c_str(), 1);
-        else
-            unsetenv("ZORVA_DATE_TIME");
-    }
+    void TearDown() override { UNIT_CLOSE_ALL(); }
+    const ScopedEnv clock{"ZORVA_DATE_TIME", "2016 03 05 09 07 03"};
 
     struct RunFiles {
         std::string echo;
@@ -77,8 +67,10 @@ protected:
         int status = 0;
         OPEN_RUN_FILES(status);
         if (status == 0) READ_INPUT(status);
-        if (status == 0) CONVERT_INPUT_UNITS(status);
-        if (status == 0) ECHO_INPUT(status);
+        if (status == 0) {
+            CONVERT_INPUT_UNITS();
+            ECHO_INPUT(status);
+        }
         EXPECT_EQ(status, 0) << folder.read_file("run.log");
         if (status == 0) {
             for (int i = 1; i <= LOAD_CASE_TABLE.NUM_LOAD_CASES; ++i) LOAD_CASE_TABLE.CASE_SKIP_FLAG(i) = 1;
@@ -117,10 +109,6 @@ protected:
         else
             EXPECT_EQ(got.curves, "") << name << " asks for no curve file";
     }
-
-private:
-    bool had_clock_ = false;
-    std::string old_clock_;
 };
 
 TEST_F(EchoExamples, TwoDimensionalExample) { check("example2d", true); }

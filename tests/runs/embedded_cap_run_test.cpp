@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -56,7 +57,7 @@ CapRun run_group(bool embedded) {
 }  // namespace
 
 TEST(EmbeddedCapRun, PassiveResistanceHoldsTheCapBack) {
-    setenv("ZORVA_NUM_PROCS", "8", 1);
+    const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
     const CapRun free_cap = run_group(false);
     const CapRun embedded = run_group(true);
     ASSERT_EQ(free_cap.horizontal.size(), 2u);  // load case 1 and load case 2
@@ -67,5 +68,4 @@ TEST(EmbeddedCapRun, PassiveResistanceHoldsTheCapBack) {
     }
     EXPECT_EQ(free_cap.results.find("* PASSIVE RESISTANCE IN PILE CAP *"), std::string::npos);
     EXPECT_NE(embedded.results.find("* PASSIVE RESISTANCE IN PILE CAP *"), std::string::npos);
-    unsetenv("ZORVA_NUM_PROCS");
 }

@@ -39,6 +39,7 @@
 #include "support/input_fixture.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -428,20 +429,11 @@ void check_slots(const char* example, const NumberSlot (&numbers)[N], const Text
 
 class Examples : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("ZORVA_DATE_TIME");
-        had_clock_ = old != nullptr;
-        if (had_clock_) old_clock_ = old;
-        setenv("ZORVA_DATE_TIME", FIXED_CLOCK, 1);
-    }
     void TearDown() override {
         // A failed check must not leave run files open for the next test.
         UNIT_CLOSE_ALL();
-        if (had_clock_)
-            setenv("ZORVA_DATE_TIME", old_clock_.c_str(), 1);
-        else
-            unsetenv("ZORVA_DATE_TIME");
     }
+    const ScopedEnv clock{"ZORVA_DATE_TIME", FIXED_CLOCK};
 
     // Copies the example into the run folder as run.inp and writes Names.dat
     // with the full paths of the folder's files.
@@ -464,11 +456,7 @@ protected:
         ASSERT_EQ(st, 0) << InputFixture::error_detail();
     }
 
-    static void convert() {
-        int st = 0;
-        CONVERT_INPUT_UNITS(st);
-        EXPECT_EQ(st, 0);
-    }
+    static void convert() { CONVERT_INPUT_UNITS(); }
 
     static void finish() {
         int st = 0;
@@ -504,10 +492,6 @@ protected:
     }
 
     RunFolder folder;
-
-private:
-    bool had_clock_ = false;
-    std::string old_clock_;
 };
 
 TEST_F(Examples, TwoDimensionalExampleAsReadAndConverted) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -42,7 +43,7 @@ double cap_horizontal_displacement(int n) {
 }  // namespace
 
 TEST(OnePileClosedForm, FreeHeadDeflectionConvergesAtSecondOrder) {
-    setenv("ZORVA_NUM_PROCS", "8", 1);
+    const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
     // The pipe of the input: E 29e6 psi, I 562.08 in^4; subgrade k 100 pci on
     // a 16 in width; H 10 kips.
     const double EI = 29.0e6 * 562.08;
@@ -60,5 +61,4 @@ TEST(OnePileClosedForm, FreeHeadDeflectionConvergesAtSecondOrder) {
     // Halving the increment quarters the error: 0.81 % and 0.20 %.
     EXPECT_GT(e50 / e100, 3.0) << e50 << " " << e100;
     EXPECT_LT(e50 / e100, 5.0) << e50 << " " << e100;
-    unsetenv("ZORVA_NUM_PROCS");
 }

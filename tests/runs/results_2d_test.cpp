@@ -24,6 +24,7 @@
 
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -54,14 +55,8 @@ std::string with_threads(const std::string& input, int threads) {
 
 class Results2D : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("ZORVA_DATE_TIME", "2016 03 05 09 07 03", 1);
-        setenv("ZORVA_NUM_PROCS", "8", 1);
-    }
-    void TearDown() override {
-        unsetenv("ZORVA_DATE_TIME");
-        unsetenv("ZORVA_NUM_PROCS");
-    }
+    const ScopedEnv clock{"ZORVA_DATE_TIME", "2016 03 05 09 07 03"};
+    const ScopedEnv procs{"ZORVA_NUM_PROCS", "8"};
 
     static std::string input() { return READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/tests/runs/results2d.inp"); }
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -46,14 +47,10 @@ std::string without_time_lines(const std::string& log) {
 class RunEntry : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ZORVA_NUM_PROCS", "8", 1);
         folder.write_names(folder.default_names());
         folder.write_file("run.inp", MINIMAL_INPUT);
     }
-    void TearDown() override {
-        unsetenv("ZORVA_NUM_PROCS");
-        unsetenv("ZORVA_DATE_TIME");
-    }
+    const ScopedEnv procs{"ZORVA_NUM_PROCS", "8"};
     RunFolder folder;
 };
 
@@ -137,7 +134,7 @@ TEST_F(RunEntry, SecondRunInTheSameProcessGivesTheSameFiles) {
     // file: a second run in the same process must write every file again
     // byte for byte (nothing left over in the storage), the time lines of the
     // runtime log aside.
-    setenv("ZORVA_DATE_TIME", "2016 03 05 09 07 03", 1);
+    const ScopedEnv clock("ZORVA_DATE_TIME", "2016 03 05 09 07 03");
     folder.write_file("run.inp", READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR "/examples/example2d.inp")));
     auto all_files = [&] {
         std::map<std::string, std::string> texts;

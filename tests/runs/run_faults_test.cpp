@@ -32,6 +32,7 @@
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "runs/stiffness_estimation_fixture.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace fs = std::filesystem;
@@ -42,17 +43,14 @@ std::string results2d_input() { return READ_WHOLE_FILE(std::string(ZORVA_SOURCE_
 
 class RunFaults : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("ZORVA_DATE_TIME", "2016 03 05 09 07 03", 1);
-        setenv("ZORVA_NUM_PROCS", "4", 1);
-    }
     void TearDown() override {
         UNIT_TEST_SEAM_FAIL_WRITE(0, 0);
         UNIT_TEST_SEAM_FAIL_OPEN(0, 0, 0, true);
         PILE_RESULT_TABLES_TEST_SEAM_FAIL(0);
         THREAD_START_TEST_SEAM_REFUSE_BEYOND(0);
-        unsetenv("ZORVA_NUM_PROCS");
     }
+    const ScopedEnv clock{"ZORVA_DATE_TIME", "2016 03 05 09 07 03"};
+    const ScopedEnv procs{"ZORVA_NUM_PROCS", "4"};
     // A run of the 2D results model in FOLDER with the default file list.
     static int run_in(const RunFolder& folder) {
         folder.write_names(folder.default_names());

@@ -13,6 +13,7 @@
 
 #include "runs/stiffness_estimation_fixture.h"
 #include "support/run_file_values.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
@@ -276,13 +277,12 @@ TEST(StiffnessLevelsRun, SearchLongerThanItsHistory) {
 
 // The same estimation with one and with eight threads writes the same files.
 TEST(StiffnessLevelsRun, OneAndEightThreadsWriteTheSameFiles) {
-    setenv("ZORVA_NUM_PROCS", "8", 1);
+    const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
     EstimationCase one = level_case({0.5, 1.0}, {1, 2, 0, 0.1, 0, 0, 0, 0, 1.0, 4, 0, 0});
     EstimationCase eight = one;
     eight.threads = 8;
     const EstimationRun a = RUN_ESTIMATION(LINEAR_PILE_2D({one}, 20));
     const EstimationRun b = RUN_ESTIMATION(LINEAR_PILE_2D({eight}, 20));
-    unsetenv("ZORVA_NUM_PROCS");
     ASSERT_EQ(a.status, ZORVA_STATUS_COMPLETED) << a.log;
     ASSERT_EQ(b.status, ZORVA_STATUS_COMPLETED) << b.log;
     EXPECT_EQ(WITHOUT_TIME_LINES(a.out), WITHOUT_TIME_LINES(b.out));

@@ -123,7 +123,6 @@ TEST(ThreadInvariance, EveryFileIsTheSameForOneTwoFourAndEightThreads) {
         // run writes is the same.
         expect_same_files(one, many);
     }
-    unsetenv("ZORVA_NUM_PROCS");
 }
 
 // The warning seeds: the piles write their warnings to the results report,
@@ -152,14 +151,16 @@ TEST(ThreadInvariance, PileWarningsAreTheSameForOneTwoFourAndEightThreads) {
         ASSERT_NE(at, std::string::npos);
         input.replace(at, one_thread.size(), "\n0 0 0 1 0 10 20\n");
 
-        setenv("ZORVA_NUM_PROCS", "1", 1);
-        const Files one = run_input(input);
+        const Files one = [&] {
+            const ScopedEnv machine("ZORVA_NUM_PROCS", "1");
+            return run_input(input);
+        }();
         bool warned = false;
         for (const std::string& text : one.texts) warned = warned || text.find(seed.warning) != std::string::npos;
         EXPECT_TRUE(warned) << seed.warning;
         for (const char* procs : {"3", "6", "10"}) {
             SCOPED_TRACE(procs);
-            setenv("ZORVA_NUM_PROCS", procs, 1);
+            const ScopedEnv machine("ZORVA_NUM_PROCS", procs);
             const Files many = run_input(input);
             EXPECT_EQ(many.status, one.status);
             expect_same_files(one, many);

@@ -91,8 +91,7 @@ void copy_points(const CurvePoints& FU, const CurvePoints& FV, CurvePoints& TU, 
 
 }  // namespace
 
-void WRITE_PILE_PROPERTIES(const int& P, int& STATUS) {
-    (void)STATUS;
+void WRITE_PILE_PROPERTIES(const int& P) {
     const int p = P;
     const PileGeom& g = PILE_GEOM;
     const int t = g.PILE_PROPERTY(p);

@@ -10,8 +10,8 @@
 #pragma once
 
 // Block kind 0 of pile P: length, head coordinates, direction rows and the
-// section properties at the middle of each depth step. STATUS is not used.
-void WRITE_PILE_PROPERTIES(const int& P, int& STATUS);
+// section properties at the middle of each depth step.
+void WRITE_PILE_PROPERTIES(const int& P);
 
 // Block kind 1 of pile P: at each of the n+1 nodes, the p-y spring of the
 // node's share of the pile, mirrored about the origin. A generator may set

@@ -140,8 +140,8 @@ struct ApiSand {
         STORE_PU_INTEGRAL(PILE, L, running);
     }
 
-    // Ten steps to y95, then y99 and y9999 with points between, and
-    // 1.2 y9999 (tanh at 0.95, 0.99 and 0.9999 of A pu).
+    // Ten steps to y95, then y99 and y9999 with points between, and last a
+    // deflection of 1.2 y9999 (tanh at 0.95, 0.99 and 0.9999 of A pu).
     double default_y(int k) const {
         const double y95 = TANH_095 * yref;
         const double y99 = TANH_099 * yref;

@@ -59,8 +59,8 @@ struct ElasticSubgrade {
         es0 = D * k;
         pmax = D * smax;
         ylim = k != 0.0 ? smax / k : HUGE_VAL;
-        // Default deflections of the output modes: 17 equal steps from 0, to
-        // 1.6 ylim with a cap, to 0.05 D without one.
+        // Default deflections of the output modes: 17 equal steps from 0, up
+        // to 1.6 ylim with a cap, to 0.05 D without one.
         dy = smax > 0.0 && std::isfinite(ylim) ? ylim / 10.0 : sp(0.003125f) * D;
     }
 

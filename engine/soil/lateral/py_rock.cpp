@@ -173,7 +173,7 @@ struct WeakRock : RockCourse {
         const double qu = SOIL_STRENGTH_AT(x, STATUS);
         if (STATUS_SET(STATUS)) return false;
         s = qu / 2.0;
-        const double rqd = SOIL_J_AT_2(x);
+        const double rqd = SOIL_J_AT(x);
         alpha_r = 1.0 - rqd * sp(0.0066666668f);
         if (i > f && s < ROCK_STRENGTH_MIN) {
             rock_without_strength(WEAK_ROCK_NO_STRENGTH_WARNING, ZORVA_STATUS_WEAK_ROCK_NO_STRENGTH,

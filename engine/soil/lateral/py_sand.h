@@ -15,8 +15,8 @@ inline constexpr double SAND_BC[10] = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.7, 
 
 // Initial modulus of subgrade reaction K of sand from the friction angle PHI
 // (radians) and the average effective unit weight GAMMA (the soil lies above
-// the water table when GAMMA exceeds 0.045 pounds per cubic inch, IUNIT 1, or
-// 12.225 kN per cubic metre, IUNIT 2). Linear in the angle up to 27.6423
+// the water table when GAMMA exceeds 0.045 pounds per cubic inch, IUNIT 1,
+// or 12.225 kN per cubic metre, IUNIT 2). Linear in the angle up to 27.6423
 // degrees, a polynomial up to 45 degrees, constant beyond; the SI values are
 // the English ones times 271.4471. K is left unchanged when IUNIT is neither
 // 1 nor 2.

@@ -3,10 +3,11 @@
 // initial modulus k times the depth (code 14).
 //
 // One law for the three: the ultimate resistance grows with depth, pu =
-// (3 + gamma z / c + J zq / D) c D, up to 9 c D; the curve is the cube root
-// 0.5 pu (y / y50)^(1/3) with y50 = 2.5 e50 D, reaching pu at 8 y50 under
-// static loading. Under cyclic loading the resistance beyond 3 y50 falls to
-// 0.72 pu, and above the transition depth zr on to 0.72 pu zq / zr at 15 y50.
+// (3 + gamma z / c + J zq / D) c D, up to 9 c D; the curve is the cube
+// root 0.5 pu (y / y50)^(1/3) with y50 = 2.5 e50 D, reaching pu at 8 y50
+// under static loading. Under cyclic loading the resistance beyond 3 y50
+// falls to 0.72 pu, and above the transition depth zr on to 0.72 pu zq / zr
+// at 15 y50.
 // The generator skeleton does the rest.
 #include <algorithm>
 #include <cmath>
