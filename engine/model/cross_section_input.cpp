@@ -1,9 +1,5 @@
 #include "model/cross_section_input.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-CrossSectionInput CROSS_SECTION_INPUT;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(CROSS_SECTION_INPUT); });
-}
+CrossSectionInput& CROSS_SECTION_INPUT{LARGE_BLOCK<CrossSectionInput>("CROSS_SECTION_INPUT")};

@@ -1,9 +1,5 @@
 #include "model/load_case_table.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-LoadCaseTable LOAD_CASE_TABLE;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(LOAD_CASE_TABLE); });
-}
+LoadCaseTable& LOAD_CASE_TABLE{LARGE_BLOCK<LoadCaseTable>("LOAD_CASE_TABLE")};

@@ -1,9 +1,5 @@
 #include "model/load_combination_table.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-LoadCombinationTable LOAD_COMBINATION_TABLE;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(LOAD_COMBINATION_TABLE); });
-}
+LoadCombinationTable& LOAD_COMBINATION_TABLE{LARGE_BLOCK<LoadCombinationTable>("LOAD_COMBINATION_TABLE")};

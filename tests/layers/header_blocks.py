@@ -103,8 +103,9 @@ def uses(text):
     return reads, writes
 
 def own(block_header, text):
-    # the definition of a block and its reset registration are not a routine's use
-    text = re.sub(r'^[A-Za-z_][\w:<>, ]*\s+([A-Z][A-Z0-9_]+)\s*(\[[^\]]*\])?\s*(\{[^;]*\})?\s*;', '', text, flags=re.M)
+    # the definition of a block (a reference to its mapping among them) and its
+    # reset registration are not a routine's use
+    text = re.sub(r'^[A-Za-z_][\w:<>,& ]*\s+([A-Z][A-Z0-9_]+)\s*(\[[^\]]*\])?\s*(\{[^;]*\})?\s*;', '', text, flags=re.M)
     text = re.sub(r'REGISTER_STORAGE_RESET\(\[\]\s*\{[^}]*\}\s*\)', '', text)
     return text
 
