@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-unsigned char large_block_detail::REFUSED_PLACEHOLDER = 0;
+alignas(64) unsigned char large_block_detail::REFUSED_PLACEHOLDER[64] = {};
 
 namespace {
 

@@ -63,7 +63,7 @@ bool LARGE_BLOCK_TEST_SEAM_REFUSE(const char* NAME, bool REFUSE);
 
 namespace large_block_detail {
 // What a refused block's reference is bound to: a run never reaches it.
-extern unsigned char REFUSED_PLACEHOLDER;
+alignas(64) extern unsigned char REFUSED_PLACEHOLDER[64];
 
 template <class T>
 void write_defaults(const LargeBlock& b) {
@@ -89,7 +89,7 @@ T& LARGE_BLOCK(const char* NAME, void (*DEFAULTS)(T&) = nullptr) {
         b.DEFAULTS = reinterpret_cast<void (*)()>(DEFAULTS);
         b.WRITE_DEFAULTS = large_block_detail::write_defaults<T>;
     }
-    if (b.PAGES == nullptr) return reinterpret_cast<T&>(large_block_detail::REFUSED_PLACEHOLDER);
+    if (b.PAGES == nullptr) return reinterpret_cast<T&>(large_block_detail::REFUSED_PLACEHOLDER[0]);
     // The zero pages are the block's starting state but for its defaults.
     if (b.WRITE_DEFAULTS != nullptr) b.WRITE_DEFAULTS(b);
     return *static_cast<T*>(b.PAGES);
