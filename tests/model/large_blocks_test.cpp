@@ -51,8 +51,12 @@ TEST(LargeBlocks, EveryBlockIsObtainedAndTheBlocksAreReachedThroughTheirMappings
         EXPECT_EQ(names.count(name), 1u) << name;
     for (int i = 1; i <= LARGE_BLOCK_COUNT(); ++i) {
         const LargeBlock& b = LARGE_BLOCK_AT(i);
-        if (std::strcmp(b.NAME, "MPHI_TABLES") == 0) EXPECT_EQ(b.PAGES, static_cast<void*>(&MPHI_TABLES));
-        if (std::strcmp(b.NAME, "PILE_GEOM") == 0) EXPECT_EQ(b.PAGES, static_cast<void*>(&PILE_GEOM));
+        if (std::strcmp(b.NAME, "MPHI_TABLES") == 0) {
+            EXPECT_EQ(b.PAGES, static_cast<void*>(&MPHI_TABLES));
+        }
+        if (std::strcmp(b.NAME, "PILE_GEOM") == 0) {
+            EXPECT_EQ(b.PAGES, static_cast<void*>(&PILE_GEOM));
+        }
         EXPECT_GE(b.MAPPED, b.BYTES) << b.NAME;
     }
 }
@@ -120,13 +124,19 @@ std::size_t loaded_bytes(const std::string& path) {
 }
 
 TEST(LargeBlocks, TheLibraryAsksTheLoaderForLittleMemory) {
-    // The fixed storage once made the library 96 MB, which a small address
-    // space refused before any run could say why. The blocks that remain in
-    // it are small: code, texts, and storage of some kilobytes each (the
-    // sanitizers' guard zones around each one included).
+    // The fixed storage once made the library 96 MB more, which a small
+    // address space refused before any run could say why. What remains is
+    // code, texts and storage of some kilobytes a block: about 3.5 MB, or
+    // some 42 MB with the sanitizers' code and the guard zones they put
+    // around each block.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr std::size_t MOST = std::size_t(64) << 20;
+#else
+    constexpr std::size_t MOST = std::size_t(24) << 20;
+#endif
     const std::size_t bytes = loaded_bytes(ZORVA_LIBRARY_PATH);
     ASSERT_GT(bytes, 0u);
-    EXPECT_LT(bytes, std::size_t(24) << 20) << bytes;
+    EXPECT_LT(bytes, MOST) << bytes;
 }
 
 }  // namespace
