@@ -42,7 +42,7 @@ BENCH_DIR := build/bench
 .PHONY: bench
 bench:
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DZORVA_TESTS=OFF -DZORVA_BENCH=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target zorva_bench zorva_scale
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target zorva_bench zorva_scale zorva_host
 	$(BENCH_DIR)/zorva_bench
 	$(BENCH_DIR)/zorva_scale
 

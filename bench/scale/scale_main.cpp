@@ -23,10 +23,17 @@
 //   - the 2500-pile run's loadings scaled to the largest model the program
 //     accepts (100 load cases and 100 combinations);
 //   - the 2500-pile load case while another process runs the same model,
-//     with the default thread count and with one processor.
+//     with the default thread count and with one processor;
+//   - the fixed start of a run: the two-dimensional example's whole run
+//     through the host program, a process of its own (median of 5), and its
+//     peak resident memory, beside the host started alone (its usage
+//     message: the process and the loading of the library) and the
+//     analysis as the runtime log times it; and the 400-pile model's whole
+//     run at 8 threads beside the time of its loadings.
 //
-// zorva_scale [--quick] [--keep DIR] [--side N] [--policies]: --quick runs the
-// small models only; --side N runs the 3D grid of N x N piles alone (its load
+// zorva_scale [--quick] [--keep DIR] [--side N] [--policies] [--fixed-start]:
+// --quick runs the small models only; --fixed-start measures the fixed start
+// alone; --side N runs the 3D grid of N x N piles alone (its load
 // case), to time one loading of a size; --policies compares wait policies
 // of the threading runtime (OMP_WAIT_POLICY, GOMP_SPINCOUNT), each in a fresh
 // process of this program;
@@ -34,6 +41,7 @@
 // case and two combinations, threads automatic) to FILE and ends, for runs
 // through the host program.
 #include <omp.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <signal.h>
@@ -49,6 +57,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fileio/clock.h"
@@ -492,6 +501,122 @@ void run_policy(const char* self, const Policy& p, const std::string& keep) {
     if (pid > 0) waitpid(pid, nullptr, 0);
 }
 
+// A program run to its end in a process of its own, its output discarded:
+// its wall time, peak resident memory and exit status.
+struct ProcessRun {
+    double seconds = 0.0;
+    long peak_kb = 0;
+    int status = -1;
+};
+
+// ARGS run with this program's environment, less the variables named in
+// DROP, plus the NAME=VALUE entries of ADD.
+ProcessRun run_process(const std::vector<std::string>& args, const std::vector<std::string>& drop = {},
+                       const std::vector<std::string>& add = {}) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view var(*e);
+        bool keep = true;
+        for (const std::string& name : drop) keep = keep && var.substr(0, name.size() + 1) != name + "=";
+        if (keep) envp.push_back(*e);
+    }
+    for (const std::string& a : add) envp.push_back(const_cast<char*>(a.c_str()));
+    envp.push_back(nullptr);
+    ProcessRun r;
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            dup2(null, 0);
+            dup2(null, 1);
+            dup2(null, 2);
+        }
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    if (pid < 0) return r;
+    int wstatus = 0;
+    struct rusage ru {};
+    wait4(pid, &wstatus, 0, &ru);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    r.peak_kb = ru.ru_maxrss;
+    r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    return r;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+// The fixed start of a run: the two-dimensional example's whole run through
+// the host program built beside this one (what a user waits for: the
+// process, the loading of the library and its threads, the run folder, the
+// analysis and the reports), the median of FIXED_START_RUNS runs, and the
+// peak resident memory of the process; beside it the host started alone
+// (its usage message), the analysis as the runtime log times it (the sum of
+// its loadings, the first holding the reading and echo of the input), and
+// the whole run with the wait policy already in the environment (the host
+// then does not start itself again). The runs go in the environment the
+// user started this program with: a wait policy that this program set for
+// its own models is taken out again.
+constexpr int FIXED_START_RUNS = 5;
+constexpr const char* POLICY_GIVEN = "ZORVA_SCALE_POLICY_GIVEN";  // "yes" when the user set one
+
+void fixed_start() {
+    std::error_code ec;
+    const fs::path host = fs::read_symlink("/proc/self/exe", ec).parent_path() / "zorva";
+    const fs::path input = fs::path(ZORVA_SOURCE_DIR) / "examples" / "example2d.inp";
+    std::printf("\nFixed start: %s through the host program (%s), each run a process of its own;\n"
+                "median of %d runs:\n",
+                input.filename().c_str(), host.c_str(), FIXED_START_RUNS);
+    char tmpl[] = "/tmp/zorva_start_XXXXXX";
+    const char* d = mkdtemp(tmpl);
+    if (!d || !fs::exists(host) || !fs::exists(input)) {
+        std::printf("  not measured (no host program, input or temporary folder)\n");
+        return;
+    }
+    const fs::path out = fs::path(d) / "run";
+    const char* given = std::getenv(POLICY_GIVEN);
+    std::vector<std::string> users_env;
+    if (!given || std::strcmp(given, "yes") != 0) users_env = {"OMP_WAIT_POLICY", "GOMP_SPINCOUNT"};
+    std::vector<double> whole, alone, analysis, peak_mb, alone_mb, policy_set;
+    int status = 0;
+    for (int k = 0; k < FIXED_START_RUNS; ++k) {
+        fs::remove_all(out, ec);
+        const ProcessRun r = run_process({host.string(), input.string(), "--out", out.string()}, users_env);
+        if (r.status != 0) status = r.status;
+        whole.push_back(r.seconds);
+        peak_mb.push_back(double(r.peak_kb) / 1024.0);
+        std::ifstream log(out / "example2d.log", std::ios::binary);
+        std::stringstream text;
+        text << log.rdbuf();
+        double sum = 0.0;
+        for (const Loading& l : loadings_from_log(text.str())) sum += l.seconds;
+        analysis.push_back(sum);
+        const ProcessRun a = run_process({host.string()}, users_env);
+        alone.push_back(a.seconds);
+        alone_mb.push_back(double(a.peak_kb) / 1024.0);
+        fs::remove_all(out, ec);
+        const ProcessRun s = run_process({host.string(), input.string(), "--out", out.string()},
+                                         {"OMP_WAIT_POLICY", "GOMP_SPINCOUNT"}, {"OMP_WAIT_POLICY=passive"});
+        policy_set.push_back(s.seconds);
+    }
+    fs::remove_all(d, ec);
+    if (status != 0) std::printf("  a run ended with status %d\n", status);
+    std::printf("  whole run %.0f ms wall, peak resident memory %.1f MB (goal: 120 ms and 40 MB or less)\n"
+                "  the host alone %.0f ms, %.1f MB; the analysis (its loadings in the runtime log) %.0f ms;\n"
+                "  the whole run with OMP_WAIT_POLICY=passive given (no second start of the host) %.0f ms\n",
+                1e3 * median(whole), median(peak_mb), 1e3 * median(alone), median(alone_mb),
+                1e3 * median(analysis), 1e3 * median(policy_set));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -499,14 +624,19 @@ int main(int argc, char** argv) {
     // engine, unless the user set one (or this is a row of --policies).
     bool row = false;
     for (int i = 1; i < argc; ++i) row = row || std::strcmp(argv[i], "--policy-row") == 0;
+    if (!row && !std::getenv(POLICY_GIVEN)) {
+        const bool unset = zorva_host::wait_policy_unset(std::getenv("OMP_WAIT_POLICY"), std::getenv("GOMP_SPINCOUNT"));
+        setenv(POLICY_GIVEN, unset ? "no" : "yes", 1);
+    }
     if (!row) zorva_host::apply_engine_wait_policy(argv);
-    bool quick = false, policies = false;
+    bool quick = false, policies = false, only_start = false;
     int only_side = 0;
     const char* policy_row_name = nullptr;
     std::string keep;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) quick = true;
         if (std::strcmp(argv[i], "--policies") == 0) policies = true;
+        if (std::strcmp(argv[i], "--fixed-start") == 0) only_start = true;
         if (std::strcmp(argv[i], "--policy-row") == 0 && i + 1 < argc) policy_row_name = argv[++i];
         if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) keep = argv[++i];
         if (std::strcmp(argv[i], "--side") == 0 && i + 1 < argc) only_side = std::atoi(argv[++i]);
@@ -532,6 +662,9 @@ int main(int argc, char** argv) {
     const char* wait = std::getenv("OMP_WAIT_POLICY");
     const char* spin = std::getenv("GOMP_SPINCOUNT");
     std::printf("OMP_WAIT_POLICY=%s, GOMP_SPINCOUNT=%s\n", wait ? wait : "(not set)", spin ? spin : "(not set)");
+
+    fixed_start();
+    if (only_start) return 0;
 
     if (policies) {
         std::printf("\nWait policies of the threading runtime: 400-pile combinations at %d threads on this machine\n"
@@ -591,6 +724,8 @@ int main(int argc, char** argv) {
     // every run of one; each loading keeps its fastest time over the runs.
     const std::vector<int> counts = quick ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 4, 8};
     std::vector<std::vector<double>> fastest(counts.size());  // by count: the three loadings
+    // The fastest whole run at the most threads, with the time of its loadings.
+    double whole_top = 0.0, loadings_top = 0.0;
     for (int run = 0; run < RUNS_PER_COUNT; ++run) {
         for (std::size_t q = 0; q < counts.size(); ++q) {
             GridModel m;
@@ -600,6 +735,10 @@ int main(int argc, char** argv) {
             if (!t.ok || t.loadings.size() < 3) continue;
             std::vector<double>& f = fastest[q];
             if (f.empty()) f.assign(3, 0.0);
+            if (q + 1 == counts.size() && (whole_top <= 0.0 || t.child.run_seconds < whole_top)) {
+                whole_top = t.child.run_seconds;
+                loadings_top = t.loadings[0].seconds + t.loadings[1].seconds + t.loadings[2].seconds;
+            }
             for (std::size_t k = 0; k < 3; ++k) {
                 const double sec = t.loadings[k].seconds;
                 if (f[k] <= 0.0 || sec < f[k]) f[k] = sec;
@@ -627,6 +766,13 @@ int main(int argc, char** argv) {
                     "%7.3f s (efficiency %5.1f%% [%5.1f%%])%s\n",
                     n, c, 100.0 * ec, top > 0 ? 100.0 * ec / top : 0.0, f[1], f[2], 100.0 * ek,
                     top > 0 ? 100.0 * ek / top : 0.0, n > cores ? " (more threads than cores)" : "");
+    }
+
+    if (whole_top > 0.0) {
+        std::printf("  %d threads, the fastest whole run: %.3f s wall (IZORVA), its loadings %.3f s: the rest\n"
+                    "  (the fixed start and end of the run) %.1f%% of the loadings (goal: 10%% or less)\n",
+                    counts.back(), whole_top, loadings_top,
+                    loadings_top > 0 ? 100.0 * (whole_top - loadings_top) / loadings_top : 0.0);
     }
 
     if (loading_2500.size() >= 3) {

@@ -1,5 +1,7 @@
 #include "base/storage_reset.h"
 
+#include "base/large_block.h"
+
 namespace {
 constexpr int MAX_BLOCKS = 256;
 StorageResetFn g_reset_fns[MAX_BLOCKS];
@@ -13,5 +15,6 @@ bool REGISTER_STORAGE_RESET(StorageResetFn fn) {
 }
 
 void RESET_ALL_STORAGE() {
+    RESET_LARGE_BLOCKS();
     for (int i = 0; i < g_reset_count; ++i) g_reset_fns[i]();
 }

@@ -1,6 +1,7 @@
 // Every storage block registers how it is cleared; a run clears all of them
 // before it starts, so a second run in the same process starts from the same
-// state as the first.
+// state as the first. The large blocks (base/large_block.h) are cleared by
+// handing their pages back to the system; the others by writing them.
 // Reads: none; writes: none.
 #pragma once
 
@@ -11,7 +12,7 @@ using StorageResetFn = void (*)();
 
 // Registers fn; returns true so it can initialise a namespace-scope constant.
 bool REGISTER_STORAGE_RESET(StorageResetFn fn);
-// Clears every registered block.
+// Clears every registered block, the large ones first.
 void RESET_ALL_STORAGE();
 
 // Value-initialises a block in place (no temporary copy on the stack: some

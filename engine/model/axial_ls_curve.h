@@ -25,7 +25,7 @@ constexpr int AXIAL_LS_ORIGIN_ROW = 10;
 
 enum AxialLsColumn { LS_HEAD_MOVE = 1, LS_HEAD_LOAD = 2, LS_TIP_MOVE = 3, LS_TIP_LOAD = 4 };
 
-extern FArray<double, AXIAL_LS_TYPE_SLOTS, AXIAL_LS_ROW_SLOTS, 4> AXIAL_LS_CURVE;
+extern FArray<double, AXIAL_LS_TYPE_SLOTS, AXIAL_LS_ROW_SLOTS, 4>& AXIAL_LS_CURVE;
 
 // Rows of AXIAL_LS_CURVE in use (19: nine uplift points, the origin, nine
 // compression points); set by the echo before the curves are generated.

@@ -62,4 +62,4 @@ struct CrossSectionInput {
     FArray<double, MAX_CROSS_SECTIONS, MAX_SECTION_POINTS> XSEC_NL_LIST3;
 };
 
-extern CrossSectionInput CROSS_SECTION_INPUT;
+extern CrossSectionInput& CROSS_SECTION_INPUT;

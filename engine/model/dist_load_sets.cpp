@@ -1,9 +1,5 @@
 #include "model/dist_load_sets.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-DistLoadSets DIST_LOAD_SETS;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(DIST_LOAD_SETS); });
-}
+DistLoadSets& DIST_LOAD_SETS{LARGE_BLOCK<DistLoadSets>("DIST_LOAD_SETS")};

@@ -15,4 +15,4 @@ struct DistLoadSets {
     FArray<double, MAX_DLSETS, MAX_DLSET_POINTS> DLSET_LOAD;   // load intensity
 };
 
-extern DistLoadSets DIST_LOAD_SETS;
+extern DistLoadSets& DIST_LOAD_SETS;

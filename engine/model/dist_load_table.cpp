@@ -1,9 +1,5 @@
 #include "model/dist_load_table.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-DistLoadTable DIST_LOAD_TABLE;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(DIST_LOAD_TABLE); });
-}
+DistLoadTable& DIST_LOAD_TABLE{LARGE_BLOCK<DistLoadTable>("DIST_LOAD_TABLE")};

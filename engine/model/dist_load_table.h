@@ -19,4 +19,4 @@ struct DistLoadTable {
     PileNodeArray LOAD_DIR2;      // second lateral direction (three dimensions)
 };
 
-extern DistLoadTable DIST_LOAD_TABLE;
+extern DistLoadTable& DIST_LOAD_TABLE;

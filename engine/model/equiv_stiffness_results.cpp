@@ -1,9 +1,5 @@
 #include "model/equiv_stiffness_results.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-EquivStiffnessResults EQUIV_STIFFNESS_RESULTS;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(EQUIV_STIFFNESS_RESULTS); });
-}
+EquivStiffnessResults& EQUIV_STIFFNESS_RESULTS{LARGE_BLOCK<EquivStiffnessResults>("EQUIV_STIFFNESS_RESULTS")};

@@ -23,4 +23,4 @@ struct EquivStiffnessResults {
     EquivStationArray EQUIV_SOIL_MODULUS_1;  // (p, s + 3): p / y of plane 1
     EquivStationArray EQUIV_SOIL_MODULUS_2;  // (p, s + 3): p / y of plane 2
 };
-extern EquivStiffnessResults EQUIV_STIFFNESS_RESULTS;
+extern EquivStiffnessResults& EQUIV_STIFFNESS_RESULTS;

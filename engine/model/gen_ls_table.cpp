@@ -1,9 +1,5 @@
 #include "model/gen_ls_table.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-GenLsTable GEN_LS_TABLE;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(GEN_LS_TABLE); });
-}
+GenLsTable& GEN_LS_TABLE{LARGE_BLOCK<GenLsTable>("GEN_LS_TABLE")};

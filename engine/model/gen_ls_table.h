@@ -23,4 +23,4 @@ struct GenLsTable {
     FArray<int, MAX_GEN_LIST_ENTRIES> LS_GEN_PILE_COPY;
 };
 
-extern GenLsTable GEN_LS_TABLE;
+extern GenLsTable& GEN_LS_TABLE;

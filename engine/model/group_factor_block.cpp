@@ -1,9 +1,5 @@
 #include "model/group_factor_block.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-GroupFactorBlock GROUP_FACTOR_BLOCK;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(GROUP_FACTOR_BLOCK); });
-}
+GroupFactorBlock& GROUP_FACTOR_BLOCK{LARGE_BLOCK<GroupFactorBlock>("GROUP_FACTOR_BLOCK")};

@@ -21,4 +21,4 @@ struct GroupFactorBlock {
     FArray<double, PILE_ARRAY_SLOTS> GROUP_Y_MULT_Y;
 };
 
-extern GroupFactorBlock GROUP_FACTOR_BLOCK;
+extern GroupFactorBlock& GROUP_FACTOR_BLOCK;

@@ -1,9 +1,5 @@
 #include "model/input_py_curves.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-InputPyCurves INPUT_PY_CURVES;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(INPUT_PY_CURVES); });
-}
+InputPyCurves& INPUT_PY_CURVES{LARGE_BLOCK<InputPyCurves>("INPUT_PY_CURVES")};

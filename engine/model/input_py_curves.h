@@ -20,4 +20,4 @@ struct InputPyCurves {
     FArrayX<double, Ext<1, MAX_PY_SETS>, Ext<1, MAX_PY_DEPTHS>, Ext<0, MAX_PY_POINTS>> PYSET_Y;
 };
 
-extern InputPyCurves INPUT_PY_CURVES;
+extern InputPyCurves& INPUT_PY_CURVES;

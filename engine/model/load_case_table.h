@@ -60,7 +60,7 @@ struct LoadCaseTable {
     FArray<double, MAX_LOAD_CASES, 3> CASE_SPEC_POINT;  // X, Y, Z of the prescribed point
 };
 
-extern LoadCaseTable LOAD_CASE_TABLE;
+extern LoadCaseTable& LOAD_CASE_TABLE;
 
 // A load case given as displacements and loads at a point of definition:
 // its CASE_SPEC_FLAG is exactly 1. Any other value, 2 included, makes an

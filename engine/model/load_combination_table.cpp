@@ -1,9 +1,13 @@
 #include "model/load_combination_table.h"
 
+#include "base/large_block.h"
 #include "base/storage_reset.h"
 
-LoadCombinationTable LOAD_COMBINATION_TABLE;
-
 namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(LOAD_COMBINATION_TABLE); });
+// The starting values that are not zero: the combination names, blank.
+void blank_texts(LoadCombinationTable& t) {
+    RESET_BLOCK(t.COMB_NAME);
 }
+}  // namespace
+
+LoadCombinationTable& LOAD_COMBINATION_TABLE{LARGE_BLOCK<LoadCombinationTable>("LOAD_COMBINATION_TABLE", blank_texts)};

@@ -30,4 +30,4 @@ struct LoadCombinationTable {
     FArray<double, MAX_LOAD_COMBS, MAX_CASES_PER_COMB> COMB_CASE_FACTOR;
 };
 
-extern LoadCombinationTable LOAD_COMBINATION_TABLE;
+extern LoadCombinationTable& LOAD_COMBINATION_TABLE;

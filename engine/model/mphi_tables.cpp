@@ -1,9 +1,5 @@
 #include "model/mphi_tables.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-MphiTables MPHI_TABLES;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(MPHI_TABLES); });
-}
+MphiTables& MPHI_TABLES{LARGE_BLOCK<MphiTables>("MPHI_TABLES")};

@@ -24,4 +24,4 @@ struct MphiTables {
     FArray<double, MAX_MPHI_TABLE_SETS, MAX_MPHI_LEVELS, MAX_MPHI_POINTS> MPHI_B;
 };
 
-extern MphiTables MPHI_TABLES;
+extern MphiTables& MPHI_TABLES;

@@ -1,9 +1,5 @@
 #include "model/pile_geom.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-PileGeom PILE_GEOM;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(PILE_GEOM); });
-}
+PileGeom& PILE_GEOM{LARGE_BLOCK<PileGeom>("PILE_GEOM")};

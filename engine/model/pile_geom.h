@@ -52,7 +52,7 @@ struct PileGeom {
     FArray<int, PILE_ARRAY_DIM> PILE_TR_GEN_CURVE;
 };
 
-extern PileGeom PILE_GEOM;
+extern PileGeom& PILE_GEOM;
 
 // True for the slot of the embedded cap's pseudo-pile (NPILE + 1): the p-y
 // generators take the cap width there in place of a section diameter.

@@ -1,9 +1,5 @@
 #include "model/pile_group_input.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-PileGroupInput PILE_GROUP_INPUT;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(PILE_GROUP_INPUT); });
-}
+PileGroupInput& PILE_GROUP_INPUT{LARGE_BLOCK<PileGroupInput>("PILE_GROUP_INPUT")};

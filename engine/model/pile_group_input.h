@@ -40,4 +40,4 @@ struct PileGroupInput {
     FArray<double, PILE_ARRAY_DIM, 7> GROUP3D_REAL_B;
 };
 
-extern PileGroupInput PILE_GROUP_INPUT;
+extern PileGroupInput& PILE_GROUP_INPUT;

@@ -1,9 +1,5 @@
 #include "model/pile_sections.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-PileSections PILE_SECTIONS;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(PILE_SECTIONS); });
-}
+PileSections& PILE_SECTIONS{LARGE_BLOCK<PileSections>("PILE_SECTIONS")};

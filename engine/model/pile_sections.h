@@ -65,4 +65,4 @@ struct PileSections {
     FArray<double, SECTION_TYPE_SLOTS, MAX_TYPE_SECTIONS> SECT_DEPTH_Y;
 };
 
-extern PileSections PILE_SECTIONS;
+extern PileSections& PILE_SECTIONS;

@@ -1,9 +1,5 @@
 #include "model/pile_soil_movement.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-PileSoilMovement PILE_SOIL_MOVEMENT;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(PILE_SOIL_MOVEMENT); });
-}
+PileSoilMovement& PILE_SOIL_MOVEMENT{LARGE_BLOCK<PileSoilMovement>("PILE_SOIL_MOVEMENT")};

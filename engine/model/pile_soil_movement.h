@@ -21,4 +21,4 @@ struct PileSoilMovement {
     FArray<double, PILE_ARRAY_DIM, MAX_SOILMOVE_POINTS> PILE_MOVE_2;
 };
 
-extern PileSoilMovement PILE_SOIL_MOVEMENT;
+extern PileSoilMovement& PILE_SOIL_MOVEMENT;

@@ -1,9 +1,5 @@
 #include "model/pile_state_arrays.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-PileStateArrays PILE_STATE_ARRAYS;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(PILE_STATE_ARRAYS); });
-}
+PileStateArrays& PILE_STATE_ARRAYS{LARGE_BLOCK<PileStateArrays>("PILE_STATE_ARRAYS")};

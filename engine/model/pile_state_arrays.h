@@ -19,4 +19,4 @@ struct PileStateArrays {
     FArray<double, PILE_ARRAY_DIM> STATE_AXIAL_FORCE;     // axial head force, compression positive
 };
 
-extern PileStateArrays PILE_STATE_ARRAYS;
+extern PileStateArrays& PILE_STATE_ARRAYS;

@@ -1,9 +1,5 @@
 #include "model/py_curve_table.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-PyCurveTable PY_CURVE_TABLE;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(PY_CURVE_TABLE); });
-}
+PyCurveTable& PY_CURVE_TABLE{LARGE_BLOCK<PyCurveTable>("PY_CURVE_TABLE")};

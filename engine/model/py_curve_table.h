@@ -17,4 +17,4 @@ struct PyCurveTable {
     FArrayX<double, Ext<1, PYC_MAX_SETS>, Ext<1, PYC_MAX_CURVES>, Ext<0, PYC_MAX_POINTS>, Ext<1, 2>> PYC_POINTS;
 };
 
-extern PyCurveTable PY_CURVE_TABLE;
+extern PyCurveTable& PY_CURVE_TABLE;

@@ -1,9 +1,5 @@
 #include "model/py_layer_integrals.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-PyLayerIntegrals PY_LAYER_INTEGRALS;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(PY_LAYER_INTEGRALS); });
-}
+PyLayerIntegrals& PY_LAYER_INTEGRALS{LARGE_BLOCK<PyLayerIntegrals>("PY_LAYER_INTEGRALS")};

@@ -19,7 +19,7 @@ struct PyLayerIntegrals {
     FArray<double, PILE_ARRAY_DIM, MAX_SOIL_LAYERS> EQUIV_DEPTH;
 };
 
-extern PyLayerIntegrals PY_LAYER_INTEGRALS;
+extern PyLayerIntegrals& PY_LAYER_INTEGRALS;
 
 // PU_INTEGRAL(p, L) stored (into the evaluating thread's copy while it
 // evaluates pile p, the shared slot at the evaluation's end, see

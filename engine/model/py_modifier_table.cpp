@@ -1,9 +1,5 @@
 #include "model/py_modifier_table.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-PyModifierTable PY_MODIFIER_TABLE;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(PY_MODIFIER_TABLE); });
-}
+PyModifierTable& PY_MODIFIER_TABLE{LARGE_BLOCK<PyModifierTable>("PY_MODIFIER_TABLE")};

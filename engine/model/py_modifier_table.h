@@ -16,4 +16,4 @@ struct PyModifierTable {
     FArray<double, MAX_PYMOD_SETS, MAX_PYMOD_ROWS> PYMOD_YMULT;
 };
 
-extern PyModifierTable PY_MODIFIER_TABLE;
+extern PyModifierTable& PY_MODIFIER_TABLE;

@@ -1,9 +1,5 @@
 #include "model/section_mphi_input.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-SectionMphiInput SECTION_MPHI_INPUT;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(SECTION_MPHI_INPUT); });
-}
+SectionMphiInput& SECTION_MPHI_INPUT{LARGE_BLOCK<SectionMphiInput>("SECTION_MPHI_INPUT")};

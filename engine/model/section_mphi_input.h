@@ -34,4 +34,4 @@ struct SectionMphiInput {
     SecMphiPoints SMPHI_B2;
 };
 
-extern SectionMphiInput SECTION_MPHI_INPUT;
+extern SectionMphiInput& SECTION_MPHI_INPUT;

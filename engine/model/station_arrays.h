@@ -24,9 +24,9 @@ struct PerPileTable {
 };
 
 // (p, i): vertical coordinate of station i of pile p, increasing downward.
-extern PerPileTable<double, MAX_STATIONS> STATION_DEPTH;
+extern PerPileTable<double, MAX_STATIONS>& STATION_DEPTH;
 // (p, i): distance of station i of pile p from the pile head along its axis.
-extern PerPileTable<double, MAX_STATIONS> STATION_AXIAL_POS;
+extern PerPileTable<double, MAX_STATIONS>& STATION_AXIAL_POS;
 
 // First and last station of pile p inside soil layer L; both 0 when the layer
 // holds no station of the pile.
@@ -34,7 +34,7 @@ struct LayerStations {
     PerPileTable<int, MAX_STATION_LAYERS> FIRST_STATION;
     PerPileTable<int, MAX_STATION_LAYERS> LAST_STATION;
 };
-extern LayerStations LAYER_STATIONS;
+extern LayerStations& LAYER_STATIONS;
 
 // Length of one increment of section type t.
 extern FArray<double, MAX_SECTION_TYPES> INCREMENT_LENGTH;

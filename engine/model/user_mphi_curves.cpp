@@ -1,9 +1,5 @@
 #include "model/user_mphi_curves.h"
 
-#include "base/storage_reset.h"
+#include "base/large_block.h"
 
-UserMphiCurves USER_MPHI_CURVES;
-
-namespace {
-const bool registered = REGISTER_STORAGE_RESET([] { RESET_BLOCK(USER_MPHI_CURVES); });
-}
+UserMphiCurves& USER_MPHI_CURVES{LARGE_BLOCK<UserMphiCurves>("USER_MPHI_CURVES")};

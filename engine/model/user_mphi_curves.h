@@ -21,4 +21,4 @@ struct UserMphiCurves {
     FArrayX<double, Ext<1, MAX_MPHI_SETS>, Ext<1, MAX_MPHI_LEVELS>, Ext<0, MAX_MPHI_POINTS>> UMPHI_B;
 };
 
-extern UserMphiCurves USER_MPHI_CURVES;
+extern UserMphiCurves& USER_MPHI_CURVES;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/large_block.h"
 #include "control/run_cases_and_combinations.h"
 #include "echo/echo_input.h"
 #include "fileio/clock.h"
@@ -21,15 +22,27 @@
 
 namespace {
 
-// The result tables of the piles, obtained by every run before its input is
-// read; the first run of the process maps them.
-void obtain_result_tables(int& STATUS) {
+// Ends the run with 48 for storage the system refused: WHAT names it, ERR is
+// the system's error number.
+void no_storage(const std::string& WHAT, int ERR, int& STATUS) {
+    KEEP_STORAGE_FAULT(WHAT, false, std::strerror(ERR));
+    CHECK_RUN_STORAGE(STATUS);
+}
+
+// The storage a run needs before its input is read: the large blocks,
+// mapped when the library loaded (a block refused then ends every run before
+// any block is touched), and the result tables of the piles, which the first
+// run of the process maps.
+void check_fixed_storage(int& STATUS) {
+    if (const LargeBlock* b = FIRST_REFUSED_LARGE_BLOCK()) {
+        no_storage(std::string("THE STORAGE BLOCK ") + b->NAME + " (" + std::to_string(b->BYTES) + " BYTES)",
+                   b->ERROR, STATUS);
+        return;
+    }
     const int err = OBTAIN_PILE_RESULT_TABLES();
     if (err == 0) return;
-    KEEP_STORAGE_FAULT("THE RESULT TABLES OF THE PILES (" +
-                           std::to_string(PILE_RESULT_TABLES_BYTES() / 1000000) + " MB)",
-                       false, std::strerror(err));
-    CHECK_RUN_STORAGE(STATUS);
+    no_storage("THE RESULT TABLES OF THE PILES (" + std::to_string(PILE_RESULT_TABLES_BYTES() / 1000000) + " MB)",
+               err, STATUS);
 }
 
 // The steps from the input to the last loading. PHASE names the storage of
@@ -73,7 +86,7 @@ void RUN_ANALYSIS(int& STATUS) {
     c.THREADS_USED = 1;
     c.THREADS_USED_MAX = 1;
     OPEN_RUN_FILES(STATUS);
-    if (STATUS == 0) obtain_result_tables(STATUS);
+    if (STATUS == 0) check_fixed_storage(STATUS);
     if (STATUS == 0) {
         const char* phase = "THE RUN";
         try {

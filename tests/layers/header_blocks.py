@@ -88,7 +88,7 @@ def code_of(text):
 def own(text):
     """The code without a block's definition and its reset registration,
     which are not a routine's use."""
-    text = re.sub(r'^[A-Za-z_][\w:<>, ]*\s+([A-Z][A-Z0-9_]+)\s*(\[[^\]]*\])?\s*(\{[^;]*\}|=[^;]*)?\s*;', '', text, flags=re.M)
+    text = re.sub(r'^[A-Za-z_][\w:<>,& ]*\s+([A-Z][A-Z0-9_]+)\s*(\[[^\]]*\])?\s*(\{[^;]*\}|=[^;]*)?\s*;', '', text, flags=re.M)
     text = re.sub(r'REGISTER_STORAGE_RESET\(\[\]\s*\{[^}]*\}\s*\)', '', text)
     return text
 

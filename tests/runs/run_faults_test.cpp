@@ -5,7 +5,9 @@
 // opening (41, or 48 when the system had no storage for it), links planted
 // where the run's files belong, a report on a full device, the result tables
 // refused once (status 48, and the next run in the same process as a fresh
-// process's), a failure thrown inside a parallel region, and a system that
+// process's), the large storage blocks refused when the library loaded
+// (status 48 naming the first, no block touched), a failure thrown inside a
+// parallel region, and a system that
 // refuses the worker threads.
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include <new>
 #include <string>
 
+#include "base/large_block.h"
 #include "fileio/thread_start.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
@@ -48,6 +51,10 @@ protected:
         UNIT_TEST_SEAM_FAIL_OPEN(0, 0, 0, true);
         PILE_RESULT_TABLES_TEST_SEAM_FAIL(0);
         THREAD_START_TEST_SEAM_REFUSE_BEYOND(0);
+        give_back_large_blocks();
+    }
+    static void give_back_large_blocks() {
+        for (int i = 1; i <= LARGE_BLOCK_COUNT(); ++i) LARGE_BLOCK_TEST_SEAM_REFUSE(LARGE_BLOCK_AT(i).NAME, false);
     }
     const ScopedEnv clock{"ZORVA_DATE_TIME", "2016 03 05 09 07 03"};
     const ScopedEnv procs{"ZORVA_NUM_PROCS", "4"};
@@ -269,6 +276,35 @@ TEST_F(RunFaults, ResultTablesRefusedEndWith48AndTheNextRunIsAFreshOne) {
     ASSERT_EQ(again.files(), fresh.files());
     for (const std::string& name : again.files()) {
         EXPECT_TRUE(WITHOUT_TIME_LINES(again.read_file(name)) == WITHOUT_TIME_LINES(fresh.read_file(name)))
+            << name << " differs";
+    }
+}
+
+TEST_F(RunFaults, LargeBlocksRefusedAtLoadEndTheRunWith48BeforeAnyIsTouched) {
+    RunFolder plain;
+    ASSERT_EQ(run_in(plain), ZORVA_STATUS_COMPLETED);
+    // Every block refused, its pages made inaccessible: a run that touched
+    // one would fault here.
+    for (int i = 1; i <= LARGE_BLOCK_COUNT(); ++i)
+        ASSERT_TRUE(LARGE_BLOCK_TEST_SEAM_REFUSE(LARGE_BLOCK_AT(i).NAME, true));
+    RunFolder refused;
+    const int status = run_in(refused);
+    give_back_large_blocks();
+    EXPECT_EQ(status, ZORVA_STATUS_NO_MEMORY);
+    const LargeBlock& first = LARGE_BLOCK_AT(1);
+    const std::string log = refused.read_file("run.log");
+    EXPECT_NE(log.find("     NOT ENOUGH MEMORY\n     NO STORAGE FOR THE STORAGE BLOCK " + std::string(first.NAME) +
+                       " (" + std::to_string(first.BYTES) + " BYTES)\n     Cannot allocate memory\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos) << log;
+
+    // The blocks given back, the next run is the first one again.
+    RunFolder again;
+    ASSERT_EQ(run_in(again), ZORVA_STATUS_COMPLETED);
+    ASSERT_EQ(again.files(), plain.files());
+    for (const std::string& name : again.files()) {
+        EXPECT_TRUE(WITHOUT_TIME_LINES(again.read_file(name)) == WITHOUT_TIME_LINES(plain.read_file(name)))
             << name << " differs";
     }
 }
