@@ -18,6 +18,13 @@ const bool registered = REGISTER_STORAGE_RESET([] { g_named = false; });
 
 }  // namespace
 
+std::array<std::string, 3> UNIT_FAULT_LINES(const UnitFault& f) {
+    std::string where = std::string(UNIT_ROLE(f.unit)) + " (UNIT " + std::to_string(f.unit);
+    if (UNIT_RECORD(f.unit) > 0) where += ", RECORD " + std::to_string(UNIT_RECORD(f.unit)) + " OF Names.dat";
+    return {where + ") CANNOT BE WRITTEN COMPLETELY:", f.path.empty() ? std::string("(BLANK PATH)") : f.path,
+            std::strerror(f.error)};
+}
+
 void CHECK_RUN_FILES_WRITTEN(int& STATUS) {
     UNIT_FLUSH_ALL();
     const UnitFault f = UNIT_FIRST_FAULT({PROGRESS_FILE});
@@ -29,11 +36,7 @@ void CHECK_RUN_FILES_WRITTEN(int& STATUS) {
     }
     if (g_named) return;
     g_named = true;
-    std::string where = std::string("    ") + UNIT_ROLE(f.unit) + " (UNIT " + std::to_string(f.unit);
-    if (UNIT_RECORD(f.unit) > 0) where += ", RECORD " + std::to_string(UNIT_RECORD(f.unit)) + " OF Names.dat";
-    ADD_ERROR_DETAIL(where + ") CANNOT BE WRITTEN COMPLETELY:");
-    ADD_ERROR_DETAIL("    " + (f.path.empty() ? std::string("(BLANK PATH)") : f.path));
-    ADD_ERROR_DETAIL(std::string("    ") + std::strerror(f.error));
+    for (const std::string& line : UNIT_FAULT_LINES(f)) ADD_ERROR_DETAIL("    " + line);
 }
 
 void CHECK_RUN_STORAGE_AND_FILES(int& STATUS) {

@@ -3,6 +3,15 @@
 // Reads: none; writes: none.
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "fileio/units.h"
+
+// The three lines that name a failed run file: its role, unit and record,
+// its path, and the system's reason (without indentation).
+std::array<std::string, 3> UNIT_FAULT_LINES(const UnitFault& f);
+
 // Flushes the open output units, then turns the earliest failed open, write,
 // flush or close of a run file into the run status: 41 when STATUS is 0.
 // The detail lines name the file, its path and the system's reason (once per

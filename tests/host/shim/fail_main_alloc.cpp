@@ -1,0 +1,127 @@
+// A preload for the host tests: makes the Nth allocation of the program's
+// main thread fail, counted from the start of main, so that a test can walk
+// N over a whole run and see what the host does with each failure.
+//
+//   ZORVA_FAIL_ALLOC=N     the Nth allocation (malloc, operator new, new[])
+//                          of the main thread fails: malloc returns null with
+//                          ENOMEM, operator new throws std::bad_alloc
+//   ZORVA_FAIL_ALLOC_COUNT=FILE
+//                          at the end of the program the number of counted
+//                          allocations is written to FILE (for choosing N)
+//   ZORVA_FAIL_THREAD=1    every pthread_create returns EAGAIN
+//
+// The counting starts when main is entered (the runtime's own start-up is
+// not walked) and covers the main thread only: the engine's threads allocate
+// as usual. An allocation made inside operator new's own call of malloc is
+// counted once.
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+using MallocFn = void* (*)(std::size_t);
+using NewFn = void* (*)(std::size_t);
+using MainFn = int (*)(int, char**, char**);
+using StartFn = int (*)(MainFn, int, char**, void (*)(), void (*)(), void (*)(), void*);
+using CreateFn = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+
+MallocFn g_malloc = nullptr;
+NewFn g_new = nullptr;
+NewFn g_new_array = nullptr;
+MainFn g_main = nullptr;
+long g_fail_at = 0;       // 0: never
+long g_count = 0;         // allocations of the main thread since main began
+bool g_counting = false;
+pid_t g_main_tid = 0;
+int g_in_new = 0;         // inside operator new on the main thread
+const char* g_count_file = nullptr;
+
+bool on_main_thread() { return g_counting && static_cast<pid_t>(::syscall(SYS_gettid)) == g_main_tid; }
+
+// True when this allocation of the main thread is the one to fail.
+bool fail_this_one() {
+  if (!on_main_thread()) return false;
+  return ++g_count == g_fail_at;
+}
+
+void write_count() {
+  if (!g_count_file) return;
+  const int fd = ::open(g_count_file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  char text[32];
+  const int n = std::snprintf(text, sizeof text, "%ld\n", g_count);
+  if (n > 0) (void)!::write(fd, text, static_cast<std::size_t>(n));
+  ::close(fd);
+}
+
+int counted_main(int argc, char** argv, char** envp) {
+  const char* at = std::getenv("ZORVA_FAIL_ALLOC");
+  g_fail_at = at ? std::atol(at) : 0;
+  g_count_file = std::getenv("ZORVA_FAIL_ALLOC_COUNT");
+  g_main_tid = static_cast<pid_t>(::syscall(SYS_gettid));
+  if (g_count_file) std::atexit(write_count);
+  g_counting = true;
+  return g_main(argc, argv, envp);
+}
+
+void* next_symbol(const char* name) { return ::dlsym(RTLD_NEXT, name); }
+
+} // namespace
+
+extern "C" {
+
+int __libc_start_main(MainFn main, int argc, char** argv, void (*init)(), void (*fini)(), void (*rtld_fini)(),
+                      void* stack_end) {
+  const auto start = reinterpret_cast<StartFn>(next_symbol("__libc_start_main"));
+  g_main = main;
+  return start(counted_main, argc, argv, init, fini, rtld_fini, stack_end);
+}
+
+void* malloc(std::size_t size) {
+  if (!g_malloc) g_malloc = reinterpret_cast<MallocFn>(next_symbol("malloc"));
+  if (g_in_new == 0 && fail_this_one()) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  return g_malloc(size);
+}
+
+int pthread_create(pthread_t* thread, const pthread_attr_t* attr, void* (*start)(void*), void* arg) {
+  static const CreateFn create = reinterpret_cast<CreateFn>(next_symbol("pthread_create"));
+  const char* fail = std::getenv("ZORVA_FAIL_THREAD");
+  if (fail && std::strcmp(fail, "1") == 0) return EAGAIN;
+  return create(thread, attr, start, arg);
+}
+
+} // extern "C"
+
+// operator new and new[]: the failure is a std::bad_alloc, as the library's
+// own would throw; the allocation itself is the next definition's.
+void* operator new(std::size_t size) {
+  if (!g_new) g_new = reinterpret_cast<NewFn>(next_symbol("_Znwm"));
+  if (g_in_new == 0 && fail_this_one()) throw std::bad_alloc();
+  const bool main_thread = on_main_thread();
+  if (main_thread) ++g_in_new;
+  void* p = g_new(size);
+  if (main_thread) --g_in_new;
+  return p;
+}
+
+void* operator new[](std::size_t size) {
+  if (!g_new_array) g_new_array = reinterpret_cast<NewFn>(next_symbol("_Znam"));
+  if (g_in_new == 0 && fail_this_one()) throw std::bad_alloc();
+  const bool main_thread = on_main_thread();
+  if (main_thread) ++g_in_new;
+  void* p = g_new_array(size);
+  if (main_thread) --g_in_new;
+  return p;
+}
