@@ -83,7 +83,7 @@ struct HostStage {
   bool run_started = false;
   bool engine_ended = false;
   int engine_status = 0;
-  const char* run_folder = "";
+  char run_folder[4096] = "";  // a copy: the plan is gone when a failure is told
 };
 
 int run(int argc, char** argv, HostStage& stage) {
@@ -125,7 +125,7 @@ int run(int argc, char** argv, HostStage& stage) {
   const MonitoredFiles files{plan.run_file(kRuntimeLogRecord), plan.run_file(kProgressRecord),
                              plan.run_file(kStopRecord)};
   stage.run_started = true;
-  stage.run_folder = plan.run_folder.c_str();
+  std::snprintf(stage.run_folder, sizeof stage.run_folder, "%s", plan.run_folder.c_str());
   const MonitoredRun monitored = run_engine_monitored(files);
   stage.engine_ended = monitored.engine_ended;
   stage.engine_status = monitored.status;

@@ -106,6 +106,12 @@ bool remove_old_file(const fs::path& file, std::string& error, int& why) {
   return true;
 }
 
+// Memory the system lacks is the host's memory failure (its own exit code),
+// never a fault of the input or of the run folder.
+void throw_if_no_memory(int error) {
+  if (error == ENOMEM) throw std::bad_alloc();
+}
+
 } // namespace
 
 RunFolderLock::~RunFolderLock() {
@@ -120,6 +126,7 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
   std::error_code ec;
   const fs::path given(input);
   const fs::file_status status = fs::status(given, ec);
+  throw_if_no_memory(ec.value());
   if (!fs::exists(status)) {
     error = "input file " + in_quotes(given) + " does not exist";
     return false;
@@ -130,8 +137,7 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
   }
   const int readable = ::open(given.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (readable < 0) {
-    // Memory the system lacks is the host's memory failure, not the input's.
-    if (errno == ENOMEM) throw std::bad_alloc();
+    throw_if_no_memory(errno);
     error = "input file " + in_quotes(given) + " cannot be read: " + std::strerror(errno);
     return false;
   }
@@ -141,6 +147,7 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
   // name it was given by.
   const fs::path absolute = fs::absolute(given, ec);
   const fs::path input_dir = ec ? fs::path() : fs::canonical(absolute.parent_path(), ec);
+  throw_if_no_memory(ec.value());
   if (ec) {
     error = "cannot resolve the path of " + in_quotes(given) + ": " + ec.message();
     return false;
@@ -151,6 +158,7 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
   if (out) {
     const fs::path folder = fs::absolute(fs::path(*out), ec);
     if (!ec) plan.run_folder = fs::weakly_canonical(folder, ec);
+    throw_if_no_memory(ec.value());
     if (ec) {
       error = "cannot resolve the run folder " + in_quotes(fs::path(*out)) + ": " + ec.message();
       return false;
@@ -162,6 +170,7 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
   if (!plan.run_folder.has_filename()) plan.run_folder = plan.run_folder.parent_path();
 
   const fs::file_status folder_status = fs::status(plan.run_folder, ec);
+  throw_if_no_memory(ec.value());
   if (fs::exists(folder_status) && !fs::is_directory(folder_status)) {
     error = "the run folder " + in_quotes(plan.run_folder) + " exists and is not a folder";
     if (plan.run_folder == plan.input) error += " (the input has no extension: give the run folder with --out DIR)";

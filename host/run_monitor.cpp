@@ -306,13 +306,21 @@ MonitoredRun run_engine_monitored(const MonitoredFiles& files) noexcept {
 
   // What the main thread does from here may fail (its allocations above
   // all); whatever fails, the worker is joined before the function returns.
-  const Activity* doing = &kWaiting;
+  const Activity* doing = &kShowingLog;
   bool done = false;
   try {
     LogTail log(files.runtime_log);
     ProgressWatch progress(files.progress);
     bool stop_written = false;
     bool display_noted = false;
+    // A display that is gone (a closed pipe or terminal) ends the display
+    // only: the run goes on to its end and its own status.
+    const auto note_display_gone = [&] {
+      if (log.display_error() == 0 || display_noted) return;
+      display_noted = true;
+      std::fprintf(stderr, "zorva: the standard output cannot be written (%s); the runtime log is no longer "
+                   "shown, the run goes on\n", std::strerror(log.display_error()));
+    };
     for (;;) {
       doing = &kWaiting;
       {
@@ -328,13 +336,7 @@ MonitoredRun run_engine_monitored(const MonitoredFiles& files) noexcept {
       progress.poll(stderr);
       doing = &kShowingLog;
       log.poll(stdout);
-      // A display that is gone (a closed pipe or terminal) ends the display
-      // only: the run goes on to its end and its own status.
-      if (log.display_error() != 0 && !display_noted) {
-        display_noted = true;
-        std::fprintf(stderr, "zorva: the standard output cannot be written (%s); the runtime log is no longer "
-                     "shown, the run goes on\n", std::strerror(log.display_error()));
-      }
+      note_display_gone();
       if (done) break;
     }
     worker.join();
@@ -343,6 +345,7 @@ MonitoredRun run_engine_monitored(const MonitoredFiles& files) noexcept {
     run.engine_ended = true;
 
     log.poll(stdout);
+    note_display_gone();
     if (!log.at_line_start() && log.display_error() == 0) {
       std::fputc('\n', stdout);
       std::fflush(stdout);

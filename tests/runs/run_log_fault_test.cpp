@@ -62,10 +62,11 @@ TEST_F(RunLogFault, AFailedWriteAfterTheStatusLineIsNamedInTheProgressFile) {
         RunFolder folder;
         EXPECT_EQ(run_failing_log_write(folder, nth), ZORVA_STATUS_RUN_FILE_OPEN);
         const std::string log = folder.read_file("run.log");
-        // The log as far as it got: the lines of the whole run up to the
-        // failed write, the status line among them.
-        EXPECT_EQ(whole_log.compare(0, log.size(), log), 0) << log;
-        EXPECT_GT(log.size(), status_line) << log;
+        // The log as far as it got: the lines of the whole run up to its
+        // status line, then the time lines that could still be written.
+        const std::size_t status_end = status_line + std::string("    ANALYSIS COMPLETED\n").size();
+        EXPECT_EQ(log.substr(0, status_end), whole_log.substr(0, status_end)) << log;
+        EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
         EXPECT_EQ(folder.read_file("run.prog"),
                   "RUNTIME FILE (UNIT 10, RECORD 10 OF Names.dat) CANNOT BE WRITTEN COMPLETELY:\n"
                   "run.log\nNo space left on device\n");

@@ -8,12 +8,19 @@
 //   ZORVA_FAIL_ALLOC_COUNT=FILE
 //                          at the end of the program the number of counted
 //                          allocations is written to FILE (for choosing N)
+//   ZORVA_FAIL_ALLOC_FROM=main|thread|join
+//                          where the counting starts: when main is entered
+//                          (the default; the runtime's own start-up is not
+//                          walked), after the main thread's first
+//                          pthread_create, or after its first pthread_join
+//   ZORVA_FAIL_ALLOC_KIND=all|new
+//                          what is counted: every allocation (the default)
+//                          or operator new and new[] only
 //   ZORVA_FAIL_THREAD=1    every pthread_create returns EAGAIN
 //
-// The counting starts when main is entered (the runtime's own start-up is
-// not walked) and covers the main thread only: the engine's threads allocate
-// as usual. An allocation made inside operator new's own call of malloc is
-// counted once.
+// Only the main thread is counted: the engine's threads allocate as usual.
+// An allocation made inside operator new's own call of malloc is counted
+// once.
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -33,6 +40,9 @@ using NewFn = void* (*)(std::size_t);
 using MainFn = int (*)(int, char**, char**);
 using StartFn = int (*)(MainFn, int, char**, void (*)(), void (*)(), void (*)(), void*);
 using CreateFn = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+using JoinFn = int (*)(pthread_t, void**);
+
+enum class From { MAIN, THREAD, JOIN };
 
 MallocFn g_malloc = nullptr;
 NewFn g_new = nullptr;
@@ -44,13 +54,20 @@ bool g_counting = false;
 pid_t g_main_tid = 0;
 int g_in_new = 0;         // inside operator new on the main thread
 const char* g_count_file = nullptr;
+From g_from = From::MAIN;
+bool g_new_only = false;
 
 bool on_main_thread() { return g_counting && static_cast<pid_t>(::syscall(SYS_gettid)) == g_main_tid; }
 
 // True when this allocation of the main thread is the one to fail.
-bool fail_this_one() {
-  if (!on_main_thread()) return false;
+bool fail_this_one(bool is_new) {
+  if (!on_main_thread() || (g_new_only && !is_new)) return false;
   return ++g_count == g_fail_at;
+}
+
+// Starts the counting at a point of the main thread.
+void start_counting_at(From point) {
+  if (g_from == point && !g_counting && static_cast<pid_t>(::syscall(SYS_gettid)) == g_main_tid) g_counting = true;
 }
 
 void write_count() {
@@ -67,9 +84,15 @@ int counted_main(int argc, char** argv, char** envp) {
   const char* at = std::getenv("ZORVA_FAIL_ALLOC");
   g_fail_at = at ? std::atol(at) : 0;
   g_count_file = std::getenv("ZORVA_FAIL_ALLOC_COUNT");
+  const char* from = std::getenv("ZORVA_FAIL_ALLOC_FROM");
+  g_from = from && std::strcmp(from, "thread") == 0 ? From::THREAD
+           : from && std::strcmp(from, "join") == 0  ? From::JOIN
+                                                     : From::MAIN;
+  const char* kind = std::getenv("ZORVA_FAIL_ALLOC_KIND");
+  g_new_only = kind && std::strcmp(kind, "new") == 0;
   g_main_tid = static_cast<pid_t>(::syscall(SYS_gettid));
   if (g_count_file) std::atexit(write_count);
-  g_counting = true;
+  start_counting_at(From::MAIN);
   return g_main(argc, argv, envp);
 }
 
@@ -88,7 +111,7 @@ int __libc_start_main(MainFn main, int argc, char** argv, void (*init)(), void (
 
 void* malloc(std::size_t size) {
   if (!g_malloc) g_malloc = reinterpret_cast<MallocFn>(next_symbol("malloc"));
-  if (g_in_new == 0 && fail_this_one()) {
+  if (g_in_new == 0 && fail_this_one(false)) {
     errno = ENOMEM;
     return nullptr;
   }
@@ -99,7 +122,16 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attr, void* (*start)
   static const CreateFn create = reinterpret_cast<CreateFn>(next_symbol("pthread_create"));
   const char* fail = std::getenv("ZORVA_FAIL_THREAD");
   if (fail && std::strcmp(fail, "1") == 0) return EAGAIN;
-  return create(thread, attr, start, arg);
+  const int result = create(thread, attr, start, arg);
+  if (result == 0) start_counting_at(From::THREAD);
+  return result;
+}
+
+int pthread_join(pthread_t thread, void** value) {
+  static const JoinFn join = reinterpret_cast<JoinFn>(next_symbol("pthread_join"));
+  const int result = join(thread, value);
+  start_counting_at(From::JOIN);
+  return result;
 }
 
 } // extern "C"
@@ -108,7 +140,7 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attr, void* (*start)
 // own would throw; the allocation itself is the next definition's.
 void* operator new(std::size_t size) {
   if (!g_new) g_new = reinterpret_cast<NewFn>(next_symbol("_Znwm"));
-  if (g_in_new == 0 && fail_this_one()) throw std::bad_alloc();
+  if (g_in_new == 0 && fail_this_one(true)) throw std::bad_alloc();
   const bool main_thread = on_main_thread();
   if (main_thread) ++g_in_new;
   void* p = g_new(size);
@@ -118,7 +150,7 @@ void* operator new(std::size_t size) {
 
 void* operator new[](std::size_t size) {
   if (!g_new_array) g_new_array = reinterpret_cast<NewFn>(next_symbol("_Znam"));
-  if (g_in_new == 0 && fail_this_one()) throw std::bad_alloc();
+  if (g_in_new == 0 && fail_this_one(true)) throw std::bad_alloc();
   const bool main_thread = on_main_thread();
   if (main_thread) ++g_in_new;
   void* p = g_new_array(size);
