@@ -138,22 +138,20 @@ int pthread_join(pthread_t thread, void** value) {
 
 // operator new and new[]: the failure is a std::bad_alloc, as the library's
 // own would throw; the allocation itself is the next definition's.
-void* operator new(std::size_t size) {
-  if (!g_new) g_new = reinterpret_cast<NewFn>(next_symbol("_Znwm"));
+namespace {
+
+void* counted_new(std::size_t size, NewFn& next, const char* name) {
+  if (!next) next = reinterpret_cast<NewFn>(next_symbol(name));
   if (g_in_new == 0 && fail_this_one(true)) throw std::bad_alloc();
   const bool main_thread = on_main_thread();
   if (main_thread) ++g_in_new;
-  void* p = g_new(size);
+  void* p = next(size);
   if (main_thread) --g_in_new;
   return p;
 }
 
-void* operator new[](std::size_t size) {
-  if (!g_new_array) g_new_array = reinterpret_cast<NewFn>(next_symbol("_Znam"));
-  if (g_in_new == 0 && fail_this_one(true)) throw std::bad_alloc();
-  const bool main_thread = on_main_thread();
-  if (main_thread) ++g_in_new;
-  void* p = g_new_array(size);
-  if (main_thread) --g_in_new;
-  return p;
-}
+} // namespace
+
+void* operator new(std::size_t size) { return counted_new(size, g_new, "_Znwm"); }
+
+void* operator new[](std::size_t size) { return counted_new(size, g_new_array, "_Znam"); }
