@@ -2,6 +2,7 @@
 // file list, runs the analysis there, shows the runtime log and the progress
 // while it goes on, and exits with the run status.
 #include "display_text.h"
+#include "exit_codes.h"
 #include "loading_outcomes.h"
 #include "names_records.h"
 #include "options.h"
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <new>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +23,7 @@
 
 namespace {
 
-constexpr int kHostError = 2;
+using zorva_host::kHostError;
 
 int host_error(const std::string& message) {
   std::fprintf(stderr, "zorva: %s\n", message.c_str());
@@ -54,7 +56,13 @@ int report_loadings(const zorva_host::RunPlan& plan) {
   const std::filesystem::path status_file = plan.run_file(kLoadingStatusRecord);
   std::string text;
   int error = 0;
-  if (!read_whole_file(status_file, text, error)) {
+  const bool read = read_whole_file(status_file, text, error);
+  if (!read && error == ENOMEM) {
+    std::fprintf(stderr, "zorva: not enough memory while reading the loading status file '%s' (status 0, exit code "
+                 "%d); reports in %s\n", status_file.c_str(), kHostNoMemory, plan.run_folder.c_str());
+    return kHostNoMemory;
+  }
+  if (!read) {
     std::printf("zorva: cannot read the loading status file '%s': %s; whether every loading completed is not "
                 "known (status 0, exit code %d); reports in %s\n",
                 status_file.string().c_str(), std::strerror(error != 0 ? error : EIO), kLoadingsIncomplete,
@@ -68,7 +76,17 @@ int report_loadings(const zorva_host::RunPlan& plan) {
   return outcomes.completed == outcomes.analysed ? 0 : kLoadingsIncomplete;
 }
 
-int run(int argc, char** argv) {
+// What the host is doing, for the message of a failure that ends it, and
+// the engine's status once the engine has run.
+struct HostStage {
+  const char* doing = "reading the command line";
+  bool run_started = false;
+  bool engine_ended = false;
+  int engine_status = 0;
+  char run_folder[4096] = "";  // a copy: the plan is gone when a failure is told
+};
+
+int run(int argc, char** argv, HostStage& stage) {
   using namespace zorva_host;
   HostOptions options;
   std::string error;
@@ -85,11 +103,16 @@ int run(int argc, char** argv) {
     return 0;
   }
 
+  stage.doing = "planning the run";
   RunPlan plan;
   if (!plan_run(options.input, options.out, plan, error)) return host_error(error);
   // Held until the program ends: no other run may use the folder meanwhile.
+  stage.doing = "preparing the run folder";
   RunFolderLock folder_lock;
-  if (!prepare_run_folder(plan, folder_lock, error)) return host_error(error);
+  if (int failure = 0; !prepare_run_folder(plan, folder_lock, error, failure)) {
+    std::fprintf(stderr, "zorva: %s\n", error.c_str());
+    return failure;
+  }
 
   if (options.threads && setenv("ZORVA_THREADS", std::to_string(*options.threads).c_str(), 1) != 0)
     return host_error("cannot set ZORVA_THREADS");
@@ -98,16 +121,49 @@ int run(int argc, char** argv) {
   std::filesystem::current_path(plan.run_folder, ec);
   if (ec) return host_error("cannot enter the run folder '" + plan.run_folder.string() + "': " + ec.message());
 
-  const int status = run_engine_monitored({plan.run_file(kRuntimeLogRecord), plan.run_file(kProgressRecord),
-                                           plan.run_file(kStopRecord)});
+  stage.doing = "starting the engine's thread";
+  const MonitoredFiles files{plan.run_file(kRuntimeLogRecord), plan.run_file(kProgressRecord),
+                             plan.run_file(kStopRecord)};
+  stage.run_started = true;
+  std::snprintf(stage.run_folder, sizeof stage.run_folder, "%s", plan.run_folder.c_str());
+  const MonitoredRun monitored = run_engine_monitored(files);
+  stage.engine_ended = monitored.engine_ended;
+  stage.engine_status = monitored.status;
+  if (monitored.host_exit != 0) {
+    if (monitored.engine_ended)
+      std::fprintf(stderr, "zorva: the engine ended with status %d (%.*s); exit code %d; reports in %s\n",
+                   monitored.status, static_cast<int>(status_message(monitored.status).size()),
+                   status_message(monitored.status).data(), monitored.host_exit, plan.run_folder.c_str());
+    return monitored.host_exit;
+  }
 
+  stage.doing = "writing the closing lines";
+  const int status = monitored.status;
   if (status == 0) return report_loadings(plan);
-  std::printf("zorva: %s (status %d); reports in %s\n", std::string(status_message(status)).c_str(), status,
-              plan.run_folder.string().c_str());
+  std::printf("zorva: %.*s (status %d); reports in %s\n", static_cast<int>(status_message(status).size()),
+              status_message(status).data(), status, plan.run_folder.c_str());
   std::fflush(stdout);
   // An exit code holds 0..255; a status outside that range must not look
   // like another status, or like success.
   return status >= 0 && status <= 255 ? status : 255;
+}
+
+// A failure that ends the host: its own exit code, never 2 (nothing was run)
+// once the engine has been started. No allocation: it may follow a failed one.
+int host_failure(const HostStage& stage, bool memory, const char* what) {
+  using namespace zorva_host;
+  if (!stage.run_started && !memory) return host_error(what);
+  const int code = memory ? kHostNoMemory : kHostFailed;
+  if (memory)
+    std::fprintf(stderr, "zorva: not enough memory while %s", stage.doing);
+  else
+    std::fprintf(stderr, "zorva: unexpected failure while %s: %s", stage.doing, what);
+  if (stage.engine_ended)
+    std::fprintf(stderr, "; the engine's status was %d (%.*s); exit code %d; reports in %s", stage.engine_status,
+                 static_cast<int>(status_message(stage.engine_status).size()),
+                 status_message(stage.engine_status).data(), code, stage.run_folder);
+  std::fputc('\n', stderr);
+  return code;
 }
 
 } // namespace
@@ -117,11 +173,17 @@ int main(int argc, char** argv) {
   // A report that grows past the file-size limit (ulimit -f) makes its write
   // fail, which the engine reports (status 41), rather than ending the host.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A display that is gone (a closed pipe) makes the host's writes to it
+  // fail, and the host stops showing; the run goes on to its own end.
+  std::signal(SIGPIPE, SIG_IGN);
+  HostStage stage;
   try {
-    return run(argc, argv);
+    return run(argc, argv, stage);
+  } catch (const std::bad_alloc&) {
+    return host_failure(stage, true, "");
   } catch (const std::exception& e) {
-    return host_error(e.what());
+    return host_failure(stage, false, e.what());
   } catch (...) {
-    return host_error("unexpected failure");
+    return host_failure(stage, false, "an exception of unknown type");
   }
 }

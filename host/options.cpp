@@ -38,17 +38,20 @@ std::string help_text() {
   text += "\n"
           "The run folder receives the reports, named after INPUT: <base>.out (results),\n"
           "<base>.sum (summary), <base>.echo (input echo), <base>.log (runtime log) and\n"
-          "others. Files of an earlier run of the same input there are removed first.\n"
+          "others. Files of an earlier run of the same input there are removed first;\n"
+          "another input's stay.\n"
           "A run folder that another run is using is refused.\n"
           "The runtime log is shown as it grows. Ctrl-C asks the engine to stop at its next\n"
-          "stop check (status 4); a second Ctrl-C, or SIGTERM, ends the program at once.\n"
+          "stop check (status 4); a second Ctrl-C, SIGTERM or SIGHUP ends the program at once.\n"
           "\n"
           "Exit code: the engine's status (0 completed, 4 stopped by the user, 40 to 49 an\n"
           "error in the run files or the input data file, other codes an analysis error\n"
           "named in the runtime log), 2 for an error of the command line or of the input\n"
-          "path or a run folder in use, 8 when the engine's status is 0 but not every\n"
-          "loading completed (the closing lines list them), 130 (from the shell) when a\n"
-          "second Ctrl-C ended the program, 143 when SIGTERM did.\n";
+          "path or a run folder in use, 5 when the engine's thread cannot be started, 6\n"
+          "when the host failed otherwise during the run, 8 when the engine's status is 0\n"
+          "but not every loading completed (the closing lines list them), 48 also when\n"
+          "the host's own memory failed, 129 (from the shell) when SIGHUP ended the\n"
+          "program, 130 when a second Ctrl-C did, 143 when SIGTERM did.\n";
   return text;
 }
 

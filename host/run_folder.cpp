@@ -1,16 +1,19 @@
 // Preparing the run folder of one analysis.
 #include "run_folder.h"
 
+#include "exit_codes.h"
 #include "names_records.h"
+#include "run_monitor.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <new>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -26,55 +29,87 @@ std::string in_quotes(const fs::path& path) {
   return quoted;
 }
 
-bool write_text_file(const fs::path& path, const std::string& text, std::string& error) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file << text;
-  if (file) file.close();
-  if (!file) {
-    error = "cannot write " + in_quotes(path);
-    return false;
-  }
-  return true;
-}
-
 // The files a flexible cap writes beside the results report, named from its
 // path without the extension: <base> plus one of these.
 constexpr std::array<const char*, 6> kPlateFileExtensions = {".pdk", ".pkw", ".pech", ".pstp", ".plog", ".ptrc"};
 
+// Why a file of the run folder that the host writes (Names.dat, the stop
+// file) cannot be used, from the error of its open without following a link
+// or of the check of what was opened.
+std::string refusal(const fs::path& file, int why) {
+  if (why == ELOOP)
+    return in_quotes(file) + " is a symbolic link: the run does not write through it; remove the link";
+  if (why == EPERM)
+    return in_quotes(file) + " is not a plain file of its own (a folder, a device or a file with other names): "
+                             "the run does not write it; remove it";
+  return "cannot open " + in_quotes(file) + ": " + std::strerror(why);
+}
+
 // Takes the folder's lock on its Names.dat (created empty when missing; the
 // file is written only once the lock is held). Another run holding it is
-// refused at once, never waited for.
-bool lock_run_folder(const fs::path& folder, int& fd, std::string& error) {
+// refused at once, never waited for. A link where Names.dat belongs is never
+// followed, and a file that is not a plain file of one name is refused.
+bool lock_run_folder(const fs::path& folder, int& fd, std::string& error, int& why) {
   const fs::path names = folder / "Names.dat";
-  fd = ::open(names.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  fd = ::open(names.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) {
-    error = "cannot open " + in_quotes(names) + ": " + std::strerror(errno);
+    why = errno;
+    error = refusal(names, why);
     return false;
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-  const int why = errno;
+  struct stat info {};
+  why = ::fstat(fd, &info) != 0 ? errno : !S_ISREG(info.st_mode) || info.st_nlink != 1 ? EPERM : 0;
+  if (why != 0) {
+    error = refusal(names, why);
+  } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    return true;
+  } else {
+    why = errno;
+    if (why == EWOULDBLOCK)
+      error = "the run folder " + in_quotes(folder) + " is in use by another run; wait for it or give another "
+              "folder with --out DIR";
+    else
+      error = "cannot lock the run folder " + in_quotes(folder) + ": " + std::strerror(why);
+  }
   ::close(fd);
   fd = -1;
-  if (why == EWOULDBLOCK)
-    error = "the run folder " + in_quotes(folder) + " is in use by another run; wait for it or give another folder "
-            "with --out DIR";
-  else
-    error = "cannot lock the run folder " + in_quotes(folder) + ": " + std::strerror(why);
+  return false;
+}
+
+// Writes the file list through the locked descriptor of Names.dat.
+bool write_names_file(int fd, const fs::path& names, const std::string& text, std::string& error, int& why) {
+  why = ::ftruncate(fd, 0) == 0 ? 0 : errno;
+  std::size_t done = 0;
+  while (why == 0 && done < text.size()) {
+    const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) why = n < 0 ? errno : EIO;
+    else done += static_cast<std::size_t>(n);
+  }
+  if (why == 0) return true;
+  error = "cannot write " + in_quotes(names) + ": " + std::strerror(why);
   return false;
 }
 
 // Removes an output file an earlier run left; a folder standing where the
 // file belongs is left alone.
-bool remove_old_file(const fs::path& file, std::string& error) {
+bool remove_old_file(const fs::path& file, std::string& error, int& why) {
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(file, ec);
   if (ec || !fs::exists(status) || fs::is_directory(status)) return true;
   fs::remove(file, ec);
   if (ec) {
     error = "cannot remove the old file " + in_quotes(file) + ": " + ec.message();
+    why = ec.value();
     return false;
   }
   return true;
+}
+
+// Memory the system lacks is the host's memory failure (its own exit code),
+// never a fault of the input or of the run folder.
+void throw_if_no_memory(int error) {
+  if (error == ENOMEM) throw std::bad_alloc();
 }
 
 } // namespace
@@ -91,6 +126,7 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
   std::error_code ec;
   const fs::path given(input);
   const fs::file_status status = fs::status(given, ec);
+  throw_if_no_memory(ec.value());
   if (!fs::exists(status)) {
     error = "input file " + in_quotes(given) + " does not exist";
     return false;
@@ -99,15 +135,19 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
     error = "input " + in_quotes(given) + " is not a regular file";
     return false;
   }
-  if (!std::ifstream(given, std::ios::binary)) {
-    error = "input file " + in_quotes(given) + " cannot be read";
+  const int readable = ::open(given.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (readable < 0) {
+    throw_if_no_memory(errno);
+    error = "input file " + in_quotes(given) + " cannot be read: " + std::strerror(errno);
     return false;
   }
+  ::close(readable);
 
   // The folder holding the input with its links resolved; the file keeps the
   // name it was given by.
   const fs::path absolute = fs::absolute(given, ec);
   const fs::path input_dir = ec ? fs::path() : fs::canonical(absolute.parent_path(), ec);
+  throw_if_no_memory(ec.value());
   if (ec) {
     error = "cannot resolve the path of " + in_quotes(given) + ": " + ec.message();
     return false;
@@ -118,6 +158,7 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
   if (out) {
     const fs::path folder = fs::absolute(fs::path(*out), ec);
     if (!ec) plan.run_folder = fs::weakly_canonical(folder, ec);
+    throw_if_no_memory(ec.value());
     if (ec) {
       error = "cannot resolve the run folder " + in_quotes(fs::path(*out)) + ": " + ec.message();
       return false;
@@ -129,6 +170,7 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
   if (!plan.run_folder.has_filename()) plan.run_folder = plan.run_folder.parent_path();
 
   const fs::file_status folder_status = fs::status(plan.run_folder, ec);
+  throw_if_no_memory(ec.value());
   if (fs::exists(folder_status) && !fs::is_directory(folder_status)) {
     error = "the run folder " + in_quotes(plan.run_folder) + " exists and is not a folder";
     if (plan.run_folder == plan.input) error += " (the input has no extension: give the run folder with --out DIR)";
@@ -153,17 +195,25 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
   return true;
 }
 
-bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& error) {
+bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& error, int& exit_code) {
+  exit_code = kHostError;
+  int why = 0;
+  // The exit code of a failure: memory has a code of its own.
+  const auto failed = [&](int reason) {
+    if (reason == ENOMEM) exit_code = kHostNoMemory;
+    return false;
+  };
   std::error_code ec;
   fs::create_directories(plan.run_folder, ec);
   if (ec || !fs::is_directory(plan.run_folder)) {
     error = "cannot create the run folder " + in_quotes(plan.run_folder) + (ec ? ": " + ec.message() : "");
-    return false;
+    return failed(ec.value());
   }
   // Nothing in the folder is touched before the lock is held: a run refused
   // here leaves the running one's files as they are.
-  if (!lock_run_folder(plan.run_folder, lock.fd_, error)) return false;
-  if (!write_text_file(plan.run_folder / "Names.dat", names_file_text(plan.records), error)) return false;
+  if (!lock_run_folder(plan.run_folder, lock.fd_, error, why)) return failed(why);
+  if (!write_names_file(lock.fd_, plan.run_folder / "Names.dat", names_file_text(plan.records), error, why))
+    return failed(why);
 
   // Every output file an earlier run left here is removed, so that after
   // this run the folder holds this run's output only, whatever point the run
@@ -175,13 +225,13 @@ bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& e
     // The listing beside the input is the run file itself when the run
     // folder is the input's folder: it is read in place, never removed.
     if (record == kMphiRecord && file == plan.input.parent_path() / file.filename()) continue;
-    if (!remove_old_file(file, error)) return false;
+    if (!remove_old_file(file, error, why)) return failed(why);
   }
   // The plate files of an earlier flexible-cap run; an input named like one
   // of them is never removed.
   for (const char* extension : kPlateFileExtensions) {
     const fs::path file = plan.run_folder / (plan.base + extension);
-    if (file != plan.input && !remove_old_file(file, error)) return false;
+    if (file != plan.input && !remove_old_file(file, error, why)) return failed(why);
   }
 
   // The moment-curvature listing is this input's, or none: a copy left by an
@@ -190,12 +240,19 @@ bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& e
     fs::copy_file(plan.mphi_source, plan.run_file(kMphiRecord), fs::copy_options::overwrite_existing, ec);
     if (ec) {
       error = "cannot copy " + in_quotes(plan.mphi_source) + " into the run folder: " + ec.message();
-      return false;
+      return failed(ec.value());
     }
   }
 
-  // A stop request left by an earlier run in this folder must not stop this one.
-  if (!write_text_file(plan.run_file(kStopRecord), "", error)) return false;
+  // A stop request left by an earlier run in this folder must not stop this
+  // one. A link where the stop file belongs is refused, not followed: the
+  // engine reads the stop file and the host writes it while the run goes on.
+  const fs::path stop = plan.run_file(kStopRecord);
+  if (!write_stop_text(stop.c_str(), "")) {
+    why = errno;
+    error = refusal(stop, why);
+    return failed(why);
+  }
   return true;
 }
 

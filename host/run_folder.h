@@ -38,16 +38,21 @@ class RunFolderLock {
   ~RunFolderLock();
 
  private:
-  friend bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& error);
+  friend bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& error, int& exit_code);
   int fd_ = -1;
 };
 
 // Creates the run folder and takes its lock (refused with a message naming
-// the folder when another run holds it), then writes Names.dat, removes every
-// output file of an earlier run (the moment-curvature copy and the plate
-// files of a flexible cap too), copies the moment-curvature listing and
-// writes an empty stop file. On failure returns false with a message.
-bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& error);
+// the folder when another run holds it), then writes Names.dat, removes the
+// output files an earlier run of this input left (the run files of records
+// 6 to 27 but the stop file, the moment-curvature copy and the plate files of
+// a flexible cap; another input's files stay), copies the moment-curvature
+// listing and writes an empty stop file. Names.dat and the stop file are
+// opened without following a link and must be plain files of one name: a
+// link (dangling or not) or another name of a file is refused, and nothing
+// outside the folder is created or written. On failure returns false with a
+// message and the exit code (2, or 48 when the reason is memory).
+bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& error, int& exit_code);
 
 } // namespace zorva_host
 

@@ -1,5 +1,7 @@
 // The engine runs on a worker thread; the main thread polls the runtime log
-// and the progress file about every 100 ms and handles Ctrl-C and SIGTERM.
+// and the progress file about every 100 ms and handles Ctrl-C, SIGTERM and
+// SIGHUP. A failure of the main thread (an allocation, say) never leaves the
+// worker running unjoined: the engine is asked to stop and waited for.
 #include "run_monitor.h"
 
 #include "display_text.h"
@@ -13,14 +15,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <array>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -42,17 +47,20 @@ constexpr char kInterruptedNote[] = "zorva: interrupted; the reports of this run
 constexpr char kTerminatedLine[] =
     " *** RUN INTERRUPTED BY SIGTERM: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***\n";
 constexpr char kTerminatedNote[] = "zorva: terminated (SIGTERM); the reports of this run may be incomplete\n";
+constexpr char kHangupLine[] = " *** RUN INTERRUPTED BY SIGHUP: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***\n";
+constexpr char kHangupNote[] = "zorva: hung up (SIGHUP); the reports of this run may be incomplete\n";
 
 // Appends the marker line (N characters, its line end included) to the
-// runtime log, on a line of its own. Only async-signal-safe calls: it runs
-// inside the signal handler.
+// runtime log, on a line of its own; a link where the log belongs is not
+// followed. Only async-signal-safe calls and no allocation: it runs inside
+// the signal handlers and after the host's storage failed.
 void write_marker_line(const char* line, std::size_t n) {
-  const int fd = ::open(g_runtime_log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open(g_runtime_log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return;
   char last = '\n';
   struct stat info {};
   if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-    const int reader = ::open(g_runtime_log, O_RDONLY | O_CLOEXEC);
+    const int reader = ::open(g_runtime_log, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (reader >= 0) {
       if (::pread(reader, &last, 1, info.st_size - 1) != 1) last = '\n';
       ::close(reader);
@@ -95,10 +103,17 @@ extern "C" void on_terminate(int) {
   errno = saved_errno;
 }
 
+// A closed terminal (SIGHUP) ends the run as SIGTERM does.
+extern "C" void on_hangup(int) {
+  const int saved_errno = errno;
+  end_by_signal(SIGHUP, kHangupLine, sizeof kHangupLine - 1, kHangupNote, sizeof kHangupNote - 1);
+  errno = saved_errno;
+}
+
 void catch_interrupts(const fs::path& runtime_log) {
-  const std::string path = runtime_log.string();
-  const std::size_t length = std::min(path.size(), sizeof g_runtime_log - 1);
-  path.copy(g_runtime_log, length);
+  const char* path = runtime_log.c_str();
+  const std::size_t length = std::min(std::strlen(path), sizeof g_runtime_log - 1);
+  std::memcpy(g_runtime_log, path, length);
   g_runtime_log[length] = '\0';
   g_interrupted = 0;
   struct sigaction action {};
@@ -108,6 +123,8 @@ void catch_interrupts(const fs::path& runtime_log) {
   sigaction(SIGINT, &action, nullptr);
   action.sa_handler = on_terminate;
   sigaction(SIGTERM, &action, nullptr);
+  action.sa_handler = on_hangup;
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 void restore_default_interrupt() {
@@ -116,17 +133,11 @@ void restore_default_interrupt() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
-}
-
-bool write_stop_file(const fs::path& stop, const char* text) {
-  std::ofstream file(stop, std::ios::binary | std::ios::trunc);
-  if (file) file << text;
-  if (file) file.close();
-  return static_cast<bool>(file);
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 void request_stop(const fs::path& stop) {
-  if (write_stop_file(stop, "1\n"))
+  if (write_stop_text(stop.c_str(), "1\n"))
     std::fputs("stop requested; the engine stops at its next stop check (Ctrl-C again ends it at once, "
                "leaving incomplete reports)\n",
                stderr);
@@ -135,9 +146,84 @@ void request_stop(const fs::path& stop) {
   std::fflush(stderr);
 }
 
+// What the main thread was doing, for the message of its failure: the
+// host's words and the runtime log's.
+struct Activity {
+  const char* host;
+  const char* log;
+};
+constexpr Activity kStartingThread{"starting the engine's thread", "STARTING THE ENGINE'S THREAD"};
+constexpr Activity kShowingLog{"showing the runtime log", "SHOWING THE RUNTIME LOG"};
+constexpr Activity kShowingProgress{"showing the progress message", "SHOWING THE PROGRESS MESSAGE"};
+constexpr Activity kWritingStop{"writing the stop request", "WRITING THE STOP REQUEST"};
+constexpr Activity kWaiting{"waiting for the engine", "WAITING FOR THE ENGINE"};
+
+// The host failed while the engine ran or just after it: the engine is
+// asked to stop as Ctrl-C asks it (when it still runs), waited for, and the
+// runtime log marked; stderr says what failed. No allocation here: this is
+// also the path of a failed allocation.
+void end_after_host_failure(std::thread& worker, bool engine_ended, const MonitoredFiles& files, const Activity& doing, bool memory, const char* what,
+                            MonitoredRun& run) {
+  const bool stop_asked = !engine_ended && worker.joinable();
+  if (memory)
+    std::fprintf(stderr, "zorva: not enough memory while %s%s\n", doing.host,
+                 stop_asked ? "; the run is asked to stop" : "");
+  else
+    std::fprintf(stderr, "zorva: unexpected failure while %s: %s%s\n", doing.host, what,
+                 stop_asked ? "; the run is asked to stop" : "");
+  if (stop_asked && !write_stop_text(files.stop.c_str(), "1\n"))
+    std::fprintf(stderr, "zorva: cannot write the stop request into '%s': %s\n", files.stop.c_str(),
+                 std::strerror(errno));
+  if (worker.joinable()) {
+    try {
+      worker.join();
+    } catch (...) {
+      // A thread that cannot be joined is one this process cannot wait for.
+      worker.detach();
+    }
+  }
+  restore_default_interrupt();
+  char line[256];
+  const int n = std::snprintf(line, sizeof line, " *** HOST FAILURE: %s WHILE %s%s ***\n",
+                              memory ? "NOT ENOUGH MEMORY" : "UNEXPECTED FAILURE", doing.log,
+                              stop_asked ? "; THE RUN WAS ASKED TO STOP" : ", AFTER THE RUN ENDED");
+  if (n > 0) write_marker_line(line, std::min(static_cast<std::size_t>(n), sizeof line - 1));
+  // A stop request the run never met must not stop the next run.
+  if (stop_asked) (void)write_stop_text(files.stop.c_str(), "");
+  run.host_exit = memory ? kHostNoMemory : kHostFailed;
+}
+
 } // namespace
 
+bool write_stop_text(const char* stop_path, const char* text) noexcept {
+  const int fd = ::open(stop_path, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0;
+  if (ok && (!S_ISREG(info.st_mode) || info.st_nlink != 1)) {
+    errno = EPERM;
+    ok = false;
+  }
+  if (ok) ok = ::ftruncate(fd, 0) == 0;
+  std::size_t left = std::strlen(text);
+  while (ok && left > 0) {
+    const ssize_t n = ::write(fd, text, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    text += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  const int saved = errno;
+  if (::close(fd) != 0 && ok) return false;
+  errno = saved;
+  return ok;
+}
+
 void LogTail::poll(std::FILE* out) {
+  if (display_error_ != 0) return;
   std::ifstream file(path_, std::ios::binary);
   if (!file) return;
   file.seekg(0, std::ios::end);
@@ -156,10 +242,11 @@ void LogTail::poll(std::FILE* out) {
     at_line_start_ = buffer[static_cast<std::size_t>(count) - 1] == '\n';
     wrote = true;
   }
-  if (wrote) std::fflush(out);
+  if (wrote && (std::fflush(out) != 0 || std::ferror(out))) display_error_ = errno != 0 ? errno : EIO;
 }
 
 void ProgressWatch::poll(std::FILE* out) {
+  if (display_error_ != 0) return;
   std::ifstream file(path_, std::ios::binary);
   if (!file) return;
   const std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -168,11 +255,12 @@ void ProgressWatch::poll(std::FILE* out) {
   // message being replaced, not a message of its own.
   if (line.empty() || line == shown_) return;
   std::fprintf(out, "progress: %s\n", line.c_str());
-  std::fflush(out);
+  if (std::fflush(out) != 0 || std::ferror(out)) display_error_ = errno != 0 ? errno : EIO;
   shown_ = std::move(line);
 }
 
-int run_engine_monitored(const MonitoredFiles& files) {
+MonitoredRun run_engine_monitored(const MonitoredFiles& files) noexcept {
+  MonitoredRun run;
   std::mutex mutex;
   std::condition_variable finished_cv;
   bool finished = false;
@@ -180,13 +268,14 @@ int run_engine_monitored(const MonitoredFiles& files) {
 
   catch_interrupts(files.runtime_log);
   // The worker (and the threads the engine starts from it) never takes the
-  // signals: Ctrl-C and SIGTERM always reach the main thread, and no engine
-  // system call is interrupted by them.
+  // signals: Ctrl-C, SIGTERM and SIGHUP always reach the main thread, and no
+  // engine system call is interrupted by them.
   sigset_t interrupt_only;
   sigset_t previous;
   sigemptyset(&interrupt_only);
   sigaddset(&interrupt_only, SIGINT);
   sigaddset(&interrupt_only, SIGTERM);
+  sigaddset(&interrupt_only, SIGHUP);
   pthread_sigmask(SIG_BLOCK, &interrupt_only, &previous);
   std::thread worker;
   try {
@@ -199,51 +288,93 @@ int run_engine_monitored(const MonitoredFiles& files) {
       }
       finished_cv.notify_one();
     });
+  } catch (const std::system_error& e) {
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    restore_default_interrupt();
+    const int error = e.code().value();
+    std::fprintf(stderr, "zorva: cannot start the engine's thread: %s\n", std::strerror(error));
+    run.host_exit = error == ENOMEM ? kHostNoMemory : kThreadStartFailed;
+    return run;
   } catch (...) {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     restore_default_interrupt();
-    throw;
+    std::fprintf(stderr, "zorva: not enough memory while %s\n", kStartingThread.host);
+    run.host_exit = kHostNoMemory;
+    return run;
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 
-  LogTail log(files.runtime_log);
-  ProgressWatch progress(files.progress);
-  bool stop_written = false;
-  for (;;) {
-    bool done = false;
-    {
-      std::unique_lock<std::mutex> lock(mutex);
-      done = finished_cv.wait_for(lock, std::chrono::milliseconds(100), [&] { return finished; });
+  // What the main thread does from here may fail (its allocations above
+  // all); whatever fails, the worker is joined before the function returns.
+  const Activity* doing = &kShowingLog;
+  bool done = false;
+  try {
+    LogTail log(files.runtime_log);
+    ProgressWatch progress(files.progress);
+    bool stop_written = false;
+    bool display_noted = false;
+    // A display that is gone (a closed pipe or terminal) ends the display
+    // only: the run goes on to its end and its own status.
+    const auto note_display_gone = [&] {
+      if (log.display_error() == 0 || display_noted) return;
+      display_noted = true;
+      std::fprintf(stderr, "zorva: the standard output cannot be written (%s); the runtime log is no longer "
+                   "shown, the run goes on\n", std::strerror(log.display_error()));
+    };
+    for (;;) {
+      doing = &kWaiting;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        done = finished_cv.wait_for(lock, std::chrono::milliseconds(100), [&] { return finished; });
+      }
+      if (g_interrupted && !stop_written && !done) {
+        doing = &kWritingStop;
+        request_stop(files.stop);
+        stop_written = true;
+      }
+      doing = &kShowingProgress;
+      progress.poll(stderr);
+      doing = &kShowingLog;
+      log.poll(stdout);
+      note_display_gone();
+      if (done) break;
     }
-    if (g_interrupted && !stop_written && !done) {
-      request_stop(files.stop);
-      stop_written = true;
-    }
-    progress.poll(stderr);
-    log.poll(stdout);
-    if (done) break;
-  }
-  worker.join();
-  restore_default_interrupt();
+    worker.join();
+    restore_default_interrupt();
+    run.status = status;
+    run.engine_ended = true;
 
-  log.poll(stdout);
-  if (!log.at_line_start()) {
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    log.poll(stdout);
+    note_display_gone();
+    if (!log.at_line_start() && log.display_error() == 0) {
+      std::fputc('\n', stdout);
+      std::fflush(stdout);
+    }
+    // A stop request that the run never met (it came after the last stop
+    // check) is cleared, so that it cannot be taken for this run's outcome or
+    // stop the next run.
+    if (stop_written) {
+      if (status != ZORVA_STATUS_STOPPED_BY_USER)
+        std::fprintf(stderr,
+                     "zorva: the stop request came after the last stop check of the run; the run went on to "
+                     "its end\n");
+      if (!write_stop_text(files.stop.c_str(), ""))
+        std::fprintf(stderr, "zorva: cannot clear the stop request in '%s'\n", files.stop.c_str());
+      std::fflush(stderr);
+    }
+  } catch (const std::bad_alloc&) {
+    end_after_host_failure(worker, done, files, *doing, true, "", run);
+  } catch (const std::exception& e) {
+    end_after_host_failure(worker, done, files, *doing, false, e.what(), run);
+  } catch (...) {
+    end_after_host_failure(worker, done, files, *doing, false, "an exception of unknown type", run);
   }
-  // A stop request that the run never met (it came after the last stop
-  // check) is cleared, so that it cannot be taken for this run's outcome or
-  // stop the next run.
-  if (stop_written) {
-    if (status != ZORVA_STATUS_STOPPED_BY_USER)
-      std::fprintf(stderr,
-                   "zorva: the stop request came after the last stop check of the run; the run went on to "
-                   "its end\n");
-    if (!write_stop_file(files.stop, ""))
-      std::fprintf(stderr, "zorva: cannot clear the stop request in '%s'\n", files.stop.string().c_str());
-    std::fflush(stderr);
+  // The worker is joined by now: its words are read without the lock.
+  if (!run.engine_ended && !worker.joinable()) {
+    run.status = status;
+    run.engine_ended = finished;
   }
-  return status;
+  return run;
 }
 
 } // namespace zorva_host

@@ -37,6 +37,11 @@ std::string UNIT_IN_WORDS(int UNIT) {
     return words + ")";
 }
 
+std::array<std::string, 3> UNIT_FAULT_LINES(const UnitFault& F) {
+    return {UNIT_IN_WORDS(F.unit) + kind_words(F.kind), F.path.empty() ? std::string("(BLANK PATH)") : F.path,
+            UNIT_ERROR_TEXT(F.error)};
+}
+
 bool NAME_RUN_FILE_FAILURE(int& STATUS, std::string_view HEADING, std::string_view PATH, int ERROR) {
     if (STATUS == 0) STATUS = RUN_FILE_FAULT_STATUS(ERROR);
     if (g_named) return false;
@@ -48,7 +53,8 @@ bool NAME_RUN_FILE_FAILURE(int& STATUS, std::string_view HEADING, std::string_vi
 }
 
 bool NAME_UNIT_FAULT(int& STATUS, const UnitFault& F) {
-    return NAME_RUN_FILE_FAILURE(STATUS, UNIT_IN_WORDS(F.unit) + kind_words(F.kind), F.path, F.error);
+    const std::array<std::string, 3> lines = UNIT_FAULT_LINES(F);
+    return NAME_RUN_FILE_FAILURE(STATUS, lines[0], F.path, F.error);
 }
 
 bool RUN_FILE_FAILURE_NAMED() { return g_named; }

@@ -3,6 +3,7 @@
 // Reads: none; writes: none.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ int RUN_FILE_FAULT_STATUS(int ERROR);
 // The file's role and unit in words: "SUMMARY FILE (UNIT 18, RECORD 8 OF
 // Names.dat)", the record left out for a unit that has none.
 std::string UNIT_IN_WORDS(int UNIT);
+
+// The three lines that name a unit's kept failure: what failed (its role,
+// unit and record, and the kind of failure), its path (or "(BLANK PATH)")
+// and the system's reason, without indentation.
+std::array<std::string, 3> UNIT_FAULT_LINES(const UnitFault& F);
 
 // Names a failed run file in the run's detail lines: HEADING, the path (or
 // "(BLANK PATH)") and the system's reason for ERROR. A STATUS of 0 becomes

@@ -1,12 +1,15 @@
 // The end of every run: the status message and run times in the runtime log,
 // the stop note, the summary tables appended to the summary, all files closed.
+#include <new>
 #include <string>
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/run_error_detail.h"
+#include "model/run_file_fault.h"
 #include "model/run_file_names.h"
 #include "report/field_writers.h"
+#include "report/progress_stop.h"
 #include "report/run_checks.h"
 #include "run/run_steps.h"
 #include "report/run_time.h"
@@ -113,6 +116,28 @@ void copy_summary_tables() {
     }
 }
 
+// The runtime log cannot tell a failure of its own writes (its time lines
+// and its close come after the status line; a log that failed earlier holds
+// no status line at all): the last progress message, which the host shows,
+// names the log, its path and the system's reason, or the memory that its
+// last lines could not get.
+void name_runtime_log_fault(bool no_memory) {
+    const UnitFault f = UNIT_FAULT(RUNTIME_FILE);
+    if (f.unit == 0 && !no_memory) return;
+    try {
+        std::string text;
+        if (f.unit != 0) {
+            for (const std::string& line : UNIT_FAULT_LINES(f)) text += line + "\n";
+        } else {
+            text = "NOT ENOUGH MEMORY FOR THE LAST LINES OF THE RUNTIME LOG:\n" +
+                   std::string(RUN_FILE_NAMES.PATH(UNIT_RECORD(RUNTIME_FILE)).trimmed()) + "\n";
+        }
+        WRITE_PROGRESS_TEXT(text);
+    } catch (const std::bad_alloc&) {
+        // Nothing more can be told; the status still says it.
+    }
+}
+
 }  // namespace
 
 void FINISH_RUN(int& STATUS) {
@@ -133,10 +158,18 @@ void FINISH_RUN(int& STATUS) {
         UNIT_CLOSE(unit);
     CHECK_RUN_STORAGE_AND_FILES(STATUS);
 
-    write_status_message(STATUS);
-    UNIT_FLUSH(RUNTIME_FILE);
-    WRITE_RUN_TIME();
+    bool no_memory = false;
+    try {
+        write_status_message(STATUS);
+        UNIT_FLUSH(RUNTIME_FILE);
+        WRITE_RUN_TIME();
+    } catch (const std::bad_alloc&) {
+        no_memory = true;
+    }
     UNIT_CLOSE(RUNTIME_FILE);
-    // The log that could not take its own last lines: the status still says so.
+    // The log that could not take its own last lines: the status still says
+    // so, and the progress message names what failed.
     if (STATUS == 0 && UNIT_FIRST_FAULT({PROGRESS_FILE}).unit != 0) STATUS = ZORVA_STATUS_RUN_FILE_OPEN;
+    if (STATUS == 0 && no_memory) STATUS = ZORVA_STATUS_NO_MEMORY;
+    name_runtime_log_fault(no_memory);
 }

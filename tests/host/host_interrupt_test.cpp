@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 using host_test::read_file;
@@ -26,18 +29,25 @@ using host_test::write_file;
 
 namespace {
 
+// Environment settings of a child host: name and value.
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
 // Starts zorva on INPUT as a child process, its stdin empty and its stdout
-// and stderr in the two files; the child's id, or -1 when it could not start.
-pid_t spawn_host(const fs::path& input, const fs::path& out_file, const fs::path& err_file) {
+// and stderr in the two files (or stdout into the descriptor OUT_FD when it
+// is not negative), with the settings added to its environment; the child's
+// id, or -1 when it could not start.
+pid_t spawn_host(const fs::path& input, const fs::path& out_file, const fs::path& err_file,
+                 const Settings& settings = {}, int out_fd = -1) {
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
-  const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int out = out_fd >= 0 ? out_fd : ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int nul = ::open("/dev/null", O_RDONLY);
   if (out < 0 || err < 0 || nul < 0) ::_exit(127);
   ::dup2(nul, 0);
   ::dup2(out, 1);
   ::dup2(err, 2);
+  for (const auto& [name, value] : settings) ::setenv(name.c_str(), value.c_str(), 1);
   ::execl(ZORVA_HOST_PATH, ZORVA_HOST_PATH, input.c_str(), static_cast<char*>(nullptr));
   ::_exit(127);
 }
@@ -98,8 +108,9 @@ class HostInterrupt : public ::testing::Test {
   }
 
   // Starts zorva on the input with stdout and stderr in files of the root.
-  void start_host(const fs::path& input) {
-    child_ = spawn_host(input, root_ / "host.stdout", root_ / "host.stderr");
+  void start_host(const fs::path& input, const Settings& settings = {}, int out_fd = -1) {
+    exited_ = false;
+    child_ = spawn_host(input, root_ / "host.stdout", root_ / "host.stderr", settings, out_fd);
     ASSERT_GE(child_, 0);
   }
 
@@ -211,12 +222,140 @@ TEST_F(HostInterrupt, SecondCtrlCEndsTheProgramAndSaysSoInTheRuntimeLog) {
   expect_log_marker(" *** RUN INTERRUPTED BY A SECOND CTRL-C: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***");
 }
 
-TEST_F(HostInterrupt, SigtermEndsTheProgramAndSaysSoInTheRuntimeLog) {
-  ASSERT_TRUE(start_long_run());
-  ASSERT_EQ(::kill(child_, SIGTERM), 0);
-  EXPECT_EQ(exit_code(std::chrono::seconds(60)), 128 + SIGTERM);
-  expect_log_marker(" *** RUN INTERRUPTED BY SIGTERM: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***");
-  EXPECT_NE(read_file(root_ / "host.stderr").find("SIGTERM"), std::string::npos);
+TEST_F(HostInterrupt, SigtermAndSighupEndTheProgramAndSaySoInTheRuntimeLog) {
+  struct Case {
+    int signal_number;
+    const char* name;
+  };
+  // A closed terminal (SIGHUP) ends the run as SIGTERM does.
+  for (const Case& c : {Case{SIGTERM, "SIGTERM"}, Case{SIGHUP, "SIGHUP"}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "long");
+    ASSERT_TRUE(start_long_run());
+    ASSERT_EQ(::kill(child_, c.signal_number), 0);
+    EXPECT_EQ(exit_code(std::chrono::seconds(60)), 128 + c.signal_number);
+    expect_log_marker(" *** RUN INTERRUPTED BY " + std::string(c.name) +
+                      ": THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***");
+    EXPECT_NE(read_file(root_ / "host.stderr").find(c.name), std::string::npos);
+  }
+}
+
+// The reports of a run, the lines that tell the date, the time and the run
+// times left out (they differ from run to run).
+std::vector<std::pair<std::string, std::string>> reports_of(const fs::path& folder) {
+  static const std::regex varying(R"((Date:.*Time:|Execution Time|Number Processors|processing :).*)");
+  std::vector<std::pair<std::string, std::string>> reports;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "Names.dat" || name.ends_with(".prog")) continue;
+    reports.emplace_back(name, std::regex_replace(read_file(entry.path()), varying, ""));
+  }
+  std::sort(reports.begin(), reports.end());
+  return reports;
+}
+
+// zorva INPUT | head -1: the display closes after its first line, and the
+// run goes on to its end with the reports of an uninterrupted run.
+TEST_F(HostInterrupt, AClosedDisplayEndsTheDisplayOnlyAndTheRunGoesOnToItsEnd) {
+  const fs::path input = root_ / "long.inp";
+  write_file(input, long_input(0.25));
+  start_host(input);
+  ASSERT_EQ(exit_code(std::chrono::seconds(300)), 0) << read_file(root_ / "host.stderr");
+  const auto uninterrupted = reports_of(root_ / "long");
+
+  // The reading end stays with this process only.
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe2(pipe_fds, O_CLOEXEC), 0);
+  start_host(input, {}, pipe_fds[1]);
+  ::close(pipe_fds[1]);
+  // The first line of the display, then the reader goes away.
+  char c = 0;
+  while (::read(pipe_fds[0], &c, 1) == 1 && c != '\n') {
+  }
+  ::close(pipe_fds[0]);
+  EXPECT_EQ(exit_code(std::chrono::seconds(300)), 0) << read_file(root_ / "host.stderr");
+  EXPECT_NE(read_file(root_ / "host.stderr").find("zorva: the standard output cannot be written (Broken pipe); the "
+                                                  "runtime log is no longer shown, the run goes on\n"),
+            std::string::npos)
+      << read_file(root_ / "host.stderr");
+  EXPECT_EQ(reports_of(root_ / "long"), uninterrupted);
+  EXPECT_NE(read_file(root_ / "long" / "long.log").find("ANALYSIS COMPLETED"), std::string::npos);
+}
+
+// A preload makes one allocation of the host's main thread fail: before the
+// run, while the engine runs (the first or the fourth allocation after the
+// engine's thread started) and after it ended (the first to the sixth after
+// the thread was joined); or it refuses to start the engine's thread. The
+// host never ends by a signal; it says what failed, exits with a code of
+// its own (never 2 once the run started), and a run that started leaves its
+// runtime log with its status line, and the marker when the display failed.
+TEST_F(HostInterrupt, AFailedAllocationOfTheMainThreadStopsTheRunAndSaysWhatFailed) {
+  struct Case {
+    Settings settings;
+    bool long_run;       // the long input, which the host's failure must stop
+    int code;
+    const char* said;    // on stderr
+    const char* marker;  // the end of the log's marker line ("" for none)
+    const char* status;  // in the runtime log ("" for no log)
+  };
+  const Settings memory = {{"ZORVA_FAIL_ALLOC_KIND", "new"}};
+  auto with = [&](const char* from, const char* n) {
+    Settings s = memory;
+    s.emplace_back("ZORVA_FAIL_ALLOC_FROM", from);
+    s.emplace_back("ZORVA_FAIL_ALLOC", n);
+    return s;
+  };
+  const std::vector<Case> cases = {
+      {with("main", "1"), false, 48, "zorva: not enough memory while reading the command line\n", "", ""},
+      {with("thread", "1"), true, 48, "zorva: not enough memory while showing the runtime log; the run is asked to stop\n",
+       "; THE RUN WAS ASKED TO STOP ***", "ANALYSIS STOPPED BY USER"},
+      {with("thread", "4"), true, 48, "; the run is asked to stop\nzorva: the engine ended with status 4 (ANALYSIS "
+       "STOPPED BY USER); exit code 48; reports in ", "; THE RUN WAS ASKED TO STOP ***", "ANALYSIS STOPPED BY USER"},
+      {with("join", "1"), false, 48, "zorva: not enough memory while showing the runtime log\nzorva: the engine "
+       "ended with status 0 (ANALYSIS COMPLETED); exit code 48; reports in ", ", AFTER THE RUN ENDED ***",
+       "ANALYSIS COMPLETED"},
+      {with("join", "3"), false, 48, "zorva: not enough memory while writing the closing lines; the engine's status "
+       "was 0 (ANALYSIS COMPLETED); exit code 48; reports in ", "", "ANALYSIS COMPLETED"},
+      {with("join", "6"), false, 48, "zorva: not enough memory while writing the closing lines", "",
+       "ANALYSIS COMPLETED"},
+      {{{"ZORVA_FAIL_THREAD", "1"}}, false, 5, "zorva: cannot start the engine's thread: Resource temporarily "
+       "unavailable\n", "", ""},
+  };
+  const fs::path input = root_ / "long.inp";
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const auto& [name, value] : c.settings) shown += name + "=" + value + " ";
+    SCOPED_TRACE(shown);
+    fs::remove_all(root_ / "long");
+    write_file(input, c.long_run ? long_input() : std::string(MINIMAL_INPUT));
+    Settings settings = c.settings;
+    settings.emplace_back("LD_PRELOAD", ZORVA_FAIL_ALLOC_PATH);
+    // The preload stands in front of the sanitizer's allocator.
+    settings.emplace_back("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
+    settings.emplace_back("OMP_WAIT_POLICY", "passive");
+    start_host(input, settings);
+    EXPECT_EQ(exit_code(std::chrono::seconds(120)), c.code);
+    const std::string err = read_file(root_ / "host.stderr");
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
+    EXPECT_EQ(err.find("bad_alloc"), std::string::npos) << err;
+    const fs::path log_file = root_ / "long" / "long.log";
+    if (!*c.status) {
+      EXPECT_FALSE(fs::exists(log_file));
+      continue;
+    }
+    const std::string log = read_file(log_file);
+    EXPECT_NE(log.find(c.status), std::string::npos) << log;
+    const std::size_t marker = log.find(" *** HOST FAILURE: NOT ENOUGH MEMORY WHILE ");
+    if (*c.marker) {
+      ASSERT_NE(marker, std::string::npos) << log;
+      const std::string line = log.substr(marker);
+      EXPECT_TRUE(line.ends_with(std::string(c.marker) + "\n")) << line;
+      EXPECT_EQ(line.find('\n'), line.size() - 1) << "the marker is the log's last line";
+    } else {
+      EXPECT_EQ(marker, std::string::npos) << log;
+    }
+    EXPECT_EQ(read_file(root_ / "long" / "long.stop").find('1'), std::string::npos) << "stop request left behind";
+  }
 }
 
 // The loading status file is what tells the host that every loading

@@ -427,3 +427,81 @@ TEST_F(HostProgram, ThreadRequestAboveTheProcessorsIsCapped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link planted where the file list or the stop file belongs is refused
+// before anything is written (exit 2, naming it): its target, existing or
+// not, is left as it was and nothing is created outside the run folder. A
+// link where a report belongs is removed with the old reports, its target
+// unchanged.
+TEST_F(HostProgram, LinksInTheRunFolderAreNeverWrittenThrough) {
+  const fs::path input = write_input("pier.inp");
+  const fs::path folder = root_ / "run";
+  const fs::path victim = root_ / "victim.txt";
+  const fs::path missing = root_ / "created_outside.txt";
+  struct Case {
+    const char* name;  // the file of the run folder replaced by a link
+    bool dangling;     // the link names a file that does not exist
+    bool hard;         // a second name of the victim instead of a symbolic link
+  };
+  for (const Case& c : {Case{"Names.dat", false, false}, Case{"Names.dat", true, false},
+                        Case{"Names.dat", false, true}, Case{"pier.stop", false, false},
+                        Case{"pier.stop", true, false}, Case{"pier.stop", false, true}}) {
+    SCOPED_TRACE(std::string(c.name) + (c.dangling ? " dangling" : c.hard ? " hard link" : ""));
+    fs::remove_all(folder);
+    fs::remove(missing);
+    fs::create_directories(folder);
+    write_file(victim, "THE USER'S OWN FILE\n");
+    const fs::path link = folder / c.name;
+    if (c.hard)
+      fs::create_hard_link(victim, link);
+    else
+      fs::create_symlink(c.dangling ? missing : victim, link);
+
+    const HostResult result = run_host({"pier.inp", "--out", "run"});
+    EXPECT_EQ(result.exit_code, 2) << result.out << result.err;
+    EXPECT_NE(result.err.find("'" + link.string() + "' is "), std::string::npos) << result.err;
+    EXPECT_EQ(read_file(victim), "THE USER'S OWN FILE\n");
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_FALSE(fs::exists(folder / "pier.log"));
+  }
+
+  // A link where a report belongs goes with the old reports.
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  write_file(victim, "THE USER'S OWN FILE\n");
+  fs::create_symlink(victim, folder / "pier.out");
+  fs::create_symlink(missing, folder / "pier.sum");
+  expect_completed_run(run_host({"pier.inp", "--out", "run"}), folder, input, "pier");
+  EXPECT_EQ(read_file(victim), "THE USER'S OWN FILE\n");
+  EXPECT_FALSE(fs::exists(missing));
+  for (const char* report : {"pier.out", "pier.sum"})
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / report))) << report;
+}
+
+// Two inputs into one run folder: a run removes the reports of its own input
+// that an earlier run left, never another input's (the README says which).
+TEST_F(HostProgram, ARunRemovesTheOldReportsOfItsOwnInputOnly) {
+  const fs::path a = write_input("A.inp");
+  const fs::path b = write_input("B.inp");
+  const fs::path folder = root_ / "run";
+  expect_completed_run(run_host({"A.inp", "--out", "run"}), folder, a, "A");
+  std::vector<std::pair<std::string, std::string>> reports_a;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("A."))
+      reports_a.emplace_back(entry.path().filename().string(), read_file(entry.path()));
+  ASSERT_GE(reports_a.size(), 10u);
+  write_file(folder / "A.pdk", "A PLATE DECK OF AN EARLIER RUN\n");
+  write_file(folder / "B.pdk", "B PLATE DECK OF AN EARLIER RUN\n");
+  write_file(folder / "B.out", "B RESULTS OF AN EARLIER RUN\n");
+
+  expect_completed_run(run_host({"B.inp", "--out", "run"}), folder, b, "B");
+  // A's reports stay as they were, beside B's new ones; B's old ones went.
+  for (const auto& [name, text] : reports_a) EXPECT_EQ(read_file(folder / name), text) << name;
+  EXPECT_EQ(read_file(folder / "A.pdk"), "A PLATE DECK OF AN EARLIER RUN\n");
+  EXPECT_FALSE(fs::exists(folder / "B.pdk"));
+  EXPECT_EQ(read_file(folder / "B.out").find("EARLIER RUN"), std::string::npos);
+}
+
+}  // namespace
