@@ -89,7 +89,7 @@ void loading_time() {
 void copy_case_controls(int i) {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
     CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    c.CYCLES = static_cast<double>(T.CASE_CONTROL_INT(i, 5));
+    c.CYCLES = LOADING_CYCLE_COUNT(T.CASE_CONTROL_INT(i, 5));
     c.LOADING_STATIC = T.CASE_CONTROL_INT(i, 4);
     c.ALT_TOL_DISP = T.CASE_ALT_TOL_DISP(i);
     c.ALT_TOL_ROT = T.CASE_ALT_TOL_ROT(i);
@@ -110,7 +110,7 @@ void copy_case_controls(int i) {
 void copy_comb_controls(int i) {
     const LoadCombinationTable& M = LOAD_COMBINATION_TABLE;
     CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    c.CYCLES = static_cast<double>(M.COMB_CONTROL_INT(i, 5));
+    c.CYCLES = LOADING_CYCLE_COUNT(M.COMB_CONTROL_INT(i, 5));
     c.LOADING_STATIC = M.COMB_CONTROL_INT(i, 4);
     c.ALT_TOL_DISP = M.COMB_ALT_TOL_DISP(i);
     c.ALT_TOL_ROT = M.COMB_ALT_TOL_ROT(i);

@@ -6,7 +6,7 @@
 //
 // Both run on the pile threads: they read only their arguments and write
 // only their output.
-// Reads: CURRENT_LOADING_CONTROL, LAYER_STATIONS, NUMERIC_CONSTANTS, STATION_DEPTH, UNIT_LABELS; writes: CURRENT_LOADING_CONTROL.
+// Reads: CURRENT_LOADING_CONTROL, LAYER_STATIONS, NUMERIC_CONSTANTS, STATION_DEPTH, UNIT_LABELS; writes: none.
 #pragma once
 
 // e50 of stiff clay: 0.011, 0.007, 0.005, 0.004 by class; E50 unchanged when
