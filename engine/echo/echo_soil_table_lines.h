@@ -1,7 +1,7 @@
 // Pieces of the value lines of Table F (the soil data table): the unit texts,
 // the scaled values, and the lines of two values, top and bottom, with the
 // marks of the values the program estimates.
-// Reads: UNIT_LABELS; writes: none.
+// Reads: INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, LAYER_TOP_DEPTH, NUMERIC_CONSTANTS, NUM_SOIL_LAYERS, PILE_GEOM, PILE_SECTIONS, SOIL_MODEL_CODE, SOIL_PROFILE, UNIT_LABELS; writes: none.
 #pragma once
 
 #include "base/ftext.h"
