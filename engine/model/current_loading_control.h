@@ -18,7 +18,7 @@ struct CurrentLoadingControl {
     int ALT_TOL_FLAG = 0;
     int AXIAL_VARIATION_FLAG = 0;
     int EI_PREVIOUS_FLAG = 0;
-    double CYCLES = 0.0;
+    double CYCLES = 1.0;  // at least 1 (LOADING_CYCLE_COUNT), also before any loading is set
     double TOL_CAP_MOVEMENT = 0.0;
     double TOL_PILE_DEFLECTION = 0.0;
     double LOAD_INCREMENT = 0.0;
