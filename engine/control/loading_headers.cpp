@@ -51,7 +51,7 @@ void WRITE_LOADING_HEADERS(LoadingSeries series, int I) {
     if (series == LoadingSeries::CASES) {
         const LoadCaseTable& T = LOAD_CASE_TABLE;
         FText<32> type;
-        GET_LOAD_TYPE_NAME(T.CASE_OPTION_INT(I, 1), type);
+        GET_LOAD_TYPE_NAME(T.CASE_OPTION_INT(I, CASE_OPTION_LOAD_TYPE), type);
         for (int unit : {RESULTS_FILE, SUMMARY_FILE}) {
             WRITE_LAYOUT(unit, "(/,/,/,5X,'LOAD CASE : ',I5,/,5X,'CASE NAME : ',A80)", I, T.CASE_NAME(I));
             WRITE_LAYOUT(unit, "(5X,'LOAD TYPE : ',A32)", type);

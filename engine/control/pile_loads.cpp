@@ -136,7 +136,7 @@ void DISTRIBUTE_PILE_LOADS(const int& CASE, const double& FACTOR) {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
     const int q = CASE;
     const bool three_d = INPUT_CONTROL_RECORD.ANALYSIS_DIM != 2;
-    const bool axial_to_head = T.CASE_OPTION_INT(q, 7) == 1;
+    const bool axial_to_head = T.CASE_OPTION_INT(q, CASE_OPTION_AXIAL_TO_HEADS) == 1;
     const int npile = PILE_GEOM.NPILE;
     for (int e = 1; e <= T.CASE_NDIST(q); ++e) {
         const DistEntry d = entry_of(q, e);

@@ -4,6 +4,7 @@
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
 #include "model/py_mode_words.h"
@@ -40,6 +41,11 @@ void WRITE_PY_TABLE_AND_CURVE_FILE(int& PYPRINT, int& STATUS) {
     InputControlRecord& c = INPUT_CONTROL_RECORD;
     // After the loadings the input's p-y print switch is back in force.
     c.PY_PRINT_FLAG = PYPRINT;
+    // The curves take the control of the last loading analysed, or the
+    // echo's when every loading was skipped: its cycles counted as a
+    // loading's are.
+    double& cycles = CURRENT_LOADING_CONTROL.CYCLES;
+    cycles = LOADING_CYCLE_COUNT(cycles);
     if (c.PY_PRINT_FLAG != 0) {
         WRITE_LAYOUT(ECHO_FILE, "(/,/,/,/,/,5X,'* TABLE N *   PRINTED P-Y CURVES')");
         CURVE_STORE_FLAG = 0;

@@ -1,6 +1,6 @@
 // The phase after the loadings: the printed p-y curves (Table N of the
 // echo) and the curve file.
-// Reads: INPUT_CONTROL_RECORD, PILE_GEOM; writes: CURVE_STORE_FLAG, INPUT_CONTROL_RECORD, SOLVER_STATUS_WORDS.
+// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, PILE_GEOM; writes: CURRENT_LOADING_CONTROL, CURVE_STORE_FLAG, INPUT_CONTROL_RECORD, SOLVER_STATUS_WORDS.
 #pragma once
 
 // PYPRINT is the input's p-y print switch that the run driver saved before

@@ -102,50 +102,51 @@ void write_aisc_family_line(int family) {
 }
 
 // The dimension lines of elastic section j of the given shape (0 to 5), with
-// one value (the top column) or, tapered, the top and the bottom (column + 18).
+// one value (the top column) or, tapered, the top and the bottom.
 void write_elastic_dimensions(int j, int shape, bool tapered) {
     namespace L = section_labels;
     const CrossSectionInput& X = CROSS_SECTION_INPUT;
     auto dim = [&](std::string_view label, int c) {
         if (tapered) {
-            WRITE_SECTION_VALUE2(label, SectionValue::DIMENSION, X.XSEC_ELASTIC(j, c), X.XSEC_ELASTIC(j, c + 18));
+            WRITE_SECTION_VALUE2(label, SectionValue::DIMENSION, X.XSEC_ELASTIC(j, c),
+                                 X.XSEC_ELASTIC(j, XSEC_BOTTOM + c));
         } else {
             WRITE_SECTION_VALUE(label, SectionValue::DIMENSION, X.XSEC_ELASTIC(j, c));
         }
     };
     switch (shape) {
         case 0:
-            dim(L::EQUIVALENT_DIAMETER, 1);
+            dim(L::EQUIVALENT_DIAMETER, XSEC_DIAMETER);
             return;
         case 1:
-            dim(L::EXTERNAL_DIAMETER, 1);
-            dim(L::INTERNAL_DIAMETER, 2);
+            dim(L::EXTERNAL_DIAMETER, XSEC_DIAMETER);
+            dim(L::INTERNAL_DIAMETER, XSEC_INNER_DIAMETER);
             return;
         case 2:
-            dim(L::EQUIVALENT_DIAMETER, 1);
-            dim(L::EXTERNAL_WIDTH, 3);
-            dim(L::EXTERNAL_DEPTH, 4);
-            dim(L::INTERNAL_WIDTH, 5);
-            dim(L::INTERNAL_DEPTH, 6);
+            dim(L::EQUIVALENT_DIAMETER, XSEC_DIAMETER);
+            dim(L::EXTERNAL_WIDTH, XSEC_OUTER_WIDTH);
+            dim(L::EXTERNAL_DEPTH, XSEC_OUTER_DEPTH);
+            dim(L::INTERNAL_WIDTH, XSEC_INNER_WIDTH);
+            dim(L::INTERNAL_DEPTH, XSEC_INNER_DEPTH);
             return;
         case 5:
             // AISC: the diameter is external or equivalent; a pipe family has
             // an internal diameter and a wall thickness.
             dim(X.XSEC_ITEM_E4(j) != 0 ? L::EXTERNAL_DIAMETER : L::EQUIVALENT_DIAMETER, 1);
             if (X.XSEC_AISC_FAMILY(j) >= 12) {
-                dim(L::INTERNAL_DIAMETER, 2);
-                dim(L::THICKNESS, 37);
+                dim(L::INTERNAL_DIAMETER, XSEC_INNER_DIAMETER);
+                dim(L::THICKNESS, XSEC_AISC_WALL);
                 return;
             }
             break;
         default:
-            dim(L::EQUIVALENT_DIAMETER, 1);
+            dim(L::EQUIVALENT_DIAMETER, XSEC_DIAMETER);
             break;
     }
-    dim(L::EXTERNAL_WIDTH, 3);
-    dim(L::EXTERNAL_DEPTH, 4);
-    dim(L::FLANGE_THICKNESS, 7);
-    dim(L::WEB_THICKNESS, 8);
+    dim(L::EXTERNAL_WIDTH, XSEC_OUTER_WIDTH);
+    dim(L::EXTERNAL_DEPTH, XSEC_OUTER_DEPTH);
+    dim(L::FLANGE_THICKNESS, XSEC_FLANGE_THICKNESS);
+    dim(L::WEB_THICKNESS, XSEC_WEB_THICKNESS);
 }
 
 }  // namespace
@@ -174,9 +175,11 @@ void ECHO_ELASTIC_SECTION(int j) {
         write_shape_line(printed);
         WRITE_LAYOUT(ECHO_FILE, "(5X,' TAPERED SECTION       ','         TOP                  BOTTOM')");
         write_elastic_dimensions(j, printed, true);
-        WRITE_SECTION_VALUE2(L::YOUNG_MODULUS, SectionValue::STRESS, X.XSEC_ELASTIC(j, 17), X.XSEC_ELASTIC(j, 35));
+        WRITE_SECTION_VALUE2(L::YOUNG_MODULUS, SectionValue::STRESS, X.XSEC_ELASTIC(j, XSEC_YOUNG_MODULUS),
+                             X.XSEC_ELASTIC(j, XSEC_BOTTOM + XSEC_YOUNG_MODULUS));
         if (three_d() && shape != 0)
-            WRITE_SECTION_VALUE2(L::SHEAR_MODULUS, SectionValue::STRESS, X.XSEC_ELASTIC(j, 9), X.XSEC_ELASTIC(j, 27));
+            WRITE_SECTION_VALUE2(L::SHEAR_MODULUS, SectionValue::STRESS, X.XSEC_ELASTIC(j, XSEC_SHEAR_MODULUS),
+                                 X.XSEC_ELASTIC(j, XSEC_BOTTOM + XSEC_SHEAR_MODULUS));
         return;
     }
     if (shape >= 0 && shape <= 4) {
@@ -187,8 +190,9 @@ void ECHO_ELASTIC_SECTION(int j) {
         WRITE_LAYOUT(ECHO_FILE, "(/,5X,' AISC SECTION NAME   : ',A32)", X.XSEC_AISC_NAME(j));
         write_elastic_dimensions(j, shape, false);
     }
-    WRITE_SECTION_VALUE(L::YOUNG_MODULUS, SectionValue::STRESS, X.XSEC_ELASTIC(j, 17));
-    if (three_d() && shape != 0) WRITE_SECTION_VALUE(L::SHEAR_MODULUS, SectionValue::STRESS, X.XSEC_ELASTIC(j, 9));
+    WRITE_SECTION_VALUE(L::YOUNG_MODULUS, SectionValue::STRESS, X.XSEC_ELASTIC(j, XSEC_YOUNG_MODULUS));
+    if (three_d() && shape != 0)
+        WRITE_SECTION_VALUE(L::SHEAR_MODULUS, SectionValue::STRESS, X.XSEC_ELASTIC(j, XSEC_SHEAR_MODULUS));
 }
 
 void ASSIGN_MPHI_SET_NUMBERS() {

@@ -23,7 +23,7 @@ void echo_case_header(int i) {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
     WRITE_LAYOUT(ECHO_FILE, "(/,/,5X,'LOAD CASE    : ',I5,/,5X,'CASE NAME    : ',A80)", i, T.CASE_NAME(i));
     FText<32> type_name;
-    GET_LOAD_TYPE_NAME(T.CASE_OPTION_INT(i, 1), type_name);
+    GET_LOAD_TYPE_NAME(T.CASE_OPTION_INT(i, CASE_OPTION_LOAD_TYPE), type_name);
     WRITE_LAYOUT(ECHO_FILE, "(5X,'LOAD TYPE    : ',A32)", type_name);
     WRITE_LAYOUT(ECHO_FILE, "(5X,'SCALE FACTOR : ',$)");
     WRITE_REAL_FIELD(ECHO_FILE, 12, 4, T.CASE_SCALE(i));
@@ -201,7 +201,7 @@ void echo_distributed_loads(int i, bool two_d) {
         }
         END_OUTPUT_LINE(ECHO_FILE);
     }
-    if (any_global && T.CASE_OPTION_INT(i, 7) == 1)
+    if (any_global && T.CASE_OPTION_INT(i, CASE_OPTION_AXIAL_TO_HEADS) == 1)
         WRITE_LAYOUT(ECHO_FILE,
                      "(/,5X,'NOTE: FOR GLOBAL LOADING, AXIAL ','COMPONENT IS CONSIDERED AS ',"
                      "'CONCENTRATED LOAD AT PILE HEAD')");

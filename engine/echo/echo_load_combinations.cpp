@@ -13,8 +13,8 @@ void ECHO_LOAD_COMBINATION(int m) {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
     WRITE_LAYOUT(ECHO_FILE, "(/,5X,'LOAD COMB. : ',I5,/,5X,'COMB. NAME : ',A80)", m, M.COMB_NAME(m));
     if (M.COMB_SKIP_FLAG(m) == 1) WRITE_LAYOUT(ECHO_FILE, "(5X,'NOTE: LOAD COMB. WILL NOT BE ANALYZED')");
-    WRITE_LAYOUT(ECHO_FILE, "(5X,'BENDING RF : ',1P,G12.5,/,5X,'SHEAR RF   : ',1P,G12.5,/)", M.COMB_RF(m, 1),
-                 M.COMB_RF(m, 2));
+    WRITE_LAYOUT(ECHO_FILE, "(5X,'BENDING RF : ',1P,G12.5,/,5X,'SHEAR RF   : ',1P,G12.5,/)",
+                 M.COMB_RF(m, COMB_RF_BENDING), M.COMB_RF(m, COMB_RF_SHEAR));
     if (M.COMB_NCASES(m) >= 1) {
         WRITE_LAYOUT(ECHO_FILE, "(5X,'  NL     LOAD NUMBER         LOAD NAME','                  LOAD FACTOR')");
         for (int k = 1; k <= M.COMB_NCASES(m); ++k) {

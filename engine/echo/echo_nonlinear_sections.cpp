@@ -62,8 +62,12 @@ void write_type_line(int j) {
     }
 }
 
-void equivalent_diameter(int j) { WRITE_SECTION_VALUE(L::EQUIVALENT_DIAMETER, SectionValue::DIMENSION, elastic(j, 1)); }
-void equivalent_modulus(int j) { WRITE_SECTION_VALUE(L::EQ_YOUNG_MODULUS, SectionValue::STRESS, elastic(j, 17)); }
+void equivalent_diameter(int j) {
+    WRITE_SECTION_VALUE(L::EQUIVALENT_DIAMETER, SectionValue::DIMENSION, elastic(j, XSEC_DIAMETER));
+}
+void equivalent_modulus(int j) {
+    WRITE_SECTION_VALUE(L::EQ_YOUNG_MODULUS, SectionValue::STRESS, elastic(j, XSEC_YOUNG_MODULUS));
+}
 
 void concrete(int j) { stress(L::CONCRETE_FC, j, 12); }
 
@@ -219,7 +223,8 @@ void ECHO_NONLINEAR_SECTION(int j) {
             const bool three_d = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 3;
             const bool constant_ei = nl_int(j, 27) == 0 || (three_d && nl_int(j, 28) == 0);
             equivalent_diameter(j);
-            if (constant_ei) WRITE_SECTION_VALUE(L::YOUNG_MODULUS, SectionValue::STRESS, elastic(j, 17));
+            if (constant_ei)
+                WRITE_SECTION_VALUE(L::YOUNG_MODULUS, SectionValue::STRESS, elastic(j, XSEC_YOUNG_MODULUS));
             return;
         }
         default:

@@ -125,9 +125,11 @@ void write_second_table_3d() {
         WRITE_INT_FIELD(ECHO_FILE, 4, p);
         WRITE_BLANKS(ECHO_FILE, 1);
         const double values[] = {
-            CONV_DIV12(g.PILE_COORD_X(p)), CONV_DIV12(g.PILE_HEAD_Y(p)), CONV_DIV12(g.PILE_HEAD_Z(p)),
-            in.GROUP3D_REAL_B(p, 4),       in.GROUP3D_REAL_B(p, 5),      in.GROUP3D_REAL_B(p, 6),
-            CONV_DIV12(g.PILE_GROUND(p)),  FORCE_TO_OUTPUT(g.PILE_SPRING_1(p)), FORCE_TO_OUTPUT(g.PILE_SPRING_2(p)),
+            CONV_DIV12(g.PILE_COORD_X(p)),       CONV_DIV12(g.PILE_HEAD_Y(p)),
+            CONV_DIV12(g.PILE_HEAD_Z(p)),        in.GROUP3D_REAL_B(p, GROUP3D_ALPHA),
+            in.GROUP3D_REAL_B(p, GROUP3D_BETA),  in.GROUP3D_REAL_B(p, GROUP3D_THETA),
+            CONV_DIV12(g.PILE_GROUND(p)),        FORCE_TO_OUTPUT(g.PILE_SPRING_1(p)),
+            FORCE_TO_OUTPUT(g.PILE_SPRING_2(p)),
         };
         for (double v : values) {
             WRITE_BLANKS(ECHO_FILE, 1);

@@ -27,23 +27,23 @@ void text3(const char* t) { WRITE_CHAR3(ECHO_FILE, FText<3>(t)); }
 
 // The values of one row, from the top columns (offset 0) or the bottom ones (18).
 void elastic_values_2d(int j, int off) {
-    WRITE_REAL_FIELD(ECHO_FILE, 14, 5, dim(j, 1 + off));
-    WRITE_REAL_FIELD(ECHO_FILE, 14, 5, area(j, 10 + off));
-    WRITE_REAL_FIELD(ECHO_FILE, 14, 5, inertia(col(j, 11 + off)));
-    WRITE_REAL_FIELD(ECHO_FILE, 14, 5, force(j, 15 + off));
-    WRITE_REAL_FIELD(ECHO_FILE, 14, 5, force(j, 16 + off));
+    WRITE_REAL_FIELD(ECHO_FILE, 14, 5, dim(j, XSEC_DIAMETER + off));
+    WRITE_REAL_FIELD(ECHO_FILE, 14, 5, area(j, XSEC_AREA + off));
+    WRITE_REAL_FIELD(ECHO_FILE, 14, 5, inertia(col(j, XSEC_IZ + off)));
+    WRITE_REAL_FIELD(ECHO_FILE, 14, 5, force(j, XSEC_MN + off));
+    WRITE_REAL_FIELD(ECHO_FILE, 14, 5, force(j, XSEC_VN + off));
     END_OUTPUT_LINE(ECHO_FILE);
 }
 
 void elastic_values_3d(int j, int off) {
-    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, dim(j, 1 + off));
-    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, area(j, 10 + off));
-    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, inertia(col(j, 11 + off)));
-    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, inertia(col(j, 12 + off)));
+    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, dim(j, XSEC_DIAMETER + off));
+    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, area(j, XSEC_AREA + off));
+    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, inertia(col(j, XSEC_IZ + off)));
+    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, inertia(col(j, XSEC_IY + off)));
     WRITE_BLANKS(ECHO_FILE, 1);
-    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, force(j, 14 + off));
-    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, force(j, 15 + off));
-    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, force(j, 16 + off));
+    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, force(j, XSEC_GJ + off));
+    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, force(j, XSEC_MN + off));
+    WRITE_REAL_FIELD(ECHO_FILE, 12, 4, force(j, XSEC_VN + off));
     END_OUTPUT_LINE(ECHO_FILE);
 }
 
@@ -66,7 +66,7 @@ void elastic_rows(int j, bool three_d) {
         WRITE_BLANKS(ECHO_FILE, 1);
         text3("BOT");
         WRITE_BLANKS(ECHO_FILE, 1);
-        elastic_values_2d(j, 18);
+        elastic_values_2d(j, XSEC_BOTTOM);
         return;
     }
     WRITE_BLANKS(ECHO_FILE, 2);
@@ -83,7 +83,7 @@ void elastic_rows(int j, bool three_d) {
     WRITE_BLANKS(ECHO_FILE, 8);
     WRITE_BLANKS(ECHO_FILE, 1);
     text3("BOT");
-    elastic_values_3d(j, 18);
+    elastic_values_3d(j, XSEC_BOTTOM);
 }
 
 // A user-defined EI section names its moment-curvature set per direction;
@@ -105,39 +105,39 @@ NonlinearStiffness nonlinear_stiffness(int j, int set_column, int inertia_column
 }
 
 void nonlinear_row(int j, bool three_d) {
-    const NonlinearStiffness z = nonlinear_stiffness(j, 27, 11);
+    const NonlinearStiffness z = nonlinear_stiffness(j, 27, XSEC_IZ);
     if (!three_d) {
         WRITE_BLANKS(ECHO_FILE, 5);
         WRITE_INT_FIELD(ECHO_FILE, 5, j);
         WRITE_BLANKS(ECHO_FILE, 1);
         WRITE_BLANKS(ECHO_FILE, 5);
-        WRITE_REAL_FIELD(ECHO_FILE, 14, 5, dim(j, 1));
-        WRITE_REAL_FIELD(ECHO_FILE, 14, 5, area(j, 10));
+        WRITE_REAL_FIELD(ECHO_FILE, 14, 5, dim(j, XSEC_DIAMETER));
+        WRITE_REAL_FIELD(ECHO_FILE, 14, 5, area(j, XSEC_AREA));
         WRITE_REAL_FIELD(ECHO_FILE, 14, 5, z.inertia);
         WRITE_BLANKS(ECHO_FILE, 5);
         WRITE_INT_FIELD(ECHO_FILE, 5, z.index);
-        WRITE_REAL_FIELD(ECHO_FILE, 14, 5, force(j, 15));
-        WRITE_REAL_FIELD(ECHO_FILE, 14, 5, force(j, 16));
+        WRITE_REAL_FIELD(ECHO_FILE, 14, 5, force(j, XSEC_MN));
+        WRITE_REAL_FIELD(ECHO_FILE, 14, 5, force(j, XSEC_VN));
         END_OUTPUT_LINE(ECHO_FILE);
         return;
     }
-    const NonlinearStiffness y = nonlinear_stiffness(j, 28, 12);
+    const NonlinearStiffness y = nonlinear_stiffness(j, 28, XSEC_IY);
     WRITE_BLANKS(ECHO_FILE, 2);
     WRITE_INT_FIELD(ECHO_FILE, 5, j);
     WRITE_BLANKS(ECHO_FILE, 1);
-    WRITE_REAL_FIELD(ECHO_FILE, 11, 4, dim(j, 1));
-    WRITE_REAL_FIELD(ECHO_FILE, 11, 4, area(j, 10));
+    WRITE_REAL_FIELD(ECHO_FILE, 11, 4, dim(j, XSEC_DIAMETER));
+    WRITE_REAL_FIELD(ECHO_FILE, 11, 4, area(j, XSEC_AREA));
     WRITE_REAL_FIELD(ECHO_FILE, 11, 4, z.inertia);
     WRITE_REAL_FIELD(ECHO_FILE, 11, 4, y.inertia);
     WRITE_BLANKS(ECHO_FILE, 2);
-    WRITE_REAL_FIELD(ECHO_FILE, 11, 4, force(j, 14));
+    WRITE_REAL_FIELD(ECHO_FILE, 11, 4, force(j, XSEC_GJ));
     WRITE_BLANKS(ECHO_FILE, 2);
     WRITE_INT_FIELD(ECHO_FILE, 5, z.index);
     WRITE_BLANKS(ECHO_FILE, 4);
     WRITE_INT_FIELD(ECHO_FILE, 5, y.index);
     WRITE_BLANKS(ECHO_FILE, 4);
-    WRITE_REAL_FIELD(ECHO_FILE, 11, 4, force(j, 15));
-    WRITE_REAL_FIELD(ECHO_FILE, 11, 4, force(j, 16));
+    WRITE_REAL_FIELD(ECHO_FILE, 11, 4, force(j, XSEC_MN));
+    WRITE_REAL_FIELD(ECHO_FILE, 11, 4, force(j, XSEC_VN));
     END_OUTPUT_LINE(ECHO_FILE);
 }
 

@@ -4,7 +4,6 @@
 // table shows the value the program estimates in its place, marked by a
 // letter, and a legend of the letters used closes the table. The estimates
 // are shown only: SOIL_PROFILE keeps the input values.
-#include <initializer_list>
 
 #include "echo/echo_soil_table_lines.h"
 #include "echo/echo_steps.h"
@@ -14,6 +13,7 @@
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
+#include "model/soil_model_codes.h"
 #include "model/soil_profile.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
@@ -55,13 +55,6 @@ bool tip_in_layer(int L) {
     return false;
 }
 
-bool is_one_of(int code, std::initializer_list<int> codes) {
-    for (int c : codes) {
-        if (code == c) return true;
-    }
-    return false;
-}
-
 // An elastic subgrade with a strength at either point transfers at most that
 // stress.
 bool has_max_stress(int L) {
@@ -71,29 +64,54 @@ bool has_max_stress(int L) {
 
 void write_model_line(int L) {
     switch (SOIL_MODEL_CODE(L)) {
-        case 1: WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A SOFT CLAY')"); break;
-        case 2: WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A STIFF CLAY WITH FREE WATER')"); break;
-        case 3: WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A STIFF CLAY WITHOUT FREE WATER')"); break;
-        case 4: WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A SAND')"); break;
-        case 5: WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL-RESISTANCE CURVES SPECIFIED BY THE USER')"); break;
-        case 6: WRITE_LAYOUT(ECHO_FILE, "(9X,'THE LAYER IS A VUGGY LIMESTONE')"); break;
-        case 7: WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A SILT')"); break;
-        case 8: WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A SAND USING API CRITERIA')"); break;
-        case 9: WRITE_LAYOUT(ECHO_FILE, "(9X,'THE LAYER IS A WEAK ROCK')"); break;
-        case 10:
+        case SOIL_SOFT_CLAY:
+            WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A SOFT CLAY')");
+            break;
+        case SOIL_STIFF_CLAY_FREE_WATER:
+            WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A STIFF CLAY WITH FREE WATER')");
+            break;
+        case SOIL_STIFF_CLAY_NO_WATER:
+            WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A STIFF CLAY WITHOUT FREE WATER')");
+            break;
+        case SOIL_SAND:
+            WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A SAND')");
+            break;
+        case SOIL_USER_PY_CURVES:
+            WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL-RESISTANCE CURVES SPECIFIED BY THE USER')");
+            break;
+        case SOIL_VUGGY_LIMESTONE:
+            WRITE_LAYOUT(ECHO_FILE, "(9X,'THE LAYER IS A VUGGY LIMESTONE')");
+            break;
+        case SOIL_SILT:
+            WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A SILT')");
+            break;
+        case SOIL_API_SAND:
+            WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A SAND USING API CRITERIA')");
+            break;
+        case SOIL_WEAK_ROCK:
+            WRITE_LAYOUT(ECHO_FILE, "(9X,'THE LAYER IS A WEAK ROCK')");
+            break;
+        case SOIL_STIFF_CLAY_NO_WATER_K:
             WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A STIFF CLAY WITHOUT FREE WATER,',' USING INITIAL K VALUE')");
             break;
-        case 11: WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A LIQUEFIED SAND')"); break;
-        case 12:
+        case SOIL_LIQUEFIED_SAND:
+            WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A LIQUEFIED SAND')");
+            break;
+        case SOIL_ELASTIC_SUBGRADE:
             if (has_max_stress(L)) {
                 WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS AN ELASTIC SUBGRADE WITH MAXIMUM STRESS',' TRANSFER')");
             } else {
                 WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS AN ELASTIC SUBGRADE')");
             }
             break;
-        case 13: WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A SOFT CLAY WITH USER DEFINED J')"); break;
-        case 14: WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A MOD. SOFT CLAY WITH INITIAL K VALUE')"); break;
-        default: break;  // no model line
+        case SOIL_SOFT_CLAY_USER_J:
+            WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A SOFT CLAY WITH USER DEFINED J')");
+            break;
+        case SOIL_MOD_SOFT_CLAY_K:
+            WRITE_LAYOUT(ECHO_FILE, "(9X,'THE SOIL IS A MOD. SOFT CLAY WITH INITIAL K VALUE')");
+            break;
+        default:
+            break;  // no model line
     }
 }
 
@@ -120,13 +138,13 @@ void write_modulus_lines(int L, Marks& marks) {
     }
     write_pair(force_out(kt1), et != 0 ? MARK_K : nullptr, force_out(kb1), eb != 0 ? MARK_K : nullptr);
     marks.K = true;
-    if (code == 2 || code == 7 || code == 10 || code == 14) {
+    if (K_STATIC_AND_CYCLIC.has(code)) {
         write_second_line(et != 0, force_out(kt2), eb != 0, force_out(kb2), MARK_C);
         marks.C = true;
     }
 }
 
-// The e50 line of codes 1, 2, 3, 7, 10, 13 and 14 (e50 has no unit).
+// The e50 line of the clays and silt (e50 has no unit).
 void write_e50_line(int L, Marks& marks) {
     const SoilProfile& s = SOIL_PROFILE;
     const int code = SOIL_MODEL_CODE(L);
@@ -165,17 +183,17 @@ void write_upper_lines(int L) {
     write_modulus_unit(ul.UL_COORD2);
     write_pair(per_cubic_foot(s.PROFILE_GAMMA(t)), nullptr, per_cubic_foot(s.PROFILE_GAMMA(b)), nullptr);
 
-    if (is_one_of(code, {1, 2, 3, 7, 10, 13, 14})) {
+    if (COHESION_AND_E50.has(code)) {
         WRITE_LAYOUT(ECHO_FILE, "(8X,' UNDRAINED COHESION, C         ',$)");
         write_stress_unit(ul.UL_COORD2);
         write_pair(per_square_foot(s.PROFILE_STRENGTH(t)), nullptr, per_square_foot(s.PROFILE_STRENGTH(b)), nullptr);
     }
-    if (code == 6 || code == 9) {
+    if (ROCK_STRENGTH.has(code)) {
         WRITE_LAYOUT(ECHO_FILE, "(8X,' UNIAXIAL COMPRESSIVE STRENGTH ',$)");
         write_stress_unit(ul.UL_LEN2);
         write_pair(force_out(s.PROFILE_STRENGTH(t)), nullptr, force_out(s.PROFILE_STRENGTH(b)), nullptr);
     }
-    if (code == 4 || code == 7 || code == 8) {
+    if (FRICTION_ANGLE.has(code)) {
         const double pi = NUMERIC_CONSTANTS.PI;
         WRITE_LAYOUT(ECHO_FILE, "(8X,' FRICTION ANGLE                ',$)");
         WRITE_LAYOUT(ECHO_FILE, "(2X,'(DEGREES) ',$)");
@@ -191,7 +209,7 @@ void write_lower_lines(int L) {
     const int t = 2 * L - 1;
     const int b = 2 * L;
 
-    if (code == 9) {
+    if (code == SOIL_WEAK_ROCK) {
         WRITE_LAYOUT(ECHO_FILE, "(8X,' YOUNG MODULUS,ER              ',$)");
         write_stress_unit(ul.UL_LEN2);
         write_pair(force_out(s.PROFILE_ROCK_MODULUS(t)), nullptr, force_out(s.PROFILE_ROCK_MODULUS(b)), nullptr);
@@ -202,7 +220,7 @@ void write_lower_lines(int L) {
         WRITE_LAYOUT(ECHO_FILE, "(8X,'(%) ',$)");
         write_pair(s.PROFILE_J(t), nullptr, s.PROFILE_J(b), nullptr);
     }
-    if (code == 12) {
+    if (code == SOIL_ELASTIC_SUBGRADE) {
         if (has_max_stress(L)) {
             WRITE_LAYOUT(ECHO_FILE, "(8X,' MAXIMUM STRESS TRANSFER       ',$)");
             write_stress_unit(ul.UL_COORD2);
@@ -213,7 +231,7 @@ void write_lower_lines(int L) {
         write_modulus_unit(ul.UL_LEN2);
         write_pair(force_out(s.PROFILE_K(t)), nullptr, force_out(s.PROFILE_K(b)), nullptr);
     }
-    if (code == 13 || code == 14) {
+    if (J_FACTOR_GIVEN.has(code)) {
         WRITE_LAYOUT(ECHO_FILE, "(8X,' J FACTOR                      ',$)");
         WRITE_LAYOUT(ECHO_FILE, "(8X,'    ',$)");
         write_pair(s.PROFILE_J(t), nullptr, s.PROFILE_J(b), nullptr);
@@ -292,8 +310,8 @@ void ECHO_SOIL_TABLE(int& STATUS) {
         write_model_line(L);
         WRITE_LAYOUT(ECHO_FILE, "(9X,'                              ',15X,' TOP OF LAYER    BOTTOM OF LAYER ')");
         write_upper_lines(L);
-        if (is_one_of(code, {2, 4, 7, 8, 10, 14})) write_modulus_lines(L, marks);
-        if (is_one_of(code, {1, 2, 3, 7, 10, 13, 14})) write_e50_line(L, marks);
+        if (K_DEFAULT.has(code)) write_modulus_lines(L, marks);
+        if (COHESION_AND_E50.has(code)) write_e50_line(L, marks);
         write_lower_lines(L);
         write_resistance_lines(L, piles, marks, STATUS);
         if (STATUS != 0) return;

@@ -29,15 +29,15 @@ void store_default_levels(int i) {
 template <class IntColumns, class RealColumns>
 void load_control_columns(const IntColumns& ints, const RealColumns& reals, int row) {
     CurrentLoadingControl& C = CURRENT_LOADING_CONTROL;
-    C.LOADING_STATIC = ints(row, 4);
-    C.CYCLES = double(ints(row, 5));
-    C.MAX_CAP_ITER = ints(row, 6);
-    C.MAX_PILE_ITER = ints(row, 7);
-    C.REQUESTED_THREADS = ints(row, 3);
-    C.TOL_CAP_MOVEMENT = reals(row, 1);
-    C.TOL_PILE_DEFLECTION = reals(row, 2);
-    C.LOAD_INCREMENT = reals(row, 3);
-    C.MIN_LOAD_INCREMENT = reals(row, 4);
+    C.LOADING_STATIC = ints(row, CONTROL_LOADING_STATIC);
+    C.CYCLES = double(ints(row, CONTROL_CYCLES));
+    C.MAX_CAP_ITER = ints(row, CONTROL_MAX_CAP_ITER);
+    C.MAX_PILE_ITER = ints(row, CONTROL_MAX_PILE_ITER);
+    C.REQUESTED_THREADS = ints(row, CONTROL_THREADS);
+    C.TOL_CAP_MOVEMENT = reals(row, CONTROL_TOL_CAP_MOVEMENT);
+    C.TOL_PILE_DEFLECTION = reals(row, CONTROL_TOL_PILE_DEFLECTION);
+    C.LOAD_INCREMENT = reals(row, CONTROL_LOAD_INCREMENT);
+    C.MIN_LOAD_INCREMENT = reals(row, CONTROL_MIN_LOAD_INCREMENT);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void load_control_columns(const IntColumns& ints, const RealColumns& reals, int 
 void SET_CASE_STIFFNESS_LEVELS(int i) {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
     CurrentLoadingControl& C = CURRENT_LOADING_CONTROL;
-    const int option = T.CASE_OPTION_INT(i, 2);
+    const int option = T.CASE_OPTION_INT(i, CASE_OPTION_STIFFNESS);
     C.CURRENT_STIFFNESS_OPTION = option;
     int count = T.CASE_NLEVEL(i);
     if (option < 1) {
@@ -83,9 +83,9 @@ void SET_COMBINATION_CONTROL_WORDS(int m) {
     const LoadCombinationTable& M = LOAD_COMBINATION_TABLE;
     CurrentLoadingControl& C = CURRENT_LOADING_CONTROL;
     load_control_columns(M.COMB_CONTROL_INT, M.COMB_CONTROL_REAL, m);
-    C.PRINT_OPTION = M.COMB_PRINT_INT(m, 1);
-    C.PRINT_EVERY = M.COMB_PRINT_INT(m, 2);
-    C.ALT_TOL_FLAG = M.COMB_PRINT_INT(m, 3);
+    C.PRINT_OPTION = M.COMB_PRINT_INT(m, COMB_PRINT_OPTION);
+    C.PRINT_EVERY = M.COMB_PRINT_INT(m, COMB_PRINT_STEP);
+    C.ALT_TOL_FLAG = M.COMB_PRINT_INT(m, COMB_PRINT_ALT_TOL_FLAG);
     C.ALT_TOL_DISP = M.COMB_ALT_TOL_DISP(m);
     C.ALT_TOL_ROT = M.COMB_ALT_TOL_ROT(m);
     C.AXIAL_VARIATION_FLAG = M.COMB_AXIAL_VAR_FLAG(m);

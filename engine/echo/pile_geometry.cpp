@@ -46,7 +46,8 @@ void build_cap_pseudo_pile(double x0) {
     g.PILE_HEAD_Y(q) = 0.0;
     g.PILE_ALPHA(q) = 0.0;
     g.PILE_VERT_ANGLE(q) = 0.0;
-    const double top_of_soil = SOIL_LAYER_INPUT.NUM_SOIL_LAYERS_IN >= 1 ? SOIL_LAYER_INPUT.LAYER_DATA(1, 1) : 0.0;
+    const double top_of_soil =
+        SOIL_LAYER_INPUT.NUM_SOIL_LAYERS_IN >= 1 ? SOIL_LAYER_INPUT.LAYER_DATA(1, LAYER_TOP_COLUMN) : 0.0;
     g.PILE_GROUND(q) = top_of_soil - head;
     g.PILE_ROW_COUNT(q) = 1.0;
 }
@@ -59,23 +60,23 @@ void copy_rows_2d() {
     GroupFactorBlock& f = GROUP_FACTOR_BLOCK;
     g.NPILE = in.NUM_GROUPS_2D;
     for (int p = 1; p <= g.NPILE; ++p) {
-        PILE_CONNECTION.PILE_CONN_1(p) = in.GROUP2D_INT(p, 1);
-        g.PILE_ROW_COUNT(p) = double(in.GROUP2D_INT(p, 2));
-        g.PILE_PROPERTY(p) = in.GROUP2D_INT(p, 3);
-        g.PILE_PY_SET(p) = in.GROUP2D_INT(p, 4);
-        g.PILE_LS_CURVE(p) = in.GROUP2D_INT(p, 5);
-        g.PILE_PYMOD_SET(p) = in.GROUP2D_INT(p, 6);
-        g.PILE_LS_GEN_CURVE(p) = in.GROUP2D_INT(p, 7);
-        g.PILE_SPRING_1(p) = in.GROUP2D_REAL_A(p, 1);
-        PILE_GEOM_SPACING_2D(p) = in.GROUP2D_REAL_A(p, 2);
-        f.GROUP_P_MULT(p) = in.GROUP2D_REAL_A(p, 3);
-        f.GROUP_Y_MULT(p) = in.GROUP2D_REAL_A(p, 4);
-        g.PILE_AXIAL_FACTOR(p) = in.GROUP2D_REAL_A(p, 5);
-        g.PILE_HEAD_X(p) = in.GROUP2D_REAL_B(p, 1);
-        g.PILE_COORD_X(p) = in.GROUP2D_REAL_B(p, 1);
-        g.PILE_HEAD_Y(p) = in.GROUP2D_REAL_B(p, 2);
-        g.PILE_ALPHA(p) = in.GROUP2D_REAL_B(p, 3);  // degrees until converted below
-        g.PILE_GROUND(p) = in.GROUP2D_REAL_B(p, 4);
+        PILE_CONNECTION.PILE_CONN_1(p) = in.GROUP2D_INT(p, GROUP2D_CONNECTION);
+        g.PILE_ROW_COUNT(p) = double(in.GROUP2D_INT(p, GROUP2D_ROW_COUNT));
+        g.PILE_PROPERTY(p) = in.GROUP2D_INT(p, GROUP2D_PROPERTY);
+        g.PILE_PY_SET(p) = in.GROUP2D_INT(p, GROUP2D_PY_SET);
+        g.PILE_LS_CURVE(p) = in.GROUP2D_INT(p, GROUP2D_LS_CURVE);
+        g.PILE_PYMOD_SET(p) = in.GROUP2D_INT(p, GROUP2D_PYMOD_SET);
+        g.PILE_LS_GEN_CURVE(p) = in.GROUP2D_INT(p, GROUP2D_LS_GEN_CURVE);
+        g.PILE_SPRING_1(p) = in.GROUP2D_REAL_A(p, GROUP2D_SPRING);
+        PILE_GEOM_SPACING_2D(p) = in.GROUP2D_REAL_A(p, GROUP2D_SPACING);
+        f.GROUP_P_MULT(p) = in.GROUP2D_REAL_A(p, GROUP2D_P_FACTOR);
+        f.GROUP_Y_MULT(p) = in.GROUP2D_REAL_A(p, GROUP2D_Y_FACTOR);
+        g.PILE_AXIAL_FACTOR(p) = in.GROUP2D_REAL_A(p, GROUP2D_AXIAL_FACTOR);
+        g.PILE_HEAD_X(p) = in.GROUP2D_REAL_B(p, GROUP2D_HEAD_X);
+        g.PILE_COORD_X(p) = in.GROUP2D_REAL_B(p, GROUP2D_HEAD_X);
+        g.PILE_HEAD_Y(p) = in.GROUP2D_REAL_B(p, GROUP2D_HEAD_Y);
+        g.PILE_ALPHA(p) = in.GROUP2D_REAL_B(p, GROUP2D_SLOPE);  // degrees until converted below
+        g.PILE_GROUND(p) = in.GROUP2D_REAL_B(p, GROUP2D_GROUND);
     }
 }
 
@@ -105,34 +106,34 @@ void copy_rows_3d() {
     GroupFactorBlock& f = GROUP_FACTOR_BLOCK;
     g.NPILE = in.NUM_GROUPS_3D;
     for (int p = 1; p <= g.NPILE; ++p) {
-        PILE_CONNECTION.PILE_CONN_1(p) = in.GROUP3D_INT(p, 1);
-        PILE_CONNECTION.PILE_CONN_2(p) = in.GROUP3D_INT(p, 2);
-        g.PILE_PROPERTY(p) = in.GROUP3D_INT(p, 3);
-        g.PILE_PY_SET(p) = in.GROUP3D_INT(p, 4);
-        g.PILE_LS_CURVE(p) = in.GROUP3D_INT(p, 5);
-        g.PILE_TR_CURVE(p) = in.GROUP3D_INT(p, 6);
-        g.PILE_PYMOD_SET(p) = in.GROUP3D_INT(p, 7);
-        g.PILE_LS_GEN_CURVE(p) = in.GROUP3D_INT(p, 9);
-        g.PILE_TR_GEN_CURVE(p) = in.GROUP3D_INT(p, 10);
-        g.PILE_SPRING_1(p) = in.GROUP3D_REAL_A(p, 1);
-        g.PILE_SPRING_2(p) = in.GROUP3D_REAL_A(p, 2);
-        f.GROUP_P_MULT(p) = in.GROUP3D_REAL_A(p, 3);
-        f.GROUP_P_MULT_Y(p) = in.GROUP3D_REAL_A(p, 3);
-        f.GROUP_Y_MULT(p) = in.GROUP3D_REAL_A(p, 4);
-        f.GROUP_Y_MULT_Y(p) = in.GROUP3D_REAL_A(p, 4);
-        f.GROUP_P_MULT_Z(p) = in.GROUP3D_REAL_A(p, 5);
-        f.GROUP_Y_MULT_Z(p) = in.GROUP3D_REAL_A(p, 6);
-        g.PILE_AXIAL_FACTOR(p) = in.GROUP3D_REAL_A(p, 7);
-        g.PILE_HEAD_X(p) = in.GROUP3D_REAL_B(p, 1);
-        g.PILE_COORD_X(p) = in.GROUP3D_REAL_B(p, 1);
-        g.PILE_HEAD_Y(p) = in.GROUP3D_REAL_B(p, 2);
-        g.PILE_HEAD_Z(p) = in.GROUP3D_REAL_B(p, 3);
+        PILE_CONNECTION.PILE_CONN_1(p) = in.GROUP3D_INT(p, GROUP3D_CONNECTION_ZZ);
+        PILE_CONNECTION.PILE_CONN_2(p) = in.GROUP3D_INT(p, GROUP3D_CONNECTION_YY);
+        g.PILE_PROPERTY(p) = in.GROUP3D_INT(p, GROUP3D_PROPERTY);
+        g.PILE_PY_SET(p) = in.GROUP3D_INT(p, GROUP3D_PY_SET);
+        g.PILE_LS_CURVE(p) = in.GROUP3D_INT(p, GROUP3D_LS_CURVE);
+        g.PILE_TR_CURVE(p) = in.GROUP3D_INT(p, GROUP3D_TR_CURVE);
+        g.PILE_PYMOD_SET(p) = in.GROUP3D_INT(p, GROUP3D_PYMOD_SET);
+        g.PILE_LS_GEN_CURVE(p) = in.GROUP3D_INT(p, GROUP3D_LS_GEN_CURVE);
+        g.PILE_TR_GEN_CURVE(p) = in.GROUP3D_INT(p, GROUP3D_TR_GEN_CURVE);
+        g.PILE_SPRING_1(p) = in.GROUP3D_REAL_A(p, GROUP3D_SPRING_Z);
+        g.PILE_SPRING_2(p) = in.GROUP3D_REAL_A(p, GROUP3D_SPRING_Y);
+        f.GROUP_P_MULT(p) = in.GROUP3D_REAL_A(p, GROUP3D_P_FACTOR_Y);
+        f.GROUP_P_MULT_Y(p) = in.GROUP3D_REAL_A(p, GROUP3D_P_FACTOR_Y);
+        f.GROUP_Y_MULT(p) = in.GROUP3D_REAL_A(p, GROUP3D_Y_FACTOR_Y);
+        f.GROUP_Y_MULT_Y(p) = in.GROUP3D_REAL_A(p, GROUP3D_Y_FACTOR_Y);
+        f.GROUP_P_MULT_Z(p) = in.GROUP3D_REAL_A(p, GROUP3D_P_FACTOR_Z);
+        f.GROUP_Y_MULT_Z(p) = in.GROUP3D_REAL_A(p, GROUP3D_Y_FACTOR_Z);
+        g.PILE_AXIAL_FACTOR(p) = in.GROUP3D_REAL_A(p, GROUP3D_AXIAL_FACTOR);
+        g.PILE_HEAD_X(p) = in.GROUP3D_REAL_B(p, GROUP3D_HEAD_X);
+        g.PILE_COORD_X(p) = in.GROUP3D_REAL_B(p, GROUP3D_HEAD_X);
+        g.PILE_HEAD_Y(p) = in.GROUP3D_REAL_B(p, GROUP3D_HEAD_Y);
+        g.PILE_HEAD_Z(p) = in.GROUP3D_REAL_B(p, GROUP3D_HEAD_Z);
         // Degrees until converted below.
-        g.PILE_ALPHA(p) = in.GROUP3D_REAL_B(p, 4);
-        g.PILE_BETA(p) = in.GROUP3D_REAL_B(p, 5);
-        g.PILE_THETA(p) = in.GROUP3D_REAL_B(p, 6);
+        g.PILE_ALPHA(p) = in.GROUP3D_REAL_B(p, GROUP3D_ALPHA);
+        g.PILE_BETA(p) = in.GROUP3D_REAL_B(p, GROUP3D_BETA);
+        g.PILE_THETA(p) = in.GROUP3D_REAL_B(p, GROUP3D_THETA);
         g.PILE_ANGLE4(p) = 0.0;
-        g.PILE_GROUND(p) = in.GROUP3D_REAL_B(p, 7);
+        g.PILE_GROUND(p) = in.GROUP3D_REAL_B(p, GROUP3D_GROUND);
         g.PILE_ROW_COUNT(p) = 1.0;
     }
 }

@@ -55,8 +55,8 @@ void SET_SECTION_MODULI() {
     for (int t = 1; t <= PILE_PROPERTY_INPUT.NUM_PILE_PROPS; ++t) {
         for (int s = 1; s <= S.SECT_COUNT(t); ++s) {
             const int x = S.SECT_XSEC(t, s);
-            S.SECT_E_TOP(t, s) = X.XSEC_ELASTIC(x, 17);
-            S.SECT_E_BOT(t, s) = X.XSEC_ELASTIC(x, 35);
+            S.SECT_E_TOP(t, s) = X.XSEC_ELASTIC(x, XSEC_YOUNG_MODULUS);
+            S.SECT_E_BOT(t, s) = X.XSEC_ELASTIC(x, XSEC_BOTTOM + XSEC_YOUNG_MODULUS);
             if (X.XSEC_NONLINEAR(x) != 0) {
                 S.SECT_EIZ_SET(t, s) = X.XSEC_NL_INT(x, 27);
                 S.SECT_EIY_SET(t, s) = X.XSEC_NL_INT(x, 28);
@@ -72,22 +72,22 @@ void SET_SECTION_STIFFNESS() {
     for (int t = 1; t <= PILE_PROPERTY_INPUT.NUM_PILE_PROPS; ++t) {
         for (int s = 1; s <= S.SECT_COUNT(t); ++s) {
             const int x = S.SECT_XSEC(t, s);
-            const double d_top = X.XSEC_ELASTIC(x, 1);
-            const double d_bot = X.XSEC_ELASTIC(x, 19);
+            const double d_top = X.XSEC_ELASTIC(x, XSEC_DIAMETER);
+            const double d_bot = X.XSEC_ELASTIC(x, XSEC_BOTTOM + XSEC_DIAMETER);
             S.SECT_DIAM_TOP(t, s) = d_top;
-            S.SECT_AREA_TOP(t, s) = X.XSEC_ELASTIC(x, 10);
-            S.SECT_GJ_TOP(t, s) = X.XSEC_ELASTIC(x, 14);
-            S.SECT_MN_TOP(t, s) = X.XSEC_ELASTIC(x, 15);
-            S.SECT_VN_TOP(t, s) = X.XSEC_ELASTIC(x, 16);
+            S.SECT_AREA_TOP(t, s) = X.XSEC_ELASTIC(x, XSEC_AREA);
+            S.SECT_GJ_TOP(t, s) = X.XSEC_ELASTIC(x, XSEC_GJ);
+            S.SECT_MN_TOP(t, s) = X.XSEC_ELASTIC(x, XSEC_MN);
+            S.SECT_VN_TOP(t, s) = X.XSEC_ELASTIC(x, XSEC_VN);
             S.SECT_DIAM_BOT(t, s) = d_bot;
-            S.SECT_AREA_BOT(t, s) = X.XSEC_ELASTIC(x, 28);
-            S.SECT_GJ_BOT(t, s) = X.XSEC_ELASTIC(x, 32);
-            S.SECT_MN_BOT(t, s) = X.XSEC_ELASTIC(x, 33);
-            S.SECT_VN_BOT(t, s) = X.XSEC_ELASTIC(x, 34);
-            S.SECT_IZ_TOP(t, s) = usable_inertia(X.XSEC_ELASTIC(x, 11), d_top);
-            S.SECT_IY_TOP(t, s) = usable_inertia(X.XSEC_ELASTIC(x, 12), d_top);
-            S.SECT_IZ_BOT(t, s) = usable_inertia(X.XSEC_ELASTIC(x, 29), d_bot);
-            S.SECT_IY_BOT(t, s) = usable_inertia(X.XSEC_ELASTIC(x, 30), d_bot);
+            S.SECT_AREA_BOT(t, s) = X.XSEC_ELASTIC(x, XSEC_BOTTOM + XSEC_AREA);
+            S.SECT_GJ_BOT(t, s) = X.XSEC_ELASTIC(x, XSEC_BOTTOM + XSEC_GJ);
+            S.SECT_MN_BOT(t, s) = X.XSEC_ELASTIC(x, XSEC_BOTTOM + XSEC_MN);
+            S.SECT_VN_BOT(t, s) = X.XSEC_ELASTIC(x, XSEC_BOTTOM + XSEC_VN);
+            S.SECT_IZ_TOP(t, s) = usable_inertia(X.XSEC_ELASTIC(x, XSEC_IZ), d_top);
+            S.SECT_IY_TOP(t, s) = usable_inertia(X.XSEC_ELASTIC(x, XSEC_IY), d_top);
+            S.SECT_IZ_BOT(t, s) = usable_inertia(X.XSEC_ELASTIC(x, XSEC_BOTTOM + XSEC_IZ), d_bot);
+            S.SECT_IY_BOT(t, s) = usable_inertia(X.XSEC_ELASTIC(x, XSEC_BOTTOM + XSEC_IY), d_bot);
             S.SECT_EIZ_TOP(t, s) = S.SECT_IZ_TOP(t, s) * S.SECT_E_TOP(t, s);
             S.SECT_EIY_TOP(t, s) = S.SECT_IY_TOP(t, s) * S.SECT_E_TOP(t, s);
             S.SECT_EIZ_BOT(t, s) = S.SECT_IZ_BOT(t, s) * S.SECT_E_BOT(t, s);

@@ -3,11 +3,13 @@
 // top and one at the bottom of each layer. The profile keeps the input values
 // (zeros included) of the soil values the layer's model uses and holds 0 for
 // the others, so that a lookup never sees a value the model does not define.
+#include "model/soil_profile.h"
+
 #include "base/numeric.h"
 #include "echo/echo_steps.h"
 #include "model/numeric_constants.h"
 #include "model/soil_layer_input.h"
-#include "model/soil_profile.h"
+#include "model/soil_model_codes.h"
 
 namespace {
 
@@ -18,29 +20,29 @@ struct KeptValues {
 
 KeptValues kept_values(int code) {
     switch (code) {
-        case 1:  // soft clay
-        case 3:  // stiff clay without free water
+        case SOIL_SOFT_CLAY:
+        case SOIL_STIFF_CLAY_NO_WATER:
             return {true, false, false, false, true, false};
-        case 2:   // stiff clay with free water
-        case 10:  // stiff clay without free water, with initial k
+        case SOIL_STIFF_CLAY_FREE_WATER:
+        case SOIL_STIFF_CLAY_NO_WATER_K:
             return {true, false, true, false, true, false};
-        case 4:  // sand
-        case 8:  // sand by the API criteria
+        case SOIL_SAND:
+        case SOIL_API_SAND:
             return {false, true, true, false, false, false};
-        case 5:   // user p-y curves
-        case 11:  // liquefied sand
+        case SOIL_USER_PY_CURVES:
+        case SOIL_LIQUEFIED_SAND:
             return {false, false, false, false, false, false};
-        case 6:  // vuggy limestone: e50 fixed below
+        case SOIL_VUGGY_LIMESTONE:  // e50 fixed below
             return {true, false, false, false, false, false};
-        case 7:  // silt
+        case SOIL_SILT:
             return {true, true, true, false, true, false};
-        case 9:  // weak rock
+        case SOIL_WEAK_ROCK:
             return {true, false, false, true, true, true};
-        case 13:  // soft clay with user J
+        case SOIL_SOFT_CLAY_USER_J:
             return {true, false, false, false, true, true};
-        case 14:  // modified soft clay with initial k
+        case SOIL_MOD_SOFT_CLAY_K:
             return {true, false, true, false, true, true};
-        default:  // 12, elastic subgrade, and any code outside 1..14
+        default:  // the elastic subgrade, and any code outside 1 to 14
             return {true, true, true, true, true, true};
     }
 }
@@ -62,8 +64,8 @@ void BUILD_SOIL_PROFILE() {
     NUM_SOIL_LAYERS = n;
     for (int L = 1; L <= n; ++L) {
         SOIL_MODEL_CODE(L) = in.LAYER_SOIL_MODEL(L);
-        LAYER_TOP_DEPTH(L) = in.LAYER_DATA(L, 1);
-        LAYER_BOTTOM_DEPTH(L) = in.LAYER_DATA(L, 2);
+        LAYER_TOP_DEPTH(L) = in.LAYER_DATA(L, LAYER_TOP_COLUMN);
+        LAYER_BOTTOM_DEPTH(L) = in.LAYER_DATA(L, LAYER_BOTTOM_COLUMN);
     }
     prof.PROFILE_NPOINTS = 2 * n;
     prof.PROFILE_NPOINTS_UW = 2 * n;
@@ -74,18 +76,20 @@ void BUILD_SOIL_PROFILE() {
         for (int r = 1; r <= 2; ++r) {
             const int i = 2 * L - 2 + r;
             auto value = [&](int k) { return in.LAYER_DATA(L, layer_value_column(r, k)); };
-            const double depth = in.LAYER_DATA(L, r);
+            const double depth = in.LAYER_DATA(L, r);  // the top, then the bottom
             prof.PROFILE_DEPTH(i) = depth;
             prof.PROFILE_DEPTH_UW(i) = depth;
-            prof.PROFILE_GAMMA(i) = value(1);
-            prof.PROFILE_SIDE_MAX(i) = value(8);
-            prof.PROFILE_TIP_MAX(i) = value(9);
-            prof.PROFILE_STRENGTH(i) = keep.strength ? value(2) : 0.0;
-            prof.PROFILE_PHI(i) = keep.phi ? value(3) * NUMERIC_CONSTANTS.PI / 180.0 : 0.0;
-            prof.PROFILE_K(i) = keep.k ? value(4) : 0.0;
-            prof.PROFILE_ROCK_MODULUS(i) = keep.rock_modulus ? value(5) : 0.0;
-            prof.PROFILE_E50(i) = code == 6 ? VUGGY_LIMESTONE_E50 : keep.e50 ? value(6) : 0.0;
-            prof.PROFILE_J(i) = keep.j ? value(7) : 0.0;
+            prof.PROFILE_GAMMA(i) = value(LAYER_VALUE_GAMMA);
+            prof.PROFILE_SIDE_MAX(i) = value(LAYER_VALUE_SIDE_MAX);
+            prof.PROFILE_TIP_MAX(i) = value(LAYER_VALUE_TIP_MAX);
+            prof.PROFILE_STRENGTH(i) = keep.strength ? value(LAYER_VALUE_STRENGTH) : 0.0;
+            prof.PROFILE_PHI(i) = keep.phi ? value(LAYER_VALUE_PHI) * NUMERIC_CONSTANTS.PI / 180.0 : 0.0;
+            prof.PROFILE_K(i) = keep.k ? value(LAYER_VALUE_K) : 0.0;
+            prof.PROFILE_ROCK_MODULUS(i) = keep.rock_modulus ? value(LAYER_VALUE_ROCK_MODULUS) : 0.0;
+            prof.PROFILE_E50(i) = code == SOIL_VUGGY_LIMESTONE ? VUGGY_LIMESTONE_E50
+                                  : keep.e50                   ? value(LAYER_VALUE_E50)
+                                                               : 0.0;
+            prof.PROFILE_J(i) = keep.j ? value(LAYER_VALUE_J) : 0.0;
         }
     }
 }

@@ -3,6 +3,7 @@
 // units; millimetres (and their squares and fourth powers) of the cross
 // sections to metres in SI.
 #include "input/convert_input_units.h"
+
 #include "model/cap_input.h"
 #include "model/cross_section_input.h"
 #include "model/dist_load_sets.h"
@@ -16,6 +17,7 @@
 #include "model/py_modifier_table.h"
 #include "model/py_requests.h"
 #include "model/soil_layer_input.h"
+#include "model/soil_model_codes.h"
 #include "model/soil_movement_input.h"
 #include "model/unit_scaling.h"
 
@@ -48,16 +50,16 @@ void convert_piles(int dims) {
     if (dims == 2) {
         PILE_GEOM.NPILE = g.NUM_GROUPS_2D;
         for (int i = 1; i <= g.NUM_GROUPS_2D; ++i) {
-            conv(CONV_MUL12, g.GROUP2D_REAL_A(i, 2));
-            conv(CONV_MUL12, g.GROUP2D_REAL_B(i, 1));
-            conv(CONV_MUL12, g.GROUP2D_REAL_B(i, 2));
-            conv(CONV_MUL12, g.GROUP2D_REAL_B(i, 4));
+            conv(CONV_MUL12, g.GROUP2D_REAL_A(i, GROUP2D_SPACING));
+            conv(CONV_MUL12, g.GROUP2D_REAL_B(i, GROUP2D_HEAD_X));
+            conv(CONV_MUL12, g.GROUP2D_REAL_B(i, GROUP2D_HEAD_Y));
+            conv(CONV_MUL12, g.GROUP2D_REAL_B(i, GROUP2D_GROUND));
         }
     } else {
         PILE_GEOM.NPILE = g.NUM_GROUPS_3D;
         for (int i = 1; i <= g.NUM_GROUPS_3D; ++i) {
             for (int k = 1; k <= 3; ++k) conv(CONV_MUL12, g.GROUP3D_REAL_B(i, k));
-            conv(CONV_MUL12, g.GROUP3D_REAL_B(i, 7));
+            conv(CONV_MUL12, g.GROUP3D_REAL_B(i, GROUP3D_GROUND));
         }
     }
     PilePropertyInput& p = PILE_PROPERTY_INPUT;
@@ -73,17 +75,20 @@ void convert_piles(int dims) {
 void convert_cross_sections(int dims) {
     CrossSectionInput& x = CROSS_SECTION_INPUT;
     for (int i = 1; i <= x.NUM_CROSS_SECTIONS; ++i) {
-        for (int c = 1; c <= 8; ++c) conv(CONV_DIV1E3, x.XSEC_ELASTIC(i, c));
-        for (int c = 19; c <= 26; ++c) conv(CONV_DIV1E3, x.XSEC_ELASTIC(i, c));
+        // The dimensions, from the diameter to the web thickness, at the top and the bottom.
+        for (int c = XSEC_DIAMETER; c <= XSEC_WEB_THICKNESS; ++c) {
+            conv(CONV_DIV1E3, x.XSEC_ELASTIC(i, c));
+            conv(CONV_DIV1E3, x.XSEC_ELASTIC(i, XSEC_BOTTOM + c));
+        }
         // The wall thickness of a pipe or tube is a dimension like the others.
-        conv(CONV_DIV1E3, x.XSEC_ELASTIC(i, 37));
-        conv(CONV_DIV1E6, x.XSEC_ELASTIC(i, 10));
-        conv(CONV_DIV1E6, x.XSEC_ELASTIC(i, 28));
-        conv(CONV_DIV1E12, x.XSEC_ELASTIC(i, 11));
-        conv(CONV_DIV1E12, x.XSEC_ELASTIC(i, 29));
+        conv(CONV_DIV1E3, x.XSEC_ELASTIC(i, XSEC_AISC_WALL));
+        conv(CONV_DIV1E6, x.XSEC_ELASTIC(i, XSEC_AREA));
+        conv(CONV_DIV1E6, x.XSEC_ELASTIC(i, XSEC_BOTTOM + XSEC_AREA));
+        conv(CONV_DIV1E12, x.XSEC_ELASTIC(i, XSEC_IZ));
+        conv(CONV_DIV1E12, x.XSEC_ELASTIC(i, XSEC_BOTTOM + XSEC_IZ));
         if (dims != 2) {
-            conv(CONV_DIV1E12, x.XSEC_ELASTIC(i, 12));
-            conv(CONV_DIV1E12, x.XSEC_ELASTIC(i, 30));
+            conv(CONV_DIV1E12, x.XSEC_ELASTIC(i, XSEC_IY));
+            conv(CONV_DIV1E12, x.XSEC_ELASTIC(i, XSEC_BOTTOM + XSEC_IY));
         }
         for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 19, 23, 24, 27, 28}) conv(CONV_DIV1E3, x.XSEC_NL_REAL(i, c));
         for (int c : {17, 22, 26}) conv(CONV_DIV1E6, x.XSEC_NL_REAL(i, c));
@@ -99,15 +104,16 @@ void convert_cross_sections(int dims) {
 void convert_soil() {
     SoilLayerInput& s = SOIL_LAYER_INPUT;
     for (int i = 1; i <= s.NUM_SOIL_LAYERS_IN; ++i) {
-        conv(CONV_MUL12, s.LAYER_DATA(i, 1));
-        conv(CONV_MUL12, s.LAYER_DATA(i, 2));
+        conv(CONV_MUL12, s.LAYER_DATA(i, LAYER_TOP_COLUMN));
+        conv(CONV_MUL12, s.LAYER_DATA(i, LAYER_BOTTOM_COLUMN));
         // Both value rows, whatever the number of rows given.
         for (int r = 1; r <= 2; ++r) {
-            conv(CONV_DIV1728, s.LAYER_DATA(i, 2 + r));
+            conv(CONV_DIV1728, s.LAYER_DATA(i, layer_value_column(r, LAYER_VALUE_GAMMA)));
             // The second value of weak and strong rock is not a stress per area.
-            if (s.LAYER_SOIL_MODEL(i) != 6 && s.LAYER_SOIL_MODEL(i) != 9) conv(CONV_DIV144, s.LAYER_DATA(i, 4 + r));
-            conv(CONV_DIV144, s.LAYER_DATA(i, 16 + r));
-            conv(CONV_DIV144, s.LAYER_DATA(i, 18 + r));
+            if (!ROCK_STRENGTH.has(s.LAYER_SOIL_MODEL(i)))
+                conv(CONV_DIV144, s.LAYER_DATA(i, layer_value_column(r, LAYER_VALUE_STRENGTH)));
+            conv(CONV_DIV144, s.LAYER_DATA(i, layer_value_column(r, LAYER_VALUE_SIDE_MAX)));
+            conv(CONV_DIV144, s.LAYER_DATA(i, layer_value_column(r, LAYER_VALUE_TIP_MAX)));
         }
     }
     const InputControlRecord& c = INPUT_CONTROL_RECORD;

@@ -55,7 +55,7 @@ bool read_case_loads(int& STATUS, int i) {
     if (!INPUT_CHECK_COUNT(STATUS, INPUT_WHAT("NUMBER OF LEVEL VALUES OF LOAD CASE %d", i), nlevel,
                            MAX_STIFF_LEVELS))
         return false;
-    const int stiffness_option = T.CASE_OPTION_INT(i, 2);
+    const int stiffness_option = T.CASE_OPTION_INT(i, CASE_OPTION_STIFFNESS);
     if (stiffness_option >= 1) {
         char allowed[160];
         std::snprintf(allowed, sizeof allowed,
@@ -111,8 +111,8 @@ bool check_flexible_cap_case(int& STATUS, int i) {
     if (c.ANALYSIS_DIM != 3 || c.CAP_PLATE_OPTION <= 0) return true;
     const LoadCaseTable& T = LOAD_CASE_TABLE;
     return INPUT_CHECK_OPTION(STATUS, INPUT_WHAT("FOUNDATION STIFFNESS OPTION OF LOAD CASE %d", i),
-                              T.CASE_OPTION_INT(i, 2), T.CASE_OPTION_INT(i, 2) <= 0,
-                              "0 OR LESS WITH A FLEXIBLE CAP") &&
+                              T.CASE_OPTION_INT(i, CASE_OPTION_STIFFNESS),
+                              T.CASE_OPTION_INT(i, CASE_OPTION_STIFFNESS) <= 0, "0 OR LESS WITH A FLEXIBLE CAP") &&
            INPUT_CHECK_OPTION(STATUS, INPUT_WHAT("POINT-OF-DEFINITION FLAG OF LOAD CASE %d", i), T.CASE_SPEC_FLAG(i),
                               !CASE_HAS_POINT_OF_DEFINITION(i), "OTHER THAN 1 WITH A FLEXIBLE CAP");
 }
@@ -146,14 +146,16 @@ bool read_case(int& STATUS, int i) {
                       T.CASE_CONTROL_INT(i, 2), T.CASE_CONTROL_INT(i, 3), T.CASE_CONTROL_INT(i, 4),
                       T.CASE_CONTROL_INT(i, 5), T.CASE_CONTROL_INT(i, 6), T.CASE_CONTROL_INT(i, 7)))
         return false;
-    if (!CHECK_ITERATION_LIMITS(STATUS, INPUT_WHAT("CONTROL INTEGERS OF LOAD CASE %d", i), T.CASE_CONTROL_INT(i, 6),
-                                T.CASE_CONTROL_INT(i, 7)))
+    if (!CHECK_ITERATION_LIMITS(STATUS, INPUT_WHAT("CONTROL INTEGERS OF LOAD CASE %d", i),
+                                T.CASE_CONTROL_INT(i, CONTROL_MAX_CAP_ITER),
+                                T.CASE_CONTROL_INT(i, CONTROL_MAX_PILE_ITER)))
         return false;
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD CASE %d", i), T.CASE_CONTROL_REAL(i, 1),
                       T.CASE_CONTROL_REAL(i, 2), T.CASE_CONTROL_REAL(i, 3), T.CASE_CONTROL_REAL(i, 4)))
         return false;
-    if (!CHECK_LOAD_INCREMENTS(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD CASE %d", i), T.CASE_CONTROL_REAL(i, 3),
-                               T.CASE_CONTROL_REAL(i, 4)))
+    if (!CHECK_LOAD_INCREMENTS(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD CASE %d", i),
+                               T.CASE_CONTROL_REAL(i, CONTROL_LOAD_INCREMENT),
+                               T.CASE_CONTROL_REAL(i, CONTROL_MIN_LOAD_INCREMENT)))
         return false;
     if (!INPUT_TEXT_LINE(STATUS, INPUT_WHAT("NAME OF LOAD CASE %d", i), T.CASE_NAME(i))) return false;
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("OPTIONS OF LOAD CASE %d", i), T.CASE_OPTION_INT(i, 1),

@@ -30,13 +30,15 @@ bool read_combination(int& STATUS, int i) {
                       T.COMB_CONTROL_INT(i, 5), T.COMB_CONTROL_INT(i, 6), T.COMB_CONTROL_INT(i, 7)))
         return false;
     if (!CHECK_ITERATION_LIMITS(STATUS, INPUT_WHAT("CONTROL INTEGERS OF LOAD COMBINATION %d", i),
-                                T.COMB_CONTROL_INT(i, 6), T.COMB_CONTROL_INT(i, 7)))
+                                T.COMB_CONTROL_INT(i, CONTROL_MAX_CAP_ITER),
+                                T.COMB_CONTROL_INT(i, CONTROL_MAX_PILE_ITER)))
         return false;
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD COMBINATION %d", i), T.COMB_CONTROL_REAL(i, 1),
                       T.COMB_CONTROL_REAL(i, 2), T.COMB_CONTROL_REAL(i, 3), T.COMB_CONTROL_REAL(i, 4)))
         return false;
     if (!CHECK_LOAD_INCREMENTS(STATUS, INPUT_WHAT("CONTROL REALS OF LOAD COMBINATION %d", i),
-                               T.COMB_CONTROL_REAL(i, 3), T.COMB_CONTROL_REAL(i, 4)))
+                               T.COMB_CONTROL_REAL(i, CONTROL_LOAD_INCREMENT),
+                               T.COMB_CONTROL_REAL(i, CONTROL_MIN_LOAD_INCREMENT)))
         return false;
     if (!INPUT_TEXT_LINE(STATUS, INPUT_WHAT("NAME OF LOAD COMBINATION %d", i), T.COMB_NAME(i))) return false;
     int first_count = T.COMB_NCASES(i);

@@ -54,16 +54,18 @@ void read_rows_2d(int& STATUS) {
                           G.GROUP2D_INT(i, 3), G.GROUP2D_INT(i, 4), G.GROUP2D_INT(i, 5), G.GROUP2D_INT(i, 6),
                           G.GROUP2D_INT(i, 7)))
             return;
-        if (!check_connection(STATUS, INPUT_WHAT("HEAD CONNECTION OF GROUP ROW %d", i), G.GROUP2D_INT(i, 1))) return;
-        if (!check_row_count(STATUS, i, G.GROUP2D_INT(i, 2))) return;
-        piles += G.GROUP2D_INT(i, 2);
+        if (!check_connection(STATUS, INPUT_WHAT("HEAD CONNECTION OF GROUP ROW %d", i),
+                              G.GROUP2D_INT(i, GROUP2D_CONNECTION)))
+            return;
+        if (!check_row_count(STATUS, i, G.GROUP2D_INT(i, GROUP2D_ROW_COUNT))) return;
+        piles += G.GROUP2D_INT(i, GROUP2D_ROW_COUNT);
         if (!check_factor_piles(STATUS, i, piles)) return;
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("SPRING, SPACING AND FACTORS OF GROUP ROW %d", i), G.GROUP2D_REAL_A(i, 1),
                           G.GROUP2D_REAL_A(i, 2), G.GROUP2D_REAL_A(i, 3), G.GROUP2D_REAL_A(i, 4),
                           G.GROUP2D_REAL_A(i, 5)))
             return;
         if (!check_y_factor(STATUS, INPUT_WHAT("SPRING, SPACING AND FACTORS OF GROUP ROW %d", i),
-                            G.GROUP2D_REAL_A(i, 4), ""))
+                            G.GROUP2D_REAL_A(i, GROUP2D_Y_FACTOR), ""))
             return;
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("COORDINATES, SLOPE AND GROUND OF GROUP ROW %d", i),
                           G.GROUP2D_REAL_B(i, 1), G.GROUP2D_REAL_B(i, 2), G.GROUP2D_REAL_B(i, 3),
@@ -83,17 +85,19 @@ void read_rows_3d(int& STATUS) {
                           G.GROUP3D_INT(i, 3), G.GROUP3D_INT(i, 4), G.GROUP3D_INT(i, 5), G.GROUP3D_INT(i, 6),
                           G.GROUP3D_INT(i, 7), G.GROUP3D_INT(i, 8), G.GROUP3D_INT(i, 9), G.GROUP3D_INT(i, 10)))
             return;
-        if (!check_connection(STATUS, INPUT_WHAT("HEAD CONNECTION Z-Z OF GROUP ROW %d", i), G.GROUP3D_INT(i, 1)))
+        if (!check_connection(STATUS, INPUT_WHAT("HEAD CONNECTION Z-Z OF GROUP ROW %d", i),
+                              G.GROUP3D_INT(i, GROUP3D_CONNECTION_ZZ)))
             return;
-        if (!check_connection(STATUS, INPUT_WHAT("HEAD CONNECTION Y-Y OF GROUP ROW %d", i), G.GROUP3D_INT(i, 2)))
+        if (!check_connection(STATUS, INPUT_WHAT("HEAD CONNECTION Y-Y OF GROUP ROW %d", i),
+                              G.GROUP3D_INT(i, GROUP3D_CONNECTION_YY)))
             return;
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("SPRINGS AND FACTORS OF GROUP ROW %d", i), G.GROUP3D_REAL_A(i, 1),
                           G.GROUP3D_REAL_A(i, 2), G.GROUP3D_REAL_A(i, 3), G.GROUP3D_REAL_A(i, 4),
                           G.GROUP3D_REAL_A(i, 5), G.GROUP3D_REAL_A(i, 6), G.GROUP3D_REAL_A(i, 7)))
             return;
         const char* factors = INPUT_WHAT("SPRINGS AND FACTORS OF GROUP ROW %d", i);
-        if (!check_y_factor(STATUS, factors, G.GROUP3D_REAL_A(i, 4), " ALONG Y")) return;
-        if (!check_y_factor(STATUS, factors, G.GROUP3D_REAL_A(i, 6), " ALONG Z")) return;
+        if (!check_y_factor(STATUS, factors, G.GROUP3D_REAL_A(i, GROUP3D_Y_FACTOR_Y), " ALONG Y")) return;
+        if (!check_y_factor(STATUS, factors, G.GROUP3D_REAL_A(i, GROUP3D_Y_FACTOR_Z), " ALONG Z")) return;
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("COORDINATES, ANGLES AND GROUND OF GROUP ROW %d", i),
                           G.GROUP3D_REAL_B(i, 1), G.GROUP3D_REAL_B(i, 2), G.GROUP3D_REAL_B(i, 3),
                           G.GROUP3D_REAL_B(i, 4), G.GROUP3D_REAL_B(i, 5), G.GROUP3D_REAL_B(i, 6),
@@ -122,7 +126,7 @@ void CHECK_GROUP_PROPERTY_NUMBERS(int& STATUS) {
     const int nprops = PILE_PROPERTY_INPUT.NUM_PILE_PROPS;
     for (int i = 1; i <= nrows; ++i) {
         // Column 3 holds the pile property in both layouts.
-        const int prop = dim == 2 ? G.GROUP2D_INT(i, 3) : G.GROUP3D_INT(i, 3);
+        const int prop = dim == 2 ? G.GROUP2D_INT(i, GROUP2D_PROPERTY) : G.GROUP3D_INT(i, GROUP3D_PROPERTY);
         if (prop >= 1 && prop <= nprops) continue;
         // Checked once the properties are read: the message names the row.
         char why[160];

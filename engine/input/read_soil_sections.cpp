@@ -115,11 +115,13 @@ void READ_SOIL_LAYER_SECTION(int& STATUS) {
                           s.LAYER_SOIL_MODEL(i)))
             return;
         const char* what_depths = INPUT_WHAT("DEPTHS OF SOIL LAYER %d", i);
-        if (!INPUT_RECORD(STATUS, what_depths, s.LAYER_DATA(i, 1), s.LAYER_DATA(i, 2))) return;
+        if (!INPUT_RECORD(STATUS, what_depths, s.LAYER_DATA(i, LAYER_TOP_COLUMN), s.LAYER_DATA(i, LAYER_BOTTOM_COLUMN)))
+            return;
         // The soil values are interpolated over the layer's thickness: a layer
         // without thickness would divide by zero. (A layer given upward is
         // left to the profile lookups, which stop it with their status.)
-        if (!INPUT_CHECK_VALUE(STATUS, what_depths, s.LAYER_DATA(i, 2) != s.LAYER_DATA(i, 1),
+        if (!INPUT_CHECK_VALUE(STATUS, what_depths,
+                               s.LAYER_DATA(i, LAYER_BOTTOM_COLUMN) != s.LAYER_DATA(i, LAYER_TOP_COLUMN),
                                "THE LAYER HAS NO THICKNESS (TOP = BOTTOM)"))
             return;
         int nrows = s.LAYER_NROWS(i);

@@ -10,6 +10,27 @@ constexpr int MAX_CROSS_SECTIONS = 100;
 // Rebars, strands or values of the third list of one nonlinear section.
 constexpr int MAX_SECTION_POINTS = 100;
 
+// Columns of XSEC_ELASTIC: the values at the top of the section; the same
+// value at its bottom is in column XSEC_BOTTOM + k.
+constexpr int XSEC_DIAMETER = 1;  // equivalent or external diameter
+constexpr int XSEC_INNER_DIAMETER = 2;
+constexpr int XSEC_OUTER_WIDTH = 3;
+constexpr int XSEC_OUTER_DEPTH = 4;
+constexpr int XSEC_INNER_WIDTH = 5;
+constexpr int XSEC_INNER_DEPTH = 6;
+constexpr int XSEC_FLANGE_THICKNESS = 7;
+constexpr int XSEC_WEB_THICKNESS = 8;
+constexpr int XSEC_SHEAR_MODULUS = 9;
+constexpr int XSEC_AREA = 10;
+constexpr int XSEC_IZ = 11;
+constexpr int XSEC_IY = 12;
+constexpr int XSEC_GJ = 14;
+constexpr int XSEC_MN = 15;  // nominal moment capacity
+constexpr int XSEC_VN = 16;  // nominal shear capacity
+constexpr int XSEC_YOUNG_MODULUS = 17;
+constexpr int XSEC_BOTTOM = 18;
+constexpr int XSEC_AISC_WALL = 37;  // wall thickness of an AISC pipe or HSS
+
 struct CrossSectionInput {
     int NUM_CROSS_SECTIONS = 0;
     FArray<int, MAX_CROSS_SECTIONS> XSEC_NUMBER;  // label of the section, not interpreted
@@ -18,8 +39,9 @@ struct CrossSectionInput {
     FArray<int, MAX_CROSS_SECTIONS> XSEC_SHAPE;
     FArray<int, MAX_CROSS_SECTIONS> XSEC_NONLINEAR;  // 0 elastic, other values nonlinear
     FArray<FText<80>, MAX_CROSS_SECTIONS> XSEC_NAME;
-    // Elastic values: 1 to 18 at the top of the section, 19 to 36 the same at
-    // its bottom (column k + 18), 37 wall thickness of an AISC pipe or HSS.
+    // Elastic values (columns XSEC_*): 1 to 18 at the top of the section, 19
+    // to 36 the same at its bottom (column XSEC_BOTTOM + k), 37 wall thickness
+    // of an AISC pipe or HSS.
     // Top set: 1 equivalent or external diameter, 2 internal diameter,
     // 3 external width, 4 external depth, 5 internal width, 6 internal depth,
     // 7 flange thickness, 8 web thickness, 9 shear modulus, 10 area,

@@ -18,7 +18,7 @@ struct CurrentLoadingControl {
     int ALT_TOL_FLAG = 0;
     int AXIAL_VARIATION_FLAG = 0;
     int EI_PREVIOUS_FLAG = 0;
-    double CYCLES = 0.0;
+    double CYCLES = 1.0;  // at least 1 (LOADING_CYCLE_COUNT), also before any loading is set
     double TOL_CAP_MOVEMENT = 0.0;
     double TOL_PILE_DEFLECTION = 0.0;
     double LOAD_INCREMENT = 0.0;
@@ -41,3 +41,10 @@ struct CurrentLoadingControl {
 };
 
 extern CurrentLoadingControl CURRENT_LOADING_CONTROL;
+
+// The number of load cycles a loading counts, from the number it gives:
+// fewer than one (none given, or a negative number) counts as one, so that
+// the cyclic curves never take the logarithm of a number below one. Applied
+// once where the control of a loading is set for its analysis; the p-y
+// generators only read CYCLES.
+inline double LOADING_CYCLE_COUNT(double GIVEN) { return GIVEN >= 1.0 ? GIVEN : 1.0; }

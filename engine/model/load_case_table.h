@@ -14,19 +14,38 @@ constexpr int MAX_DIST_ENTRIES = 100;   // distributed-load entries per case
 constexpr int MAX_STIFF_LEVELS = 25;    // level values per case
 constexpr int MAX_OUTPUT_COLUMNS = 25;  // selected result quantities (cases, combinations, envelopes)
 
+// Columns of CASE_CONTROL_INT and COMB_CONTROL_INT (a load combination lays
+// its control values out as a load case does).
+constexpr int CONTROL_THREADS = 3;
+constexpr int CONTROL_LOADING_STATIC = 4;
+constexpr int CONTROL_CYCLES = 5;
+constexpr int CONTROL_MAX_CAP_ITER = 6;
+constexpr int CONTROL_MAX_PILE_ITER = 7;
+// Columns of CASE_CONTROL_REAL and COMB_CONTROL_REAL.
+constexpr int CONTROL_TOL_CAP_MOVEMENT = 1;
+constexpr int CONTROL_TOL_PILE_DEFLECTION = 2;
+constexpr int CONTROL_LOAD_INCREMENT = 3;
+constexpr int CONTROL_MIN_LOAD_INCREMENT = 4;
+// Columns of CASE_OPTION_INT.
+constexpr int CASE_OPTION_LOAD_TYPE = 1;
+constexpr int CASE_OPTION_STIFFNESS = 2;
+constexpr int CASE_OPTION_FLEX_INVERT = 3;
+constexpr int CASE_OPTION_FLEX_DIAGONAL = 4;
+constexpr int CASE_OPTION_AXIAL_TO_HEADS = 7;
+
 struct LoadCaseTable {
     int NUM_LOAD_CASES = 0;
-    // 1, 2 not used; 3 threads (0 automatic); 4 static 1 / cyclic 0; 5 cycles;
-    // 6 maximum cap iterations; 7 maximum pile iterations.
+    // Columns CONTROL_*: 1, 2 not used; threads (0 automatic); static 1 /
+    // cyclic 0; cycles; maximum cap iterations; maximum pile iterations.
     FArray<int, MAX_LOAD_CASES, 7> CASE_CONTROL_INT;
-    // Cap movement tolerance, pile deflection tolerance, initial and minimum
-    // load increment factors.
+    // Columns CONTROL_*: cap movement tolerance, pile deflection tolerance,
+    // initial and minimum load increment factors.
     FArray<double, MAX_LOAD_CASES, 4> CASE_CONTROL_REAL;
     FArray<FText<80>, MAX_LOAD_CASES> CASE_NAME;
-    // 1 load type; 2 foundation stiffness option (0 none, 1..10 flexibility
-    // estimation, above 10 levels or target deflection); 3, 4 switches of the
-    // flexibility estimation; 5, 6 not used; 7 distributed axial loads moved to
-    // the pile heads.
+    // Columns CASE_OPTION_*: load type; foundation stiffness option (0 none,
+    // 1..10 flexibility estimation, above 10 levels or target deflection);
+    // two switches of the flexibility estimation; 5, 6 not used; distributed
+    // axial loads moved to the pile heads.
     FArray<int, MAX_LOAD_CASES, 7> CASE_OPTION_INT;
     FArray<int, MAX_LOAD_CASES> CASE_SPEC_FLAG;     // 1 = prescribed displacements and loads
     FArray<int, MAX_LOAD_CASES> CASE_PRINT_OPTION;  // 0 cap, 1 also pile heads, 2 also along piles

@@ -11,14 +11,23 @@
 constexpr int MAX_LOAD_COMBS = 100;      // load combinations
 constexpr int MAX_CASES_PER_COMB = 100;  // load cases per combination
 
+// Columns of COMB_PRINT_INT.
+constexpr int COMB_PRINT_OPTION = 1;
+constexpr int COMB_PRINT_STEP = 2;
+constexpr int COMB_PRINT_ALT_TOL_FLAG = 3;
+// Columns of COMB_RF.
+constexpr int COMB_RF_BENDING = 1;
+constexpr int COMB_RF_SHEAR = 2;
+
 struct LoadCombinationTable {
     int NUM_LOAD_COMBS = 0;
     FArray<int, MAX_LOAD_COMBS, 7> COMB_CONTROL_INT;      // as CASE_CONTROL_INT
     FArray<double, MAX_LOAD_COMBS, 4> COMB_CONTROL_REAL;  // as CASE_CONTROL_REAL
     FArray<FText<80>, MAX_LOAD_COMBS> COMB_NAME;
-    FArray<double, MAX_LOAD_COMBS, 2> COMB_RF;  // bending, shear resistance factor
+    FArray<double, MAX_LOAD_COMBS, 2> COMB_RF;  // COMB_RF_BENDING, COMB_RF_SHEAR resistance factors
     FArray<int, MAX_LOAD_COMBS> COMB_NCASES;
-    // COMB_PRINT_OPTION, COMB_PRINT_STEP, COMB_ALT_TOL_FLAG.
+    // Columns COMB_PRINT_*: print option, print every n-th node, alternative
+    // tolerance flag.
     FArray<int, MAX_LOAD_COMBS, 3> COMB_PRINT_INT;
     FArray<double, MAX_LOAD_COMBS> COMB_ALT_TOL_DISP;
     FArray<double, MAX_LOAD_COMBS> COMB_ALT_TOL_ROT;

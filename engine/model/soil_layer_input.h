@@ -30,5 +30,19 @@ struct SoilLayerInput {
 
 extern SoilLayerInput SOIL_LAYER_INPUT;
 
+// The depth columns of LAYER_DATA.
+constexpr int LAYER_TOP_COLUMN = 1;
+constexpr int LAYER_BOTTOM_COLUMN = 2;
+// The values k of a layer row (see layer_value_column).
+constexpr int LAYER_VALUE_GAMMA = 1;
+constexpr int LAYER_VALUE_STRENGTH = 2;
+constexpr int LAYER_VALUE_PHI = 3;
+constexpr int LAYER_VALUE_K = 4;
+constexpr int LAYER_VALUE_ROCK_MODULUS = 5;
+constexpr int LAYER_VALUE_E50 = 6;
+constexpr int LAYER_VALUE_J = 7;
+constexpr int LAYER_VALUE_SIDE_MAX = 8;
+constexpr int LAYER_VALUE_TIP_MAX = 9;
+
 // Column of LAYER_DATA that holds value k of row r.
 constexpr int layer_value_column(int r, int k) { return 2 + r + 2 * (k - 1); }

@@ -3,7 +3,9 @@
 // from the cap's movement, and the analysed models of the fuzz corpus that
 // drive the piles' warnings (bearing failure, pull-out, torsion failure), run
 // with 1, 2, 4 and 8 threads, write the same bytes into every file of the
-// run folder (the lines of times and of the thread count aside).
+// run folder (the lines of times and of the thread count aside). So does a
+// model of liquefied sand, stiff clay and weak rock under cyclic loadings
+// that give no number of cycles, which count one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -165,6 +167,61 @@ TEST(ThreadInvariance, PileWarningsAreTheSameForOneTwoFourAndEightThreads) {
             EXPECT_EQ(many.status, one.status);
             expect_same_files(one, many);
         }
+    }
+}
+
+// Liquefied sand over stiff clay without free water over weak rock, cyclic
+// loadings without a number of cycles (0), the p-y curves of all three
+// printed after the loadings; the loadings ask for 8 threads and the given
+// number of cycles.
+std::string no_cycles_input(int threads, int cycles) {
+    std::string input = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/tests/runs/cycles_rock_liquefied_sand.inp");
+    const std::string given = "\n0 0 8 0 0 100 100\n";
+    const std::string asked = "\n0 0 " + std::to_string(threads) + " 0 " + std::to_string(cycles) + " 100 100\n";
+    for (std::size_t at = input.find(given); at != std::string::npos; at = input.find(given, at + asked.size()))
+        input.replace(at, given.size(), asked);
+    return input;
+}
+
+// The echo prints the number of cycles as the input gives it.
+std::string without_cycles_line(const std::string& text) {
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.find("NO. OF CYCLES =") == std::string::npos) out += line + "\n";
+    return out;
+}
+
+// The loading's control counts one cycle for a loading that gives none, and
+// the generators only read it: the run writes the same files on 1 and on 8
+// threads, and the files of a run given one cycle (the echo's line of the
+// number aside).
+TEST(ThreadInvariance, CyclicLoadingWithoutCyclesOnRockAndLiquefiedSand) {
+    const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
+    const Files one = run_input(no_cycles_input(1, 0));
+    ASSERT_EQ(one.status, ZORVA_STATUS_COMPLETED);
+    const std::string* out = nullptr;
+    const std::string* echo = nullptr;
+    for (size_t k = 0; k < one.names.size(); ++k) {
+        if (one.names[k] == "run.out") out = &one.texts[k];
+        if (one.names[k] == "run.echo") echo = &one.texts[k];
+    }
+    ASSERT_NE(out, nullptr);
+    ASSERT_NE(echo, nullptr);
+    for (const char* criteria :
+         {"LIQUIFIED SAND CRITERIA", "STIFF CLAY WITHOUT FREE WATER CRITERIA", "WEAK ROCK CRITERIA"})
+        EXPECT_NE(echo->find(criteria), std::string::npos) << criteria;
+    EXPECT_NE(echo->find("NO. OF CYCLES =        0."), std::string::npos);
+
+    expect_same_files(one, run_input(no_cycles_input(8, 0)));
+
+    const Files once = run_input(no_cycles_input(1, 1));
+    ASSERT_EQ(once.status, ZORVA_STATUS_COMPLETED);
+    ASSERT_EQ(once.names, one.names);
+    for (size_t k = 0; k < one.names.size(); ++k) {
+        if (one.names[k] == "run.inp") continue;
+        EXPECT_TRUE(without_cycles_line(once.texts[k]) == without_cycles_line(one.texts[k]))
+            << one.names[k] << " differs";
     }
 }
 

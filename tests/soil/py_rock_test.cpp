@@ -260,14 +260,14 @@ TEST_F(PyRock, WeakRockCurves) {
     }
 }
 
-// A loading without a number of cycles (exactly 0) counts one; any other
-// value is kept.
-TEST_F(PyRock, WeakRockSetsOneCycle) {
+// The weak rock does not depend on the number of cycles and leaves it as the
+// loading's control set it: the pile threads only read the loading's words.
+TEST_F(PyRock, WeakRockLeavesTheCyclesAlone) {
     use_weak();
     for (const double cycles : {0.0, 2.5, -1.0}) {
         CURRENT_LOADING_CONTROL.CYCLES = cycles;
         ASSERT_EQ(run(1), 0);
-        EXPECT_EQ(CURRENT_LOADING_CONTROL.CYCLES, cycles == 0.0 ? 1.0 : cycles);
+        EXPECT_EQ(CURRENT_LOADING_CONTROL.CYCLES, cycles);
     }
 }
 

@@ -140,8 +140,9 @@ TEST_F(PySandAnalysis, LiquefiedSandAnalysis) {
         EXPECT_EQ(v.ES(1), 0.0);  // at the ground surface: not evaluated
         EXPECT_EQ(v.P(1), -777.0);
         EXPECT_PRED2(within, PY_LAYER_INTEGRALS.PU_INTEGRAL(1, 1), 144.96772196404737);
-        // A number of cycles that is not positive becomes 1.
-        EXPECT_EQ(CURRENT_LOADING_CONTROL.CYCLES, cycles > 0.0 ? cycles : 1.0);
+        // The law does not depend on the number of cycles, and the generator
+        // leaves it as the loading's control set it.
+        EXPECT_EQ(CURRENT_LOADING_CONTROL.CYCLES, cycles);
     }
 }
 

@@ -6,6 +6,8 @@
 //
 // Expected values: tests/soil/py_stiff_clay_reference.py (the formulas in
 // double precision, single-precision constants as floats).
+#include "soil/lateral/py_stiff_clay.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +15,7 @@
 #include <vector>
 
 #include "base/numeric.h"
-#include "soil/lateral/py_stiff_clay.h"
+#include "model/current_loading_control.h"
 #include "soil/py_stiff_clay_fixture.h"
 
 namespace {
@@ -232,8 +234,9 @@ TEST(PyStiffClayCurves, FreeWaterEnglish) { check_cases(ENGLISH_FREE_WATER); }
 TEST(PyStiffClayCurves, FreeWaterSi) { check_cases(SI_FREE_WATER); }
 TEST(PyStiffClayCurves, ZeroY50StaysFinite) { check_cases(ZERO_Y50); }
 
-// Fewer than one load cycle (none, a fraction, or no number) counts as one:
-// the cyclic curve of codes 3 and 10 is then the static one, never NaN.
+// Fewer than one load cycle (none, a fraction, or no number) counts as one
+// in the loading's control: the cyclic curve of codes 3 and 10 is then the
+// static one, never NaN.
 TEST(PyStiffClayCurves, CyclesBelowOneCountAsOne) {
     const double quiet_nan = std::numeric_limits<double>::quiet_NaN();
     for (int code : {3, 10}) {
@@ -246,7 +249,7 @@ TEST(PyStiffClayCurves, CyclesBelowOneCountAsOne) {
                 for (int i = 1; i <= 11; ++i) cyclic.Y(i) = stat.Y(i) = y;
                 int status = 0;
                 CURRENT_LOADING_CONTROL.LOADING_STATIC = 0;
-                CURRENT_LOADING_CONTROL.CYCLES = n;
+                CURRENT_LOADING_CONTROL.CYCLES = LOADING_CYCLE_COUNT(n);
                 STIFF_CLAY_RUN(code, 1, status, cyclic);
                 CURRENT_LOADING_CONTROL.LOADING_STATIC = 1;
                 STIFF_CLAY_RUN(code, 1, status, stat);
@@ -261,15 +264,14 @@ TEST(PyStiffClayCurves, CyclesBelowOneCountAsOne) {
     }
 }
 
-// Static loading records one load cycle in CYCLES (codes 3 and 10); cyclic
-// loading and code 2 leave it as the loading gives it.
-TEST(PyStiffClayCurves, StaticLoadingStoresOneCycle) {
+// Static, cyclic or any other loading: the generators leave CYCLES as the
+// loading's control set it (the pile threads only read the loading's words).
+TEST(PyStiffClayCurves, GeneratorsLeaveTheCyclesAlone) {
     struct Case {
         int code, loading;
         double cycles_after;
     };
-    const Case cases[] = {{3, 1, 1.0}, {10, 1, 1.0}, {3, 0, 7.0}, {10, 0, 7.0}, {3, 2, 7.0},
-                          {2, 1, 7.0}, {2, 0, 7.0}};
+    const Case cases[] = {{3, 1, 7.0}, {10, 1, 7.0}, {3, 0, 7.0}, {10, 0, 7.0}, {3, 2, 7.0}, {2, 1, 7.0}, {2, 0, 7.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         SCOPED_TRACE(c.loading);

@@ -8,6 +8,7 @@
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
+#include "model/soil_model_codes.h"
 #include "zorva.h"
 
 namespace {
@@ -29,8 +30,6 @@ const Table CODE5_DRIVEN_W = {sp(0.002f), sp(0.013f), sp(0.042f), sp(0.073f), sp
                               sp(0.12f),  sp(0.15f),  sp(0.18f),  sp(0.2f)};
 const Table CODE5_DRIVEN_Q = {sp(0.25f), sp(0.5f), sp(0.75f), sp(0.9f), sp(1.0f),
                               sp(1.0f),  sp(1.0f), sp(1.0f),  sp(1.0f)};
-
-bool sand_like(int b) { return b == 4 || b == 7 || b == 8 || b == 9 || b == 11 || b == 12; }
 
 // w_k = WF_k * WSCALE, q_k = QF_k * Q for k = 1..9, and the origin.
 void set_scaled(const Table& WF, double WSCALE, const Table& QF, double Q, QW_CURVE_ARRAY& QC,
@@ -103,7 +102,7 @@ void clay_driven(double Q, double DTIP, double E50, QW_CURVE_ARRAY& QC, QW_CURVE
 void MAKE_QW_CURVE(const double& Q, const double& D, const double& DTIP, const double& E50, const double& PHILAST,
                    const int& B, const int& METHOD, QW_CURVE_ARRAY& QC, QW_CURVE_ARRAY& WC, int& STATUS) {
     const bool driven = METHOD == 1;
-    if (sand_like(B)) {
+    if (QW_SAND_LIKE_TIP.has(B)) {
         if (driven) {
             sand_driven(Q, D, PHILAST, QC, WC);
         } else {
@@ -111,7 +110,7 @@ void MAKE_QW_CURVE(const double& Q, const double& D, const double& DTIP, const d
         }
     } else if (!driven) {
         set_scaled(DRILLED_W, D, CLAY_DRILLED_Q, Q, QC, WC);
-    } else if (B == 5) {
+    } else if (B == SOIL_USER_PY_CURVES) {
         set_scaled(CODE5_DRIVEN_W, D, CODE5_DRIVEN_Q, Q, QC, WC);
     } else {
         clay_driven(Q, DTIP, E50, QC, WC, STATUS);

@@ -6,14 +6,7 @@
 #include "base/numeric.h"
 #include "model/input_control_record.h"
 #include "model/soil_lookups.h"
-
-namespace {
-
-bool cohesive(int code) {
-    return code == 1 || code == 2 || code == 3 || code == 10 || code == 11 || code == 13 || code == 14;
-}
-
-}  // namespace
+#include "model/soil_model_codes.h"
 
 double DRIVEN_SIDE_RESISTANCE(const int& CODE, const double& Z, const double& GAMMA, const double& PHI,
                               const double& C, const double& TIN, const int& IUNIT) {
@@ -34,22 +27,18 @@ double DRIVEN_SIDE_RESISTANCE(const int& CODE, const double& Z, const double& GA
         if (alpha < sp(0.5f) && C < sp(24.0f)) alpha = 1.0;
     }
 
-    if (cohesive(CODE)) return alpha * C;
-    switch (CODE) {
-        case 6:
-        case 9: return sp(0.1f) * C;
-        case 4:
-        case 8: return sp(0.8f) * GAMMA * z * std::tan(PHI - sp(0.087f));
-        case 7: return sp(0.8f) * GAMMA * z * std::tan(PHI - sp(0.087f)) + alpha * C;
-        default: return TIN;
-    }
+    if (SIDE_FROM_STRENGTH.has(CODE)) return alpha * C;
+    if (SIDE_OF_ROCK.has(CODE)) return sp(0.1f) * C;
+    if (!SIDE_FROM_FRICTION.has(CODE)) return TIN;
+    const double friction = sp(0.8f) * GAMMA * z * std::tan(PHI - sp(0.087f));
+    return CODE == SOIL_SILT ? friction + alpha * C : friction;
 }
 
 double DRILLED_SIDE_RESISTANCE(const int& CODE, const double& Z, const double& ZBETA, const double& GAMMA,
                                const double& C, const double& TIN, const int& IUNIT) {
-    if (cohesive(CODE)) return sp(0.55f) * C;
-    if (CODE == 6 || CODE == 9) return sp(0.1f) * C;
-    if (CODE != 4 && CODE != 7 && CODE != 8) return TIN;
+    if (SIDE_FROM_STRENGTH.has(CODE)) return sp(0.55f) * C;
+    if (SIDE_OF_ROCK.has(CODE)) return sp(0.1f) * C;
+    if (!SIDE_FROM_FRICTION.has(CODE)) return TIN;
 
     double zft = 0.0;
     if (IUNIT == 1) {
@@ -61,7 +50,7 @@ double DRILLED_SIDE_RESISTANCE(const int& CODE, const double& Z, const double& Z
     double beta = sp(1.5f) - sp(0.135f) * std::sqrt(zft);
     if (beta > sp(1.2f)) beta = sp(1.2f);
     if (beta < sp(0.25f)) beta = sp(0.25f);
-    if (CODE == 7) return sp(0.55f) * C + beta * GAMMA * Z;
+    if (CODE == SOIL_SILT) return sp(0.55f) * C + beta * GAMMA * Z;
     return beta * GAMMA * Z;
 }
 

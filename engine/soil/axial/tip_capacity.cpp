@@ -3,13 +3,12 @@
 #include "base/numeric.h"
 #include "model/input_control_record.h"
 #include "model/soil_lookups.h"
+#include "model/soil_model_codes.h"
 #include "soil/lateral/default_soil_params.h"
 
 namespace {
 
 enum class Variant { A, B };
-
-bool clay_tip(int b) { return b == 1 || b == 2 || b == 3 || b == 10 || b == 13 || b == 14; }
 
 // Friction-soil capacity of the tip when the input gives none (QIN below
 // 1e-10): the overburden rule for a driven pile, the stress classes of the
@@ -45,23 +44,25 @@ void tip_capacity(Variant V, const double& XTIP, const double& A, const double& 
     if (STATUS != 0) return;
 
     // A tip with strength and no friction bears as clay.
-    if (C > sp(0.1f) && phi < sp(1e-4f)) B = 3;
+    if (C > sp(0.1f) && phi < sp(1e-4f)) B = SOIL_STIFF_CLAY_NO_WATER;
 
-    if (clay_tip(B)) {
+    if (TIP_CLAY.has(B)) {
         if (Q < sp(1e-10f)) Q = 9.0 * C * A;
         return;
     }
-    const bool friction = V == Variant::B || B == 4 || B == 7 || B == 8;
+    // Variant B takes the bearing factor for every tip that is not a clay's
+    // (the given-or-clay tips then replace it, the elastic subgrade keeps it).
+    const bool friction = V == Variant::B || TIP_BEARING_FACTOR.has(B);
     if (friction) {
         const double nq = BEARING_FACTOR_NQ(sp(57.296f) * phi);
         const double gamma = SOIL_AVG_UNIT_WEIGHT(XTIP, STATUS);
         if (STATUS != 0) return;
         if (Q < sp(1e-10f)) {
             Q = friction_capacity(Q, phi, nq, ZTIP, A, gamma, METHOD);
-            if (V == Variant::A && B == 7) Q = Q + 9.0 * C * A;
+            if (V == Variant::A && B == SOIL_SILT) Q = Q + 9.0 * C * A;
         }
     }
-    if (B == 5 || B == 6 || B == 9 || B == 11) {
+    if (TIP_GIVEN_OR_CLAY.has(B)) {
         Q = qin;
         if (Q < sp(1e-10f)) Q = 9.0 * C * A;
     }

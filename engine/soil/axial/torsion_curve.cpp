@@ -10,6 +10,7 @@
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
 #include "model/soil_lookups.h"
+#include "model/soil_model_codes.h"
 #include "model/soil_profile.h"
 #include "model/unit_labels.h"
 #include "soil/axial/axial_segments.h"
@@ -60,8 +61,6 @@ void list_tq_curves(int K, int m, double r, const AXIAL_GRID_ARRAY& GRID, const 
     }
 }
 
-bool clay_like_tip(int b) { return b == 1 || b == 2 || b == 3 || b == 6 || b == 10 || b == 13 || b == 14; }
-
 // The checks of the soil at the tip (the tip itself transmits no torque): a
 // driven pile whose clay tip has no e50 or no capacity stops the run.
 void check_tip(int PILE, int ITYPE, int MODE, int& STATUS) {
@@ -75,20 +74,20 @@ void check_tip(int PILE, int ITYPE, int MODE, int& STATUS) {
     if (STATUS != 0) return;
     if (e50 <= 0.0) DEFAULT_E50(c, e50, INPUT_CONTROL_RECORD.UNIT_SYSTEM);
     double q = 0.0;
-    if (b == 1 || b == 2 || b == 3 || b == 10 || b == 13 || b == 14) {
+    if (TIP_CLAY.has(b)) {
         q = 9.0 * c * area;
     } else {
         SOIL_PHI_AT(xtip, STATUS);
         if (STATUS != 0) return;
         SOIL_AVG_UNIT_WEIGHT(xtip, STATUS);
         if (STATUS != 0) return;
-        if (b == 6 || b == 9) {
+        if (TORSION_TIP_ROCK.has(b)) {
             q = SOIL_MAX_TIP_AT(xtip, STATUS) * area;
             if (STATUS != 0) return;
             if (q < 1e-10) q = 9.0 * c * area;
         }
     }
-    if (PS.AXIAL_PILE_METHOD(ITYPE) != 1 || !clay_like_tip(b)) return;
+    if (PS.AXIAL_PILE_METHOD(ITYPE) != 1 || !QW_CLAY_DRIVEN_CHECKED.has(b)) return;
     if (std::fabs(e50) < sp(1e-14f)) {
         STATUS = ZORVA_STATUS_TORQUE_CURVE_NO_E50;
         write_to_results_and_log(

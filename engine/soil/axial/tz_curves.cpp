@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "model/input_control_record.h"
+#include "model/soil_model_codes.h"
 
 namespace {
 
@@ -103,11 +104,11 @@ void MAKE_TZ_DRIVEN_SAND(const int& I, const double& /*D*/, double& TMAX, const 
 
 void MAKE_TZ_CURVE(const int& CODE, const int& METHOD, const int& I, const double& D, double& TMAX,
                    const double& PHI, TZ_CURVE_ARRAY& T, TZ_CURVE_ARRAY& Z, TZ_COUNT_ARRAY& NPTS) {
-    const bool sand = CODE == 4 || CODE == 7 || CODE == 8;
+    const bool sand = TZ_SAND.has(CODE);
     if (METHOD == 1) {
         if (sand) {
             MAKE_TZ_DRIVEN_SAND(I, D, TMAX, PHI, T, Z, NPTS);
-        } else if (CODE == 5 || CODE == 12) {
+        } else if (TZ_TABLE_DRIVEN.has(CODE)) {
             MAKE_TZ_DRIVEN_OTHER(I, D, TMAX, PHI, T, Z, NPTS);
         } else {
             MAKE_TZ_DRIVEN_CLAY(I, D, TMAX, PHI, T, Z, NPTS);
@@ -116,7 +117,7 @@ void MAKE_TZ_CURVE(const int& CODE, const int& METHOD, const int& I, const doubl
     }
     // Code 5 behaves as a friction soil from 1.0 degree on, so that every
     // friction angle gets a curve.
-    if (sand || (CODE == 5 && PHI >= 1.0)) {
+    if (sand || (CODE == SOIL_USER_PY_CURVES && PHI >= 1.0)) {
         MAKE_TZ_DRILLED_SAND(I, D, TMAX, PHI, T, Z, NPTS);
     } else {
         MAKE_TZ_DRILLED_CLAY(I, D, TMAX, PHI, T, Z, NPTS);

@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "model/input_control_record.h"
 #include "model/soil_lookups.h"
+#include "model/soil_model_codes.h"
 #include "model/soil_profile.h"
 #include "soil/axial/side_resistance.h"
 #include "soil/axial/tip_capacity.h"
@@ -50,7 +51,7 @@ void COMPUTE_UNIT_RESISTANCE(const int& CODE, const double& DEPTH, int& FSEST, d
         const double c = SOIL_STRENGTH_AT(X, STATUS);
         if (STATUS != 0) return;
         FS_DRIVEN = DRIVEN_SIDE_RESISTANCE(CODE, z, gamma, phi, c, s_in, iunit);
-        FS_DRILLED = (CODE == 5 || CODE == 12) ? FS_DRIVEN : DRILLED_SIDE_RESISTANCE(CODE, z, z, gamma, c, s_in, iunit);
+        FS_DRILLED = SIDE_AS_GIVEN.has(CODE) ? FS_DRIVEN : DRILLED_SIDE_RESISTANCE(CODE, z, z, gamma, c, s_in, iunit);
     }
 
     const double qin = SOIL_MAX_TIP_AT(X, STATUS);
@@ -61,38 +62,24 @@ void COMPUTE_UNIT_RESISTANCE(const int& CODE, const double& DEPTH, int& FSEST, d
     const double c = SOIL_STRENGTH_AT(X, STATUS);
     const double phi = SOIL_PHI_AT(X, STATUS);
     int code = CODE;
-    if (c > sp(0.1f) && phi < sp(1e-4f)) code = 3;
+    if (c > sp(0.1f) && phi < sp(1e-4f)) code = SOIL_STIFF_CLAY_NO_WATER;
 
-    switch (code) {
-        case 1:
-        case 2:
-        case 3:
-        case 10:
-        case 13:
-        case 14:
-        case 5:
-        case 6:
-        case 9:
-        case 11:
-            QB_DRIVEN = 9.0 * c;
-            QB_DRILLED = 9.0 * c;
-            break;
-        case 4:
-        case 7:
-        case 8: {
-            const double nq = BEARING_FACTOR_NQ(sp(57.296f) * SOIL_PHI_AT(X, STATUS));
-            if (STATUS != 0) return;
-            const double gamma = SOIL_AVG_UNIT_WEIGHT(X, STATUS);
-            if (STATUS != 0) return;
-            QB_DRIVEN = nq * gamma * z;
-            QB_DRILLED = drilled_friction_bearing(phi, QB_DRIVEN);
-            if (code == 7) {
-                QB_DRIVEN = QB_DRIVEN + 9.0 * c;
-                QB_DRILLED = QB_DRILLED + 9.0 * c;
-            }
-            break;
+    if (TIP_CLAY.has(code) || TIP_GIVEN_OR_CLAY.has(code)) {
+        QB_DRIVEN = 9.0 * c;
+        QB_DRILLED = 9.0 * c;
+    } else if (TIP_BEARING_FACTOR.has(code)) {
+        const double nq = BEARING_FACTOR_NQ(sp(57.296f) * SOIL_PHI_AT(X, STATUS));
+        if (STATUS != 0) return;
+        const double gamma = SOIL_AVG_UNIT_WEIGHT(X, STATUS);
+        if (STATUS != 0) return;
+        QB_DRIVEN = nq * gamma * z;
+        QB_DRILLED = drilled_friction_bearing(phi, QB_DRIVEN);
+        if (code == SOIL_SILT) {
+            QB_DRIVEN = QB_DRIVEN + 9.0 * c;
+            QB_DRILLED = QB_DRILLED + 9.0 * c;
         }
-        default: break;  // code 12: no estimate of its own
     }
+    // The elastic subgrade, and a code outside 1 to 14, have no estimate of
+    // their own.
     QBEST = 1;
 }

@@ -19,6 +19,7 @@
 #include "model/pile_sections.h"
 #include "model/py_mode_words.h"
 #include "model/soil_layer_input.h"
+#include "model/soil_model_codes.h"
 #include "model/soil_profile.h"
 #include "model/station_arrays.h"
 #include "soil/lateral/curve_file_records.h"
@@ -192,7 +193,7 @@ void WRITE_PILE_PY_CURVES(const int& P, int& STATUS) {
             int st = 0;
             EVAL_PY_CURVES(t, st, p, p, Y, ES, MOVE1, MOVE2, ESMOVE, PR);
             if (st != 0 && STATUS == 0) STATUS = st;
-            if (layer >= 1 && SOIL_MODEL_CODE(layer) == 5) CURVE_FILE_USER_PY_CURVE(p, xm);
+            if (layer >= 1 && SOIL_MODEL_CODE(layer) == SOIL_USER_PY_CURVES) CURVE_FILE_USER_PY_CURVE(p, xm);
 
             // Resistance per length to force over half a step.
             const double half = cs.CURVE_STEP_DEPTH * 0.5;

@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "model/numeric_constants.h"
+#include "model/soil_model_codes.h"
 #include "soil/lateral/py_silt.h"
 #include "soil/lateral/py_stiff_clay.h"
 
@@ -26,17 +27,14 @@ double clay_e50(double cu, int iunit) {
 constexpr int STATIC_LOADING = 1;
 constexpr int CYCLIC_LOADING = 0;
 
-bool is_clay_e50_code(int code) { return code == 1 || code == 7 || code == 13 || code == 14; }
-bool is_stiff_clay_e50_code(int code) { return code == 2 || code == 3 || code == 10; }
-
 }  // namespace
 
 void DEFAULT_E50(const double& CU, double& E50, const int& IUNIT) { E50 = clay_e50(CU, IUNIT); }
 
 void DEFAULT_E50_FOR_MODEL(const double& CU, double& E50, const int& CODE, const int& IUNIT) {
-    if (is_clay_e50_code(CODE)) {
+    if (E50_CLAY_TABLE.has(CODE)) {
         E50 = clay_e50(CU, IUNIT);
-    } else if (is_stiff_clay_e50_code(CODE)) {
+    } else if (E50_STIFF_CLAY_TABLE.has(CODE)) {
         DEFAULT_E50_STIFF_CLAY(CU, E50, IUNIT);
     }
 }
@@ -63,25 +61,16 @@ void K_INPUT_OR_DEFAULT(const double& CU, const double& PHI, const double& GAMMA
         return;
     }
     KDEF = 1;
-    switch (CODE) {
-        case 2:
-        case 10:  // stiff clays with k: the static and the cyclic table
-        case 14:  // modified soft clay with initial k: the same tables
-            DEFAULT_K_CLAY(CU, K1, IUNIT, 1);
-            DEFAULT_K_CLAY(CU, K2, IUNIT, 0);
-            KTWO = 1;
-            break;
-        case 4:
-        case 8:  // sand and API sand: one k for both loadings
-            DEFAULT_K_SAND_2(PHI, GAMMA, K1, IUNIT);
-            break;
-        case 7:  // silt
-            DEFAULT_K_SILT(GAMMA, CU, PHI, K1, IUNIT, STATIC_LOADING);
-            DEFAULT_K_SILT(GAMMA, CU, PHI, K2, IUNIT, CYCLIC_LOADING);
-            KTWO = 1;
-            break;
-        default:
-            break;
+    if (K_CLAY_TABLES.has(CODE)) {
+        DEFAULT_K_CLAY(CU, K1, IUNIT, 1);
+        DEFAULT_K_CLAY(CU, K2, IUNIT, 0);
+        KTWO = 1;
+    } else if (K_SAND_RULE.has(CODE)) {  // one k for both loadings
+        DEFAULT_K_SAND_2(PHI, GAMMA, K1, IUNIT);
+    } else if (CODE == SOIL_SILT) {
+        DEFAULT_K_SILT(GAMMA, CU, PHI, K1, IUNIT, STATIC_LOADING);
+        DEFAULT_K_SILT(GAMMA, CU, PHI, K2, IUNIT, CYCLIC_LOADING);
+        KTWO = 1;
     }
 }
 

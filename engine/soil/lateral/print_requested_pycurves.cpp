@@ -12,6 +12,7 @@
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
 #include "model/py_mode_words.h"
+#include "model/soil_model_codes.h"
 #include "model/soil_profile.h"
 #include "model/station_arrays.h"
 #include "model/unit_labels.h"
@@ -165,7 +166,7 @@ bool write_rejection(int i, int p, double d, int L2) {
                      i, p, PILE_GEOM.PILE_PY_SET(p));
         return true;
     }
-    if (L2 != 0 && SOIL_MODEL_CODE(L2) == 5) {
+    if (L2 != 0 && SOIL_MODEL_CODE(L2) == SOIL_USER_PY_CURVES) {
         WRITE_LAYOUT(ECHO_FILE,
                      "(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         "
                      "=',I5,/,/,9X,'CURVE NOT GENERATED SINCE REQUIRED DEPTH,     ',F10.2,1X,A2,',',"
@@ -179,7 +180,7 @@ bool write_rejection(int i, int p, double d, int L2) {
 // The line naming the criteria of the soil model code; none for a code
 // outside 1 to 14.
 void write_criteria_line(int code) {
-    static constexpr const char* LINES[14] = {
+    static constexpr const char* LINES[SOIL_MODEL_CODE_LAST] = {
         "(/,9X,'P-Y CURVE COMPUTED USING ','SOFT CLAY CRITERIA')",
         "(/,9X,'P-Y CURVE COMPUTED USING ','STIFF CLAY WITH FREE WATER CRITERIA')",
         "(/,9X,'P-Y CURVE COMPUTED USING ','STIFF CLAY WITHOUT FREE WATER CRITERIA')",
@@ -195,7 +196,7 @@ void write_criteria_line(int code) {
         "(/,9X,'P-Y CURVE COMPUTED USING ','SOFT CLAY WITH USER DEFINED J CRITERIA')",
         "(/,9X,'P-Y CURVE COMPUTED USING ','MOD. SOFT CLAY WITH INITIAL K VALUE CRITERIA')",
     };
-    if (code < 1 || code > 14) return;
+    if (code < SOIL_MODEL_CODE_FIRST || code > SOIL_MODEL_CODE_LAST) return;
     WRITE_LAYOUT(ECHO_FILE, LINES[code - 1]);
 }
 

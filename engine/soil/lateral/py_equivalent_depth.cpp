@@ -14,6 +14,7 @@
 #include "model/pile_geom.h"
 #include "model/py_layer_integrals.h"
 #include "model/soil_lookups.h"
+#include "model/soil_model_codes.h"
 #include "model/soil_profile.h"
 #include "soil/lateral/py_frame_support.h"
 #include "soil/lateral/py_sand.h"
@@ -118,7 +119,7 @@ SandCoefficients sand_coefficients(double phi, double alpha, double beta, double
     return s;
 }
 
-// Sand (4), silt (7) and API sand (8): the shallow resistance of the model
+// Sand, silt and API sand: the shallow resistance of the model
 // integrated in 50 steps down to the transition depth zc, then the deep
 // resistance at the station's depth ZG.
 double sand_depth(int code, int p, int t, const PyEquivDepthArgs& A, const double (&ZD)[10],
@@ -140,12 +141,12 @@ double sand_depth(int code, int p, int t, const PyEquivDepthArgs& A, const doubl
     for (int i = 1; i <= EQ_DEPTH_STEPS; ++i) {
         const double zi = i * step;
         const double prev = I;
-        if (code == 8) {
+        if (code == SOIL_API_SAND) {
             const double a = static_loading() ? std::max(0.9, 3.0 - 0.8 * zi / D) : 0.9;
             I = prev + (k.C2 * zi / D + k.C1 * (zi / D) * (zi / D)) * g * D * D * step * a;
         } else {
             const double a = TABLE_BY_DEPTH_RATIO(p, t, ground + zi, table, ZD);
-            if (code == 4) {
+            if (code == SOIL_SAND) {
                 const double tb = std::tan(beta);
                 const double tbp = std::tan(beta - phi);
                 const double tp = std::tan(phi);
@@ -163,7 +164,7 @@ double sand_depth(int code, int p, int t, const PyEquivDepthArgs& A, const doubl
         if (I > S) return zi - step * (I - S) / (I - prev);
     }
     double deep = 0.88 * A.ZG * k.C3 * g * D;
-    if (code == 7) deep = deep + 9.0 * c * D;
+    if (code == SOIL_SILT) deep = deep + 9.0 * c * D;
     return zc + (S - I) / deep;
 }
 
@@ -182,38 +183,27 @@ void PY_EQUIVALENT_DEPTH(const int& PILE, const int& LAYER, const int& ITYPE, co
 
     const int code = SOIL_MODEL_CODE(L);
     double zeq;
-    switch (code) {
-        case 13:
-        case 14:
-            zeq = soft_clay_depth(true, CU, GAMMA, D, J, S);
-            break;
-        case 3:
-        case 10:
-            zeq = stiff_clay_depth(CU, CA, GAMMA, D, S);
-            break;
-        case 2:
-            zeq = free_water_depth(p, ITYPE, CU, CA, GAMMA, D, S);
-            break;
-        case 4:
-        case 7:
-        case 8: {
-            PyEquivDepthArgs A;
-            A.D = D;
-            A.CU = CU;
-            A.GAMMA = GAMMA;
-            A.PHI = PHI;
-            A.ALPHA = ALPHA;
-            A.BETA = BETA;
-            A.K0 = K0;
-            A.KA = KA;
-            A.TAN2BETA = TAN2BETA;
-            A.ZG = ZG;
-            zeq = sand_depth(code, p, ITYPE, A, ZD, S);
-            break;
-        }
-        default:  // soft clay, and every code without a law of its own
-            zeq = soft_clay_depth(false, CU, GAMMA, D, 0.5, S);
-            break;
+    if (EQ_DEPTH_SOFT_CLAY_USER_J.has(code)) {
+        zeq = soft_clay_depth(true, CU, GAMMA, D, J, S);
+    } else if (EQ_DEPTH_STIFF_CLAY.has(code)) {
+        zeq = stiff_clay_depth(CU, CA, GAMMA, D, S);
+    } else if (code == SOIL_STIFF_CLAY_FREE_WATER) {
+        zeq = free_water_depth(p, ITYPE, CU, CA, GAMMA, D, S);
+    } else if (EQ_DEPTH_SAND_TYPE.has(code)) {
+        PyEquivDepthArgs A;
+        A.D = D;
+        A.CU = CU;
+        A.GAMMA = GAMMA;
+        A.PHI = PHI;
+        A.ALPHA = ALPHA;
+        A.BETA = BETA;
+        A.K0 = K0;
+        A.KA = KA;
+        A.TAN2BETA = TAN2BETA;
+        A.ZG = ZG;
+        zeq = sand_depth(code, p, ITYPE, A, ZD, S);
+    } else {  // soft clay, and every code without a law of its own
+        zeq = soft_clay_depth(false, CU, GAMMA, D, 0.5, S);
     }
     // A law without resistance to reach S (a zero strength or unit weight
     // where it divides by one) leaves the layer's top at its true depth.

@@ -5,6 +5,7 @@
 
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
+#include "model/soil_model_codes.h"
 #include "model/soil_profile.h"
 #include "soil/lateral/eval_py_curves.h"
 #include "soil/lateral/py_frame_support.h"
@@ -18,46 +19,46 @@ void call_generator(int code, const int& ITYPE, const int& LAYER, int& STATUS, c
                     const PyStationVector& MOVE1, const PyStationVector& MOVE2,
                     PyStationVector& ESMOVE, PyStationVector& P) {
     switch (code) {
-        case 2:
+        case SOIL_STIFF_CLAY_FREE_WATER:
             PY_STIFF_CLAY_FREE_WATER(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        case 3:
+        case SOIL_STIFF_CLAY_NO_WATER:
             PY_STIFF_CLAY_NO_WATER(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        case 4:
+        case SOIL_SAND:
             PY_SAND(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        case 5:
+        case SOIL_USER_PY_CURVES:
             PY_USER_CURVES(ITYPE, LAYER, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        case 6:
+        case SOIL_VUGGY_LIMESTONE:
             PY_VUGGY_LIMESTONE(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        case 7:
+        case SOIL_SILT:
             PY_SILT(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        case 8:
+        case SOIL_API_SAND:
             PY_API_SAND(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        case 9:
+        case SOIL_WEAK_ROCK:
             PY_WEAK_ROCK(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        case 10:
+        case SOIL_STIFF_CLAY_NO_WATER_K:
             PY_STIFF_CLAY_NO_WATER_K(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        case 11:
+        case SOIL_LIQUEFIED_SAND:
             PY_LIQUEFIED_SAND(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        case 12:
+        case SOIL_ELASTIC_SUBGRADE:
             PY_ELASTIC_SUBGRADE(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        case 13:
+        case SOIL_SOFT_CLAY_USER_J:
             PY_SOFT_CLAY_USER_J(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        case 14:
+        case SOIL_MOD_SOFT_CLAY_K:
             PY_MOD_SOFT_CLAY_K(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
-        default:  // 1 and every code outside 1..14
+        default:  // soft clay, and every code outside 1 to 14
             PY_SOFT_CLAY(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, MOVE2, ESMOVE, P);
             break;
     }

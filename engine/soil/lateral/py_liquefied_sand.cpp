@@ -103,11 +103,8 @@ struct LiquefiedSandModel {
 
     explicit LiquefiedSandModel(int PILE) : h1(STATION_DEPTH(PILE, 2) - STATION_DEPTH(PILE, 1)) {}
 
-    // Every pile thread stores the same number of cycles; the law is the
-    // last station's until the station is evaluated.
+    // The law is the last station's until the station is evaluated.
     void station_start(int, int, double) {
-        double& cycles = CURRENT_LOADING_CONTROL.CYCLES;
-        if (PY_LOAD_SHARED(cycles) <= 0.0) PY_STORE_SHARED(cycles, 1.0);
         pu_previous = law.pu;
     }
 

@@ -13,7 +13,6 @@
 #include "base/numeric.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "model/current_loading_control.h"
 #include "model/numeric_constants.h"
 #include "model/pile_geom.h"
 #include "model/soil_lookups.h"
@@ -292,9 +291,6 @@ void PY_WEAK_ROCK(const int& ITYPE, const int& LAYER, int& STATUS, const int& PI
                   const int& MINDEX, const PyStationVector& Y, PyStationVector& ES,
                   const PyStationVector& MOVE1, const PyStationVector&, PyStationVector& ESMOVE,
                   PyStationVector& P) {
-    // A loading without a number of cycles counts one.
-    double& cycles = CURRENT_LOADING_CONTROL.CYCLES;
-    if (PY_LOAD_SHARED(cycles) == 0.0) PY_STORE_SHARED(cycles, 1.0);
     WeakRock model(PILE, LAYER);
     PY_STANDARD_GENERATOR(model, ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, ESMOVE, P);
 }

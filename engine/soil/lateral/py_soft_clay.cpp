@@ -18,6 +18,7 @@
 #include "model/input_control_record.h"
 #include "model/numeric_constants.h"
 #include "model/soil_lookups.h"
+#include "model/soil_model_codes.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
 #include "soil/lateral/default_soil_params.h"
@@ -40,10 +41,10 @@ struct SoftClay {
     static constexpr int MODEL_ID = 1;
     static constexpr bool EQUIV_DEPTH = true;
     static constexpr bool SMALL_WARNING = true;
-    // Code 13 and 14 take J from the profile and print it.
-    static constexpr bool USER_J = CODE == 13 || CODE == 14;
+    // Codes 13 and 14 take J from the profile and print it.
+    static constexpr bool USER_J = J_FACTOR_GIVEN.has(CODE);
     // Code 14 caps the curve by k zq y.
-    static constexpr bool WITH_K = CODE == 14;
+    static constexpr bool WITH_K = CODE == SOIL_MOD_SOFT_CLAY_K;
 
     // Soil values at the station.
     double c = 0.0;    // undrained strength
@@ -191,19 +192,19 @@ void PY_SOFT_CLAY(const int& ITYPE, const int& LAYER, int& STATUS, const int& PI
                   const int& MINDEX, const PyStationVector& Y, PyStationVector& ES,
                   const PyStationVector& MOVE1, const PyStationVector&, PyStationVector& ESMOVE,
                   PyStationVector& P) {
-    soft_clay_generator<1>(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, ESMOVE, P);
+    soft_clay_generator<SOIL_SOFT_CLAY>(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, ESMOVE, P);
 }
 
 void PY_SOFT_CLAY_USER_J(const int& ITYPE, const int& LAYER, int& STATUS, const int& PILE,
                          const int& MINDEX, const PyStationVector& Y, PyStationVector& ES,
                          const PyStationVector& MOVE1, const PyStationVector&,
                          PyStationVector& ESMOVE, PyStationVector& P) {
-    soft_clay_generator<13>(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, ESMOVE, P);
+    soft_clay_generator<SOIL_SOFT_CLAY_USER_J>(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, ESMOVE, P);
 }
 
 void PY_MOD_SOFT_CLAY_K(const int& ITYPE, const int& LAYER, int& STATUS, const int& PILE,
                         const int& MINDEX, const PyStationVector& Y, PyStationVector& ES,
                         const PyStationVector& MOVE1, const PyStationVector&,
                         PyStationVector& ESMOVE, PyStationVector& P) {
-    soft_clay_generator<14>(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, ESMOVE, P);
+    soft_clay_generator<SOIL_MOD_SOFT_CLAY_K>(ITYPE, LAYER, STATUS, PILE, MINDEX, Y, ES, MOVE1, ESMOVE, P);
 }

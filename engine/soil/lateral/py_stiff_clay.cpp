@@ -8,10 +8,8 @@
 // integral takes the ultimate resistance for static and cyclic loading
 // alike, with the spacing of the pile's first two stations.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
-#include "base/shared_word.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
@@ -31,14 +29,6 @@ namespace {
 constexpr double kDefaultFractions[17] = {0.0,  0.00025, 0.0025, 0.0075, 0.02, 0.04,
                                           0.06, 0.1,     0.15,   0.225,  0.3,  0.4,
                                           0.5,  0.65,    0.8,    1.0,    1.2};
-
-// Number of load cycles of a cyclic loading; fewer than one (or no number)
-// counts as one, the static curve, so that log10 N is never negative.
-double load_cycles() {
-    const double n = std::atomic_ref<double>(CURRENT_LOADING_CONTROL.CYCLES)
-                         .load(std::memory_order_relaxed);
-    return n >= 1.0 ? n : 1.0;
-}
 
 template <bool WITH_K>
 struct StiffClayNoWater : StiffClayModel<WITH_K> {
@@ -88,13 +78,10 @@ struct StiffClayNoWater : StiffClayModel<WITH_K> {
         loading = CURRENT_LOADING_CONTROL.LOADING_STATIC;
         if (loading == 1) {
             yu = 16.0 * y50;
-            // Under static loading the generator records one cycle. Stored
-            // only when it differs: every pile thread passes here at every
-            // station, and a store each time would take the shared word's
-            // cache line from the other threads.
-            STORE_SHARED_IF_CHANGED(CURRENT_LOADING_CONTROL.CYCLES, 1.0);
         } else if (loading == 0) {
-            const double logn = std::log10(load_cycles());
+            // The loading's control counts at least one cycle, so that log10 N
+            // is never negative.
+            const double logn = std::log10(CURRENT_LOADING_CONTROL.CYCLES);
             yu = (9.6 * logn + 16.0) * y50;
             y50c = (1.0 + 0.6 * logn) * y50;
         } else {
