@@ -12,6 +12,7 @@
 #include "model/pile_group_input.h"
 #include "model/py_requests.h"
 #include "model/soil_layer_input.h"
+#include "model/soil_model_codes.h"
 
 void READ_SOIL_SECTIONS(int& STATUS) {
     const InputControlRecord& c = INPUT_CONTROL_RECORD;
@@ -72,9 +73,6 @@ bool CHECK_PILE_NUMBER(int& STATUS, const char* what, int pile) {
 
 namespace {
 
-// Soil model code of a weak rock layer.
-constexpr int WEAK_ROCK_MODEL = 9;
-
 // The p-y curve of a weak rock starts on a line of slope Kir (its rock
 // modulus times a factor) and goes on as a power of y / (krm D): with a rock
 // modulus or a krm of 0 it has neither, and the point where the two meet
@@ -83,7 +81,7 @@ constexpr int WEAK_ROCK_MODEL = 9;
 // record named is the last one of the layer.
 bool check_weak_rock_layer(int& STATUS, int i) {
     const SoilLayerInput& s = SOIL_LAYER_INPUT;
-    if (s.LAYER_SOIL_MODEL(i) != WEAK_ROCK_MODEL) return true;
+    if (s.LAYER_SOIL_MODEL(i) != SOIL_WEAK_ROCK) return true;
     static constexpr struct {
         int value;
         const char* name;
