@@ -5,6 +5,7 @@
 
 #include "echo/echo_steps.h"
 #include "model/input_control_record.h"
+#include "model/station_arrays.h"
 
 void ECHO_INPUT(int& STATUS) {
     ECHO_CAP_OPTIONS();
@@ -14,6 +15,7 @@ void ECHO_INPUT(int& STATUS) {
     ECHO_CROSS_SECTIONS();
     SET_SECTION_STIFFNESS();
     BUILD_SOIL_PROFILE();
+    STORE_STATION_SPACING();
     ECHO_SOIL_TABLE(STATUS);
     if (STATUS != 0) return;
     ECHO_PY_REQUESTS();

@@ -1,8 +1,8 @@
 // Stations of the piles, set up by each pile analysis before its soil springs
-// are evaluated: depth and distance along the axis of every station, the
-// stations inside each soil layer, and the increment length of each section
-// type.
-// Reads: none; writes: none. Holds: INCREMENT_LENGTH, LAYER_STATIONS, STATION_AXIAL_POS, STATION_DEPTH.
+// are evaluated: depth and distance along the axis of every station and the
+// stations inside each soil layer; and the increment length of each section
+// type, stored once before the first loading.
+// Reads: LAYER_BOTTOM_DEPTH, NUM_SOIL_LAYERS, PILE_SECTIONS; writes: INCREMENT_LENGTH, LAYER_TOP_DEPTH. Holds: INCREMENT_LENGTH, LAYER_STATIONS, STATION_AXIAL_POS, STATION_DEPTH.
 #pragma once
 
 #include "base/farray.h"
@@ -38,3 +38,11 @@ extern LayerStations& LAYER_STATIONS;
 
 // Length of one increment of section type t.
 extern FArray<double, MAX_SECTION_TYPES> INCREMENT_LENGTH;
+
+// Stores what the station set-up of every pile reads and no pile analysis
+// writes: the increment length of every section type that has increments
+// (its length over its increments) and the slot after the last soil layer,
+// which reads as that layer's bottom. Called once the section table and the
+// soil profile are built, before any pile is analysed, so that the pile
+// threads only read these words.
+void STORE_STATION_SPACING();

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <mutex>
 
+#include "base/shared_word.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
-#include "model/increment_length_shared.h"
 #include "model/input_control_record.h"
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
@@ -43,7 +43,10 @@ void setup_stations(int p, double head, int code, int& STATUS) {
         LAYER_STATIONS.FIRST_STATION(p, j) = 0;
         LAYER_STATIONS.LAST_STATION(p, j) = 0;
     }
-    const double h = INCREMENT_LENGTH_SHARED(t);
+    const double h = PILE_SECTIONS.SECT_TYPE_LENGTH(t) / n;
+    // Every pile of the type stores the same length, which the analyses of
+    // the other piles read.
+    STORE_SHARED_IF_CHANGED(INCREMENT_LENGTH(t), h);
     const double dz = INPUT_CONTROL_RECORD.BATTER_DEPTH_FLAG == 1 ? h * std::cos(PILE_GEOM.PILE_VERT_ANGLE(p)) : h;
     STATION_DEPTH(p, 1) = head;
     STATION_AXIAL_POS(p, 1) = head;
@@ -62,6 +65,8 @@ void setup_stations(int p, double head, int code, int& STATUS) {
         pile_below_soil(t, code, STATUS);
         return;
     }
+    // The slot after the last layer reads as its bottom.
+    STORE_SHARED_IF_CHANGED(LAYER_TOP_DEPTH(L + 1), LAYER_BOTTOM_DEPTH(L));
     const double bottom = LAYER_BOTTOM_DEPTH(L);
     int j = 1;
     for (int i = 1; i <= n + 1; ++i) {

@@ -81,6 +81,7 @@ inline void ONE_PILE(const PileModel& s) {
     S.SECT_DIAM_TOP(1, 1) = S.SECT_DIAM_BOT(1, 1) = s.D;
     S.SECT_IZ_TOP(1, 1) = S.SECT_IZ_BOT(1, 1) = s.Iz;
     S.SECT_AREA_TOP(1, 1) = S.SECT_AREA_BOT(1, 1) = s.area;
+    STORE_STATION_SPACING();
 }
 
 // User p-y set 1 for pile 1: two straight curves p = ES y (down to a
@@ -120,6 +121,7 @@ inline void SOIL_LAYERS(const std::vector<SoilLayer>& layers) {
                          {6, s.e50, s.e50}});
     }
     BUILD_SOIL_PROFILE();
+    STORE_STATION_SPACING();
 }
 
 // The results file and runtime log written by F.

@@ -22,6 +22,7 @@ protected:
             LAYER_BOTTOM_DEPTH(j) = bottom;
             ++j;
         }
+        STORE_STATION_SPACING();
     }
     RunFolder folder;
 };
@@ -91,6 +92,7 @@ TEST_F(SetupPileStations, LayerStationsTable) {
             LAYER_TOP_DEPTH(j) = c.layers[j - 1].first;
             LAYER_BOTTOM_DEPTH(j) = c.layers[j - 1].second;
         }
+        STORE_STATION_SPACING();
         int status = 0;
         SETUP_PILE_STATIONS(1, status);
         EXPECT_EQ(status, 0) << c.what;
