@@ -128,7 +128,8 @@ void convert_soil() {
         InputPyCurves& u = INPUT_PY_CURVES;
         PY_CURVE_TABLE.PYC_NSETS = u.NUM_PY_SETS;
         for (int i = 1; i <= u.NUM_PY_SETS; ++i) {
-            for (int j = 1; j <= u.PYSET_NCURVE(i, 0); ++j) conv(CONV_MUL12, u.PYSET_P(i, j, 0));
+            for (int j = 1; j <= u.PYSET_NCURVE(i, PYSET_CURVE_COUNT); ++j)
+                conv(CONV_MUL12, u.PYSET_P(i, j, PYSET_DEPTH_SLOT));
         }
     }
     if (c.PY_MODIFIER_FLAG == 1) {
