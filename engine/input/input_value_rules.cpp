@@ -64,16 +64,16 @@ constexpr ValueRule VALUE_RULES[] = {
     // Distributed load sets: the points lie along the pile from its head.
     {Field::DLSET_DEPTH, 0, "THE DISTANCE ALONG THE PILE FROM ITS HEAD", Rule::NOT_NEGATIVE},
     // Pile group rows.
-    {Field::GROUP2D_REAL_A, 1, "THE ROTATIONAL SPRING OF THE HEAD", Rule::NOT_NEGATIVE},
-    {Field::GROUP2D_REAL_A, 2, "THE SPACING OF THE ROW", Rule::NOT_NEGATIVE},
-    {Field::GROUP2D_REAL_A, 3, "THE P-MULTIPLIER", Rule::NOT_NEGATIVE},
-    {Field::GROUP2D_REAL_A, 4, "THE Y-MULTIPLIER", Rule::NOT_NEGATIVE},
-    {Field::GROUP3D_REAL_A, 1, "THE ROTATIONAL SPRING SPZ OF THE HEAD", Rule::NOT_NEGATIVE},
-    {Field::GROUP3D_REAL_A, 2, "THE ROTATIONAL SPRING SPY OF THE HEAD", Rule::NOT_NEGATIVE},
-    {Field::GROUP3D_REAL_A, 3, "THE P-MULTIPLIER ALONG Y", Rule::NOT_NEGATIVE},
-    {Field::GROUP3D_REAL_A, 4, "THE Y-MULTIPLIER ALONG Y", Rule::NOT_NEGATIVE},
-    {Field::GROUP3D_REAL_A, 5, "THE P-MULTIPLIER ALONG Z", Rule::NOT_NEGATIVE},
-    {Field::GROUP3D_REAL_A, 6, "THE Y-MULTIPLIER ALONG Z", Rule::NOT_NEGATIVE},
+    {Field::GROUP2D_REAL_A, GROUP2D_SPRING, "THE ROTATIONAL SPRING OF THE HEAD", Rule::NOT_NEGATIVE},
+    {Field::GROUP2D_REAL_A, GROUP2D_SPACING, "THE SPACING OF THE ROW", Rule::NOT_NEGATIVE},
+    {Field::GROUP2D_REAL_A, GROUP2D_P_FACTOR, "THE P-MULTIPLIER", Rule::NOT_NEGATIVE},
+    {Field::GROUP2D_REAL_A, GROUP2D_Y_FACTOR, "THE Y-MULTIPLIER", Rule::NOT_NEGATIVE},
+    {Field::GROUP3D_REAL_A, GROUP3D_SPRING_Z, "THE ROTATIONAL SPRING SPZ OF THE HEAD", Rule::NOT_NEGATIVE},
+    {Field::GROUP3D_REAL_A, GROUP3D_SPRING_Y, "THE ROTATIONAL SPRING SPY OF THE HEAD", Rule::NOT_NEGATIVE},
+    {Field::GROUP3D_REAL_A, GROUP3D_P_FACTOR_Y, "THE P-MULTIPLIER ALONG Y", Rule::NOT_NEGATIVE},
+    {Field::GROUP3D_REAL_A, GROUP3D_Y_FACTOR_Y, "THE Y-MULTIPLIER ALONG Y", Rule::NOT_NEGATIVE},
+    {Field::GROUP3D_REAL_A, GROUP3D_P_FACTOR_Z, "THE P-MULTIPLIER ALONG Z", Rule::NOT_NEGATIVE},
+    {Field::GROUP3D_REAL_A, GROUP3D_Y_FACTOR_Z, "THE Y-MULTIPLIER ALONG Z", Rule::NOT_NEGATIVE},
     // Pile properties: the sections lie along the pile from its head (the
     // length itself must be above 0, checked with its record).
     {Field::PROP_SECT_FROM, 0, "THE START OF A SECTION ALONG THE PILE", Rule::NOT_NEGATIVE},
@@ -123,15 +123,15 @@ constexpr ValueRule VALUE_RULES[] = {
     // Soil layers: values 1 to 9 of both rows; a k, e50, side friction or
     // tip resistance of 0 is estimated by the program, a strength of 0 of
     // the elastic subgrade is "no maximum".
-    {Field::LAYER_VALUE, 1, "THE EFFECTIVE UNIT WEIGHT", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, 2, "THE STRENGTH", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, 3, "THE FRICTION ANGLE", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, 4, "THE SUBGRADE MODULUS K", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, 5, "YOUNG'S MODULUS OF THE ROCK", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, 6, "E50 (KRM OF WEAK ROCK)", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, 7, "J (RQD OF WEAK ROCK)", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, 8, "THE ULTIMATE UNIT SIDE FRICTION", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, 9, "THE ULTIMATE UNIT TIP RESISTANCE", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, LAYER_VALUE_GAMMA, "THE EFFECTIVE UNIT WEIGHT", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, LAYER_VALUE_STRENGTH, "THE STRENGTH", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, LAYER_VALUE_PHI, "THE FRICTION ANGLE", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, LAYER_VALUE_K, "THE SUBGRADE MODULUS K", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, LAYER_VALUE_ROCK_MODULUS, "YOUNG'S MODULUS OF THE ROCK", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, LAYER_VALUE_E50, "E50 (KRM OF WEAK ROCK)", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, LAYER_VALUE_J, "J (RQD OF WEAK ROCK)", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, LAYER_VALUE_SIDE_MAX, "THE ULTIMATE UNIT SIDE FRICTION", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, LAYER_VALUE_TIP_MAX, "THE ULTIMATE UNIT TIP RESISTANCE", Rule::NOT_NEGATIVE},
     // User axial and torsion curves.
     {Field::ULS_LOAD, 0, "THE LOAD OF A POINT MUST HAVE THE SIGN OF ITS DISPLACEMENT", Rule::SIGN_OF_NEXT},
     {Field::UTR_TORQUE, 0, "THE TORQUE OF A POINT MUST HAVE THE SIGN OF ITS ROTATION", Rule::SIGN_OF_NEXT},
@@ -193,8 +193,8 @@ int spans_of(const ValueRule& r, Span out[2]) {
             return 1;
         case Field::XSEC_ELASTIC:
             out[0] = column_of(CROSS_SECTION_INPUT.XSEC_ELASTIC, r.column);
-            if (r.column > 18) return 1;
-            out[1] = column_of(CROSS_SECTION_INPUT.XSEC_ELASTIC, r.column + 18);
+            if (r.column > XSEC_BOTTOM) return 1;
+            out[1] = column_of(CROSS_SECTION_INPUT.XSEC_ELASTIC, XSEC_BOTTOM + r.column);
             return 2;
         case Field::XSEC_NL_REAL:
             out[0] = column_of(CROSS_SECTION_INPUT.XSEC_NL_REAL, r.column);
