@@ -53,9 +53,10 @@ struct DistEntry {
 DistEntry entry_of(int q, int e) {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
     DistEntry d;
-    d.axis = T.CASE_DIST_INT(q, e, 2);
-    d.piles = pile_range(T.CASE_DIST_INT(q, e, 3), T.CASE_DIST_INT(q, e, 4), T.CASE_DIST_INT(q, e, 5));
-    d.set_y = T.CASE_DIST_INT(q, e, 6);
+    d.axis = T.CASE_DIST_INT(q, e, CASE_DIST_AXIS);
+    d.piles = pile_range(T.CASE_DIST_INT(q, e, CASE_DIST_INI_PILE), T.CASE_DIST_INT(q, e, CASE_DIST_END_PILE),
+                         T.CASE_DIST_INT(q, e, CASE_DIST_INC_PILE));
+    d.set_y = T.CASE_DIST_INT(q, e, CASE_DIST_SET_Y);
     d.set_z = T.CASE_DIST_SET_Z(q, e);
     d.factor_y = T.CASE_DIST_FACTOR_Y(q, e);
     d.factor_z = T.CASE_DIST_FACTOR_Z(q, e);

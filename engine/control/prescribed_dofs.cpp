@@ -13,23 +13,34 @@ struct GivenDof {
     double load = 0.0;
 };
 
-// The switches are stored in the degree-of-freedom order 1, 2, 6, 3, 5, 4;
-// the values of degrees of freedom 1, 2 and 6 in the first record (a
-// displacement and a load each), those of 3, 5 and 4 in the second.
+// Where the case record stores the switch, the displacement and the load of
+// one degree of freedom: the values of degrees of freedom 1, 2 and 6 in the
+// first record (CASE_SPEC_A), those of 3, 5 and 4 in the second.
+struct DofColumns {
+    int dof;
+    int flag;
+    bool in_b;
+    int disp;
+    int load;
+};
+
+constexpr DofColumns DOF_COLUMNS[6] = {
+    {1, CASE_SPEC_DOF1, false, CASE_SPEC_DISP1, CASE_SPEC_LOAD1},
+    {2, CASE_SPEC_DOF2, false, CASE_SPEC_DISP2, CASE_SPEC_LOAD2},
+    {6, CASE_SPEC_DOF6, false, CASE_SPEC_DISP6, CASE_SPEC_LOAD6},
+    {3, CASE_SPEC_DOF3, true, CASE_SPEC_DISP3, CASE_SPEC_LOAD3},
+    {5, CASE_SPEC_DOF5, true, CASE_SPEC_DISP5, CASE_SPEC_LOAD5},
+    {4, CASE_SPEC_DOF4, true, CASE_SPEC_DISP4, CASE_SPEC_LOAD4},
+};
+
 void gather(int q, GivenDof (&dof)[7]) {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
-    constexpr int ORDER[7] = {0, 1, 2, 6, 3, 5, 4};
-    for (int c = 1; c <= 6; ++c) {
-        GivenDof& g = dof[ORDER[c]];
-        g.flag = T.CASE_SPEC_DOF(q, c);
-        const int col = 2 * ((c - 1) % 3) + 1;
-        if (c <= 3) {
-            g.disp = T.CASE_SPEC_A(q, col);
-            g.load = T.CASE_SPEC_A(q, col + 1);
-        } else {
-            g.disp = T.CASE_SPEC_B(q, col);
-            g.load = T.CASE_SPEC_B(q, col + 1);
-        }
+    for (const DofColumns& c : DOF_COLUMNS) {
+        GivenDof& g = dof[c.dof];
+        g.flag = T.CASE_SPEC_DOF(q, c.flag);
+        const auto& values = c.in_b ? T.CASE_SPEC_B : T.CASE_SPEC_A;
+        g.disp = values(q, c.disp);
+        g.load = values(q, c.load);
         // A given displacement leaves the load free, a given load the
         // displacement; another switch keeps both as read.
         if (g.flag == 0) g.load = 0.0;
@@ -53,8 +64,8 @@ void SET_PRESCRIBED_DOFS(const int& CASE, FArray<double, 6>& LOADS, FArray<doubl
 
     GivenDof dof[7];
     gather(q, dof);
-    const double X = T.CASE_SPEC_POINT(q, 1);
-    const double Y = T.CASE_SPEC_POINT(q, 2);
+    const double X = T.CASE_SPEC_POINT(q, CASE_SPEC_X);
+    const double Y = T.CASE_SPEC_POINT(q, CASE_SPEC_Y);
     if (INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2) {
         for (int d : {1, 2, 6}) {
             DOFFLAG(d) = dof[d].flag;
@@ -72,7 +83,7 @@ void SET_PRESCRIBED_DOFS(const int& CASE, FArray<double, 6>& LOADS, FArray<doubl
         POINT(1) = X;
         POINT(2) = Y;
     } else {
-        const double Z = T.CASE_SPEC_POINT(q, 3);
+        const double Z = T.CASE_SPEC_POINT(q, CASE_SPEC_Z);
         for (int d = 1; d <= 6; ++d) {
             DOFFLAG(d) = dof[d].flag;
             DISPP(d) = dof[d].disp;

@@ -202,8 +202,8 @@ void ASSIGN_MPHI_SET_NUMBERS() {
     int m = USER_MPHI_CURVES.NUM_USER_MPHI;
     for (int j = 1; j <= section_count(); ++j) {
         if (X.XSEC_NONLINEAR(j) != 1 || X.XSEC_NL_KIND(j) == 10) continue;
-        X.XSEC_NL_INT(j, 27) = ++m;
-        if (three_d()) X.XSEC_NL_INT(j, 28) = ++m;
+        X.XSEC_NL_INT(j, XSEC_NL_MPHI_SET_Z) = ++m;
+        if (three_d()) X.XSEC_NL_INT(j, XSEC_NL_MPHI_SET_Y) = ++m;
     }
 }
 

@@ -45,8 +45,10 @@ void echo_concentrated_loads(int i, bool two_d) {
             WRITE_BLANKS(ECHO_FILE, 5);
             WRITE_INT_FIELD(ECHO_FILE, 4, n);
             WRITE_BLANKS(ECHO_FILE, 1);
-            for (int item : {1, 2, 3}) WRITE_REAL_FIELD(ECHO_FILE, 13, 5, force_out(T.CASE_CONC_LOAD(i, n, item)));
-            for (int item : {7, 8}) WRITE_REAL_FIELD(ECHO_FILE, 13, 5, coord_out(T.CASE_CONC_LOAD(i, n, item)));
+            for (int item : {CASE_CONC_VERTICAL, CASE_CONC_HORIZONTAL_Y, CASE_CONC_MOMENT_Z})
+                WRITE_REAL_FIELD(ECHO_FILE, 13, 5, force_out(T.CASE_CONC_LOAD(i, n, item)));
+            for (int item : {CASE_CONC_X, CASE_CONC_Y})
+                WRITE_REAL_FIELD(ECHO_FILE, 13, 5, coord_out(T.CASE_CONC_LOAD(i, n, item)));
             END_OUTPUT_LINE(ECHO_FILE);
         }
     } else {
@@ -63,10 +65,12 @@ void echo_concentrated_loads(int i, bool two_d) {
             WRITE_BLANKS(ECHO_FILE, 2);
             WRITE_INT_FIELD(ECHO_FILE, 4, n);
             WRITE_BLANKS(ECHO_FILE, 1);
-            // V, H-Y, H-Z, then the moments about X, Y and Z (stored as items 6, 5, 3).
-            for (int item : {1, 2, 4, 6, 5, 3})
+            // V, H-Y, H-Z, then the moments about X, Y and Z.
+            for (int item : {CASE_CONC_VERTICAL, CASE_CONC_HORIZONTAL_Y, CASE_CONC_HORIZONTAL_Z, CASE_CONC_MOMENT_X,
+                             CASE_CONC_MOMENT_Y, CASE_CONC_MOMENT_Z})
                 WRITE_REAL_FIELD(ECHO_FILE, 10, 2, force_out(T.CASE_CONC_LOAD(i, n, item)));
-            for (int item : {7, 8, 9}) WRITE_REAL_FIELD(ECHO_FILE, 10, 2, coord_out(T.CASE_CONC_LOAD(i, n, item)));
+            for (int item : {CASE_CONC_X, CASE_CONC_Y, CASE_CONC_Z})
+                WRITE_REAL_FIELD(ECHO_FILE, 10, 2, coord_out(T.CASE_CONC_LOAD(i, n, item)));
             END_OUTPUT_LINE(ECHO_FILE);
         }
     }
@@ -112,27 +116,36 @@ struct PrescribedDofLine {
 };
 
 constexpr PrescribedDofLine PRESCRIBED_DOF_LINES_2D[] = {
-    {"(5X,'- DOF 1 , ',$)", 1, PrescribedKind::FORCE, "(5X,'VERT. LOAD,',A3,5X,$)", false, 2,
-     "(5X,'VERT. DISP,',A3,5X,$)", 1},
-    {"(5X,'- DOF 2 , ',$)", 2, PrescribedKind::FORCE, "(5X,'HOR. LOAD ,',A3,5X,$)", false, 4,
-     "(5X,'HOR. DISP.,',A3,5X,$)", 3},
-    {"(5X,'- DOF 3 , ',$)", 3, PrescribedKind::MOMENT, "(5X,' MOMENT Z, ',A3,A1,A2,2X,$)", false, 6,
-     "(5X,' ROTATION, RAD',5X,$)", 5},
+    {"(5X,'- DOF 1 , ',$)", CASE_SPEC_DOF1, PrescribedKind::FORCE,
+     "(5X,'VERT. LOAD,',A3,5X,$)", false, CASE_SPEC_LOAD1,
+     "(5X,'VERT. DISP,',A3,5X,$)", CASE_SPEC_DISP1},
+    {"(5X,'- DOF 2 , ',$)", CASE_SPEC_DOF2, PrescribedKind::FORCE,
+     "(5X,'HOR. LOAD ,',A3,5X,$)", false, CASE_SPEC_LOAD2,
+     "(5X,'HOR. DISP.,',A3,5X,$)", CASE_SPEC_DISP2},
+    {"(5X,'- DOF 3 , ',$)", CASE_SPEC_DOF6, PrescribedKind::MOMENT,
+     "(5X,' MOMENT Z, ',A3,A1,A2,2X,$)", false, CASE_SPEC_LOAD6,
+     "(5X,' ROTATION, RAD',5X,$)", CASE_SPEC_DISP6},
 };
 
 constexpr PrescribedDofLine PRESCRIBED_DOF_LINES_3D[] = {
-    {"(5X,'- DOF 1 , ',$)", 1, PrescribedKind::FORCE, "(5X,'VERT. LOAD,',A3,5X,$)", false, 2,
-     "(5X,'VERT. DISP,',A3,5X,$)", 1},
-    {"(5X,'- DOF 2 , ',$)", 2, PrescribedKind::FORCE, "(5X,'HOR.LOAD Y,',A3,5X,$)", false, 4,
-     "(5X,'HOR.DISP Y,',A3,5X,$)", 3},
-    {"(5X,'- DOF 3 , ',$)", 4, PrescribedKind::FORCE, "(5X,'HOR.LOAD Z,',A3,5X,$)", true, 2,
-     "(5X,'HOR.DISP Z,',A3,5X,$)", 1},
-    {"(5X,'- DOF 4 , ',$)", 6, PrescribedKind::MOMENT, "(5X,'  MOMENT X,',A3,A1,A2,2X,$)", true, 6,
-     "(5X,'ROTATION X,RAD',5X,$)", 5},
-    {"(5X,'- DOF 5 , ',$)", 5, PrescribedKind::MOMENT, "(5X,'  MOMENT Y,',A3,A1,A2,2X,$)", true, 4,
-     "(5X,'ROTATION Y,RAD',5X,$)", 3},
-    {"(5X,'- DOF 6 , ',$)", 3, PrescribedKind::MOMENT, "(5X,'  MOMENT Z,',A3,A1,A2,2X,$)", false, 6,
-     "(5X,'ROTATION Z,RAD',5X,$)", 5},
+    {"(5X,'- DOF 1 , ',$)", CASE_SPEC_DOF1, PrescribedKind::FORCE,
+     "(5X,'VERT. LOAD,',A3,5X,$)", false, CASE_SPEC_LOAD1,
+     "(5X,'VERT. DISP,',A3,5X,$)", CASE_SPEC_DISP1},
+    {"(5X,'- DOF 2 , ',$)", CASE_SPEC_DOF2, PrescribedKind::FORCE,
+     "(5X,'HOR.LOAD Y,',A3,5X,$)", false, CASE_SPEC_LOAD2,
+     "(5X,'HOR.DISP Y,',A3,5X,$)", CASE_SPEC_DISP2},
+    {"(5X,'- DOF 3 , ',$)", CASE_SPEC_DOF3, PrescribedKind::FORCE,
+     "(5X,'HOR.LOAD Z,',A3,5X,$)", true, CASE_SPEC_LOAD3,
+     "(5X,'HOR.DISP Z,',A3,5X,$)", CASE_SPEC_DISP3},
+    {"(5X,'- DOF 4 , ',$)", CASE_SPEC_DOF4, PrescribedKind::MOMENT,
+     "(5X,'  MOMENT X,',A3,A1,A2,2X,$)", true, CASE_SPEC_LOAD4,
+     "(5X,'ROTATION X,RAD',5X,$)", CASE_SPEC_DISP4},
+    {"(5X,'- DOF 5 , ',$)", CASE_SPEC_DOF5, PrescribedKind::MOMENT,
+     "(5X,'  MOMENT Y,',A3,A1,A2,2X,$)", true, CASE_SPEC_LOAD5,
+     "(5X,'ROTATION Y,RAD',5X,$)", CASE_SPEC_DISP5},
+    {"(5X,'- DOF 6 , ',$)", CASE_SPEC_DOF6, PrescribedKind::MOMENT,
+     "(5X,'  MOMENT Z,',A3,A1,A2,2X,$)", false, CASE_SPEC_LOAD6,
+     "(5X,'ROTATION Z,RAD',5X,$)", CASE_SPEC_DISP6},
 };
 
 void echo_specified_values(int i, bool two_d) {
@@ -188,12 +201,13 @@ void echo_distributed_loads(int i, bool two_d) {
                      "FACTOR_Z')");
     bool any_global = false;
     for (int k = 1; k <= T.CASE_NDIST(i); ++k) {
-        const bool global = T.CASE_DIST_INT(i, k, 2) == 1;
+        const bool global = T.CASE_DIST_INT(i, k, CASE_DIST_AXIS) == 1;
         any_global = any_global || global;
         WRITE_LAYOUT(ECHO_FILE, "(5X,I4,3X,A6,3(I8,2X),4X,$)", k, global ? "GLOBAL" : "LOCAL ",
-                     T.CASE_DIST_INT(i, k, 3), T.CASE_DIST_INT(i, k, 4), T.CASE_DIST_INT(i, k, 5));
+                     T.CASE_DIST_INT(i, k, CASE_DIST_INI_PILE), T.CASE_DIST_INT(i, k, CASE_DIST_END_PILE),
+                     T.CASE_DIST_INT(i, k, CASE_DIST_INC_PILE));
         WRITE_BLANKS(ECHO_FILE, 2);
-        WRITE_INT_FIELD(ECHO_FILE, 8, T.CASE_DIST_INT(i, k, 6));
+        WRITE_INT_FIELD(ECHO_FILE, 8, T.CASE_DIST_INT(i, k, CASE_DIST_SET_Y));
         WRITE_REAL_FIELD(ECHO_FILE, 14, 4, T.CASE_DIST_FACTOR_Y(i, k));
         if (!two_d) {
             WRITE_INT_FIELD(ECHO_FILE, 8, T.CASE_DIST_SET_Z(i, k));

@@ -21,9 +21,9 @@ namespace {
 void copy_user_set(int t) {
     const UserMphiCurves& u = USER_MPHI_CURVES;
     MphiTables& m = MPHI_TABLES;
-    m.MPHI_NLEVELS(t) = u.UMPHI_NPTS(t, 0);
+    m.MPHI_NLEVELS(t) = u.UMPHI_NPTS(t, UMPHI_LEVEL_COUNT);
     for (int g = 1; g <= m.MPHI_NLEVELS(t); ++g) {
-        m.MPHI_AXIAL_LOAD(t, g) = u.UMPHI_A(t, g, 0);
+        m.MPHI_AXIAL_LOAD(t, g) = u.UMPHI_A(t, g, UMPHI_AXIAL_SLOT);
         m.MPHI_NPTS(t, g) = u.UMPHI_NPTS(t, g);
         for (int k = 1; k <= m.MPHI_NPTS(t, g); ++k) {
             m.MPHI_A(t, g, k) = u.UMPHI_A(t, g, k);

@@ -45,7 +45,7 @@ void write_type_line(int j) {
             WRITE_LAYOUT(ECHO_FILE, "(5X,' CROSS SECTION TYPE  :',' STEEL PIPE PILE            ')");
             return;
         case 8:
-            if (nl_int(j, 2) != 0) {
+            if (nl_int(j, XSEC_NL_H_SECTION) != 0) {
                 WRITE_LAYOUT(ECHO_FILE, "(5X,' CROSS SECTION TYPE  :',' STEEL H SECTION PILE       ')");
             } else {
                 WRITE_LAYOUT(ECHO_FILE, "(5X,' CROSS SECTION TYPE  :',' STEEL I SECTION PILE       ')");
@@ -69,23 +69,23 @@ void equivalent_modulus(int j) {
     WRITE_SECTION_VALUE(L::EQ_YOUNG_MODULUS, SectionValue::STRESS, elastic(j, XSEC_YOUNG_MODULUS));
 }
 
-void concrete(int j) { stress(L::CONCRETE_FC, j, 12); }
+void concrete(int j) { stress(L::CONCRETE_FC, j, XSEC_NL_CONCRETE_FC); }
 
 void steel_strengths(int j) {
-    stress(L::ES_STEEL, j, 13);
-    stress(L::FY_STEEL, j, 14);
+    stress(L::ES_STEEL, j, XSEC_NL_STEEL_MODULUS);
+    stress(L::FY_STEEL, j, XSEC_NL_STEEL_FY);
 }
 
 void pipe_dimensions(int j) {
-    dimension(L::DIAMETER_STEEL, j, 10);
-    dimension(L::THICKNESS_STEEL, j, 11);
+    dimension(L::DIAMETER_STEEL, j, XSEC_NL_STEEL_DIAMETER);
+    dimension(L::THICKNESS_STEEL, j, XSEC_NL_STEEL_THICKNESS);
 }
 
 void i_h_dimensions(int j) {
-    dimension(L::EXTERNAL_WIDTH, j, 1);
-    dimension(L::EXTERNAL_DEPTH, j, 2);
-    dimension(L::FLANGE_THICKNESS, j, 7);
-    dimension(L::WEB_THICKNESS, j, 6);
+    dimension(L::EXTERNAL_WIDTH, j, XSEC_NL_WIDTH);
+    dimension(L::EXTERNAL_DEPTH, j, XSEC_NL_DEPTH);
+    dimension(L::FLANGE_THICKNESS, j, XSEC_NL_FLANGE_THICKNESS);
+    dimension(L::WEB_THICKNESS, j, XSEC_NL_WEB_THICKNESS);
 }
 
 void aisc_name(int j) {
@@ -94,7 +94,7 @@ void aisc_name(int j) {
 
 // A PIPE family shape has a diameter and a wall; the others flanges and a web.
 void aisc_dimensions(int j) {
-    if (nl_int(j, 3) >= 12) {
+    if (nl_int(j, XSEC_NL_AISC_FAMILY) >= 12) {
         pipe_dimensions(j);
     } else {
         i_h_dimensions(j);
@@ -103,16 +103,16 @@ void aisc_dimensions(int j) {
 
 // The casing of a shaft, printed only when it has a diameter and a wall.
 void casing(int j) {
-    if (!(nl_real(j, 8) > 0.0 && nl_real(j, 9) > 0.0)) return;
-    dimension(L::DIAMETER_CASING, j, 8);
-    dimension(L::THICKNESS_CASING, j, 9);
-    stress(L::ES_CASING, j, 13);
-    stress(L::FY_CASING, j, 14);
+    if (!(nl_real(j, XSEC_NL_CASING_DIAMETER) > 0.0 && nl_real(j, XSEC_NL_CASING_THICKNESS) > 0.0)) return;
+    dimension(L::DIAMETER_CASING, j, XSEC_NL_CASING_DIAMETER);
+    dimension(L::THICKNESS_CASING, j, XSEC_NL_CASING_THICKNESS);
+    stress(L::ES_CASING, j, XSEC_NL_STEEL_MODULUS);
+    stress(L::FY_CASING, j, XSEC_NL_STEEL_FY);
 }
 
 // The steel section inside a cased shaft: 0 none, 1 pipe, 2 I or H, 3 AISC.
 void cased_steel_section(int j) {
-    const int steel = nl_int(j, 1);
+    const int steel = nl_int(j, XSEC_NL_STEEL_SECTION);
     switch (steel) {
         case 1:
             pipe_dimensions(j);
@@ -131,29 +131,29 @@ void cased_steel_section(int j) {
 }
 
 void reinforcement(int j) {
-    const int bars = nl_int(j, 9);
+    const int bars = nl_int(j, XSEC_NL_NUM_REBARS);
     if (bars >= 1) {
         WRITE_LAYOUT(ECHO_FILE, "(5X,' NUMBER REBARS       : ',$)");
         WRITE_INT_FIELD(ECHO_FILE, 13, bars);
         END_OUTPUT_LINE(ECHO_FILE);
-        dimension(L::DIAMETER_REINF, j, 18);
-        WRITE_SECTION_VALUE(L::AREA_REINFORCEMENT, SectionValue::AREA, nl_real(j, 17));
-        stress(L::ES_REINFORCEMENT, j, 20);
-        stress(L::FY_REINFORCEMENT, j, 21);
+        dimension(L::DIAMETER_REINF, j, XSEC_NL_BAR_DIAMETER);
+        WRITE_SECTION_VALUE(L::AREA_REINFORCEMENT, SectionValue::AREA, nl_real(j, XSEC_NL_BAR_AREA));
+        stress(L::ES_REINFORCEMENT, j, XSEC_NL_BAR_MODULUS);
+        stress(L::FY_REINFORCEMENT, j, XSEC_NL_BAR_FY);
     }
     equivalent_modulus(j);
 }
 
 void strands(int j) {
-    const int count = nl_int(j, 21);
+    const int count = nl_int(j, XSEC_NL_NUM_STRANDS);
     if (count >= 1) {
         WRITE_LAYOUT(ECHO_FILE, "(5X,' NUMBER STRANDS      : ',$)");
         WRITE_INT_FIELD(ECHO_FILE, 13, count);
         END_OUTPUT_LINE(ECHO_FILE);
-        dimension(L::DIAMETER_STRAND, j, 27);
-        WRITE_SECTION_VALUE(L::AREA_STRAND, SectionValue::AREA, nl_real(j, 26));
-        stress(L::FU_STRAND, j, 29);
-        WRITE_SECTION_VALUE(L::INITIAL_PRESS_FORCE, SectionValue::FORCE, nl_real(j, 30));
+        dimension(L::DIAMETER_STRAND, j, XSEC_NL_STRAND_DIAMETER);
+        WRITE_SECTION_VALUE(L::AREA_STRAND, SectionValue::AREA, nl_real(j, XSEC_NL_STRAND_AREA));
+        stress(L::FU_STRAND, j, XSEC_NL_STRAND_FU);
+        WRITE_SECTION_VALUE(L::INITIAL_PRESS_FORCE, SectionValue::FORCE, nl_real(j, XSEC_NL_PRESTRESS_FORCE));
     }
     equivalent_modulus(j);
 }
@@ -165,41 +165,41 @@ void ECHO_NONLINEAR_SECTION(int j) {
     switch (CROSS_SECTION_INPUT.XSEC_NL_KIND(j)) {
         case 1:
             equivalent_diameter(j);
-            dimension(L::EXTERNAL_WIDTH, j, 1);
-            dimension(L::EXTERNAL_DEPTH, j, 2);
+            dimension(L::EXTERNAL_WIDTH, j, XSEC_NL_WIDTH);
+            dimension(L::EXTERNAL_DEPTH, j, XSEC_NL_DEPTH);
             concrete(j);
             reinforcement(j);
             return;
         case 2:
-            dimension(L::EXTERNAL_DIAMETER, j, 3);
+            dimension(L::EXTERNAL_DIAMETER, j, XSEC_NL_DIAMETER);
             concrete(j);
             reinforcement(j);
             return;
         case 3:
-            dimension(L::CONCRETE_DIAMETER, j, 3);
+            dimension(L::CONCRETE_DIAMETER, j, XSEC_NL_DIAMETER);
             concrete(j);
             casing(j);
             cased_steel_section(j);
             reinforcement(j);
             return;
         case 4:
-            dimension(L::EXTERNAL_DIAMETER, j, 3);
-            dimension(L::VOID_DIAMETER, j, 4);
+            dimension(L::EXTERNAL_DIAMETER, j, XSEC_NL_DIAMETER);
+            dimension(L::VOID_DIAMETER, j, XSEC_NL_VOID_DIAMETER);
             concrete(j);
             strands(j);
             return;
         case 5:
             equivalent_diameter(j);
-            dimension(L::EXTERNAL_WIDTH, j, 1);
-            dimension(L::CORNER_CHAMFER, j, 5);
-            dimension(L::VOID_DIAMETER, j, 4);
+            dimension(L::EXTERNAL_WIDTH, j, XSEC_NL_WIDTH);
+            dimension(L::CORNER_CHAMFER, j, XSEC_NL_CHAMFER);
+            dimension(L::VOID_DIAMETER, j, XSEC_NL_VOID_DIAMETER);
             concrete(j);
             strands(j);
             return;
         case 6:
             equivalent_diameter(j);
-            dimension(L::EXTERNAL_WIDTH, j, 1);
-            dimension(L::VOID_DIAMETER, j, 4);
+            dimension(L::EXTERNAL_WIDTH, j, XSEC_NL_WIDTH);
+            dimension(L::VOID_DIAMETER, j, XSEC_NL_VOID_DIAMETER);
             concrete(j);
             strands(j);
             return;
@@ -214,14 +214,14 @@ void ECHO_NONLINEAR_SECTION(int j) {
             return;
         case 9:
             aisc_name(j);
-            if (nl_int(j, 29) == 0) equivalent_diameter(j);
+            if (nl_int(j, XSEC_NL_AISC_NO_DIAMETER) == 0) equivalent_diameter(j);
             aisc_dimensions(j);
             steel_strengths(j);
             return;
         case 10: {
             // The modulus matters only where a direction has no set (constant EI).
             const bool three_d = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 3;
-            const bool constant_ei = nl_int(j, 27) == 0 || (three_d && nl_int(j, 28) == 0);
+            const bool constant_ei = nl_int(j, XSEC_NL_MPHI_SET_Z) == 0 || (three_d && nl_int(j, XSEC_NL_MPHI_SET_Y) == 0);
             equivalent_diameter(j);
             if (constant_ei)
                 WRITE_SECTION_VALUE(L::YOUNG_MODULUS, SectionValue::STRESS, elastic(j, XSEC_YOUNG_MODULUS));

@@ -17,13 +17,13 @@ void copy_curves() {
     const InputPyCurves& in = INPUT_PY_CURVES;
     PyCurveTable& t = PY_CURVE_TABLE;
     for (int s = 1; s <= t.PYC_NSETS; ++s) {
-        t.PYC_NCURVES(s) = in.PYSET_NCURVE(s, 0);
+        t.PYC_NCURVES(s) = in.PYSET_NCURVE(s, PYSET_CURVE_COUNT);
         for (int h = 1; h <= t.PYC_NCURVES(s); ++h) {
-            t.PYC_POINTS(s, h, 0, 1) = in.PYSET_P(s, h, 0);
+            t.PYC_POINTS(s, h, PYC_DEPTH_SLOT, PYC_DEFLECTION) = in.PYSET_P(s, h, PYSET_DEPTH_SLOT);
             t.PYC_NPTS(s, h) = in.PYSET_NCURVE(s, h);
             for (int k = 1; k <= t.PYC_NPTS(s, h); ++k) {
-                t.PYC_POINTS(s, h, k, 2) = in.PYSET_P(s, h, k);
-                t.PYC_POINTS(s, h, k, 1) = in.PYSET_Y(s, h, k);
+                t.PYC_POINTS(s, h, k, PYC_REACTION) = in.PYSET_P(s, h, k);
+                t.PYC_POINTS(s, h, k, PYC_DEFLECTION) = in.PYSET_Y(s, h, k);
             }
         }
     }
@@ -38,7 +38,7 @@ void echo_curve(int s, int h) {
     WRITE_BLANKS(ECHO_FILE, 6);
     WRITE_LAYOUT(ECHO_FILE, "('DISTANCE FROM ORIGIN (X-COORD.)',$)");
     WRITE_BLANKS(ECHO_FILE, 3);
-    WRITE_REAL_FIELD(ECHO_FILE, 10, 5, CONV_DIV12(t.PYC_POINTS(s, h, 0, 1)));
+    WRITE_REAL_FIELD(ECHO_FILE, 10, 5, CONV_DIV12(t.PYC_POINTS(s, h, PYC_DEPTH_SLOT, PYC_DEFLECTION)));
     WRITE_LAYOUT(ECHO_FILE, "(A3)", ul.UL_COORD);
     // The unit label ends the line; this writes a further line of one blank.
     END_OUTPUT_LINE(ECHO_FILE);
@@ -47,9 +47,9 @@ void echo_curve(int s, int h) {
         WRITE_BLANKS(ECHO_FILE, 10);
         WRITE_INT_FIELD(ECHO_FILE, 5, k);
         WRITE_BLANKS(ECHO_FILE, 11);
-        WRITE_REAL_FIELD(ECHO_FILE, 12, 5, t.PYC_POINTS(s, h, k, 2));
+        WRITE_REAL_FIELD(ECHO_FILE, 12, 5, t.PYC_POINTS(s, h, k, PYC_REACTION));
         WRITE_BLANKS(ECHO_FILE, 9);
-        WRITE_REAL_FIELD(ECHO_FILE, 12, 5, t.PYC_POINTS(s, h, k, 1));
+        WRITE_REAL_FIELD(ECHO_FILE, 12, 5, t.PYC_POINTS(s, h, k, PYC_DEFLECTION));
         END_OUTPUT_LINE(ECHO_FILE);
     }
 }

@@ -105,7 +105,7 @@ NonlinearStiffness nonlinear_stiffness(int j, int set_column, int inertia_column
 }
 
 void nonlinear_row(int j, bool three_d) {
-    const NonlinearStiffness z = nonlinear_stiffness(j, 27, XSEC_IZ);
+    const NonlinearStiffness z = nonlinear_stiffness(j, XSEC_NL_MPHI_SET_Z, XSEC_IZ);
     if (!three_d) {
         WRITE_BLANKS(ECHO_FILE, 5);
         WRITE_INT_FIELD(ECHO_FILE, 5, j);
@@ -121,7 +121,7 @@ void nonlinear_row(int j, bool three_d) {
         END_OUTPUT_LINE(ECHO_FILE);
         return;
     }
-    const NonlinearStiffness y = nonlinear_stiffness(j, 28, XSEC_IY);
+    const NonlinearStiffness y = nonlinear_stiffness(j, XSEC_NL_MPHI_SET_Y, XSEC_IY);
     WRITE_BLANKS(ECHO_FILE, 2);
     WRITE_INT_FIELD(ECHO_FILE, 5, j);
     WRITE_BLANKS(ECHO_FILE, 1);

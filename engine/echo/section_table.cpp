@@ -62,8 +62,8 @@ void SET_SECTION_MODULI() {
             S.SECT_E_TOP(t, s) = X.XSEC_ELASTIC(x, XSEC_YOUNG_MODULUS);
             S.SECT_E_BOT(t, s) = X.XSEC_ELASTIC(x, XSEC_BOTTOM + XSEC_YOUNG_MODULUS);
             if (X.XSEC_NONLINEAR(x) != 0) {
-                S.SECT_EIZ_SET(t, s) = X.XSEC_NL_INT(x, 27);
-                S.SECT_EIY_SET(t, s) = X.XSEC_NL_INT(x, 28);
+                S.SECT_EIZ_SET(t, s) = X.XSEC_NL_INT(x, XSEC_NL_MPHI_SET_Z);
+                S.SECT_EIY_SET(t, s) = X.XSEC_NL_INT(x, XSEC_NL_MPHI_SET_Y);
             }
         }
     }

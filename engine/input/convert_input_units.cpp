@@ -33,10 +33,10 @@ void convert_loads(int dims) {
     LoadCaseTable& t = LOAD_CASE_TABLE;
     for (int i = 1; i <= t.NUM_LOAD_CASES; ++i) {
         for (int j = 1; j <= t.CASE_NCONC(i); ++j) {
-            for (int k = 7; k <= 6 + dims; ++k) conv(CONV_MUL12, t.CASE_CONC_LOAD(i, j, k));
+            for (int k = CASE_CONC_X; k < CASE_CONC_X + dims; ++k) conv(CONV_MUL12, t.CASE_CONC_LOAD(i, j, k));
         }
         if (CASE_HAS_POINT_OF_DEFINITION(i)) {
-            for (int k = 1; k <= dims; ++k) conv(CONV_MUL12, t.CASE_SPEC_POINT(i, k));
+            for (int k = CASE_SPEC_X; k < CASE_SPEC_X + dims; ++k) conv(CONV_MUL12, t.CASE_SPEC_POINT(i, k));
         }
     }
     DistLoadSets& d = DIST_LOAD_SETS;
@@ -90,8 +90,12 @@ void convert_cross_sections(int dims) {
             conv(CONV_DIV1E12, x.XSEC_ELASTIC(i, XSEC_IY));
             conv(CONV_DIV1E12, x.XSEC_ELASTIC(i, XSEC_BOTTOM + XSEC_IY));
         }
-        for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 19, 23, 24, 27, 28}) conv(CONV_DIV1E3, x.XSEC_NL_REAL(i, c));
-        for (int c : {17, 22, 26}) conv(CONV_DIV1E6, x.XSEC_NL_REAL(i, c));
+        // Lengths, then areas; columns 19, 22, 23, 24 and 28 are kept as read
+        // and converted as the lengths or the areas beside them.
+        for (int c = XSEC_NL_WIDTH; c <= XSEC_NL_STEEL_THICKNESS; ++c) conv(CONV_DIV1E3, x.XSEC_NL_REAL(i, c));
+        for (int c : {XSEC_NL_BAR_DIAMETER, 19, 23, 24, XSEC_NL_STRAND_DIAMETER, 28})
+            conv(CONV_DIV1E3, x.XSEC_NL_REAL(i, c));
+        for (int c : {XSEC_NL_BAR_AREA, 22, XSEC_NL_STRAND_AREA}) conv(CONV_DIV1E6, x.XSEC_NL_REAL(i, c));
         for (int k = 1; k <= MAX_SECTION_POINTS; ++k) {
             for (int a = 1; a <= 2; ++a) {
                 conv(CONV_DIV1E3, x.XSEC_REBAR_XY(i, a, k));
@@ -124,7 +128,8 @@ void convert_soil() {
         InputPyCurves& u = INPUT_PY_CURVES;
         PY_CURVE_TABLE.PYC_NSETS = u.NUM_PY_SETS;
         for (int i = 1; i <= u.NUM_PY_SETS; ++i) {
-            for (int j = 1; j <= u.PYSET_NCURVE(i, 0); ++j) conv(CONV_MUL12, u.PYSET_P(i, j, 0));
+            for (int j = 1; j <= u.PYSET_NCURVE(i, PYSET_CURVE_COUNT); ++j)
+                conv(CONV_MUL12, u.PYSET_P(i, j, PYSET_DEPTH_SLOT));
         }
     }
     if (c.PY_MODIFIER_FLAG == 1) {

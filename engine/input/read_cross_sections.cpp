@@ -44,10 +44,10 @@ void read_elastic(int& STATUS, int i) {
             return;
     } else {
         // A section of constant shape: its bottom equals its top.
-        for (int k = 1; k <= 18; ++k) E(i, k + 18) = E(i, k);
+        for (int k = 1; k <= XSEC_BOTTOM; ++k) E(i, XSEC_BOTTOM + k) = E(i, k);
     }
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("AISC RECORD OF CROSS SECTION %d", i), X.XSEC_AISC_FAMILY(i),
-                      X.XSEC_ITEM_E2(i), E(i, 37), X.XSEC_ITEM_E4(i), X.XSEC_ITEM_E5(i)))
+                      X.XSEC_ITEM_E2(i), E(i, XSEC_AISC_WALL), X.XSEC_ITEM_E4(i), X.XSEC_ITEM_E5(i)))
         return;
     INPUT_RECORD(STATUS, INPUT_WHAT("AISC NAME OF CROSS SECTION %d", i), X.XSEC_AISC_NAME(i));
 }
@@ -59,11 +59,12 @@ void read_nonlinear(int& STATUS, int i) {
     auto& N = X.XSEC_NL_INT;
 
     // The elastic values a nonlinear section gives; the bottom equals the top.
-    static constexpr int top_cols[8] = {1, 10, 11, 12, 14, 15, 16, 17};
+    static constexpr int top_cols[8] = {XSEC_DIAMETER, XSEC_AREA, XSEC_IZ, XSEC_IY,
+                                         XSEC_GJ, XSEC_MN, XSEC_VN, XSEC_YOUNG_MODULUS};
     Items top;
     for (int c : top_cols) top.add(E(i, c));
     if (!top.read(STATUS, INPUT_WHAT("ELASTIC VALUES OF NONLINEAR CROSS SECTION %d", i))) return;
-    for (int c : top_cols) E(i, c + 18) = E(i, c);
+    for (int c : top_cols) E(i, XSEC_BOTTOM + c) = E(i, c);
 
     if (!Items()
              .add(X.XSEC_NL_KIND(i))
@@ -79,7 +80,7 @@ void read_nonlinear(int& STATUS, int i) {
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("STEEL SECTION NAME OF CROSS SECTION %d", i), X.XSEC_NL_NAME(i))) return;
 
     // Rebars: the count is checked before it is stored or used.
-    int nrebar = N(i, 9);
+    int nrebar = N(i, XSEC_NL_NUM_REBARS);
     if (!Items()
              .cols(N, i, 5, 8)
              .add(nrebar)
@@ -89,7 +90,7 @@ void read_nonlinear(int& STATUS, int i) {
         return;
     if (!INPUT_CHECK_COUNT(STATUS, INPUT_WHAT("NUMBER OF REBARS OF CROSS SECTION %d", i), nrebar, MAX_SECTION_POINTS))
         return;
-    N(i, 9) = nrebar;
+    N(i, XSEC_NL_NUM_REBARS) = nrebar;
     if (!Items()
              .cols(N, i, 11, 16)
              .cols(R, i, 22, 25)
@@ -101,7 +102,7 @@ void read_nonlinear(int& STATUS, int i) {
             return;
     }
 
-    int nstrand = N(i, 21);
+    int nstrand = N(i, XSEC_NL_NUM_STRANDS);
     if (!Items()
              .cols(N, i, 17, 20)
              .add(nstrand)
@@ -110,14 +111,14 @@ void read_nonlinear(int& STATUS, int i) {
         return;
     if (!INPUT_CHECK_COUNT(STATUS, INPUT_WHAT("NUMBER OF STRANDS OF CROSS SECTION %d", i), nstrand, MAX_SECTION_POINTS))
         return;
-    N(i, 21) = nstrand;
+    N(i, XSEC_NL_NUM_STRANDS) = nstrand;
     for (int k = 1; k <= nstrand; ++k) {
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("STRAND %d OF CROSS SECTION %d", k, i), X.XSEC_STRAND_XY(i, 1, k),
                           X.XSEC_STRAND_XY(i, 2, k)))
             return;
     }
 
-    int nlist = N(i, 22);
+    int nlist = N(i, XSEC_NL_NUM_LIST3);
     if (!Items()
              .add(nlist)
              .cols(N, i, 23, 24)
@@ -127,7 +128,7 @@ void read_nonlinear(int& STATUS, int i) {
     if (!INPUT_CHECK_COUNT(STATUS, INPUT_WHAT("NUMBER OF LIST VALUES OF CROSS SECTION %d", i), nlist,
                            MAX_SECTION_POINTS))
         return;
-    N(i, 22) = nlist;
+    N(i, XSEC_NL_NUM_LIST3) = nlist;
     for (int k = 1; k <= nlist; ++k) {
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("LIST VALUE %d OF CROSS SECTION %d", k, i), X.XSEC_NL_LIST3(i, k))) return;
     }

@@ -17,14 +17,15 @@ void READ_PY_INPUT_SECTION(int& STATUS) {
     if (!INPUT_SECTION_HEADER(STATUS)) return;
     if (!READ_COUNT_RECORD(STATUS, "NUMBER OF P-Y CURVE SETS", c.NUM_PY_SETS, MAX_PY_SETS)) return;
     for (int i = 1; i <= c.NUM_PY_SETS; ++i) {
-        int ncurve = c.PYSET_NCURVE(i, 0);
+        int ncurve = c.PYSET_NCURVE(i, PYSET_CURVE_COUNT);
         const char* what = INPUT_WHAT("LABEL AND NUMBER OF CURVES OF P-Y CURVE SET %d", i);
         if (!INPUT_RECORD(STATUS, what, c.PYSET_ITEM_1(i), ncurve)) return;
         if (!INPUT_CHECK_COUNT(STATUS, INPUT_WHAT("NUMBER OF CURVES OF P-Y CURVE SET %d", i), ncurve, MAX_PY_DEPTHS))
             return;
-        c.PYSET_NCURVE(i, 0) = ncurve;
+        c.PYSET_NCURVE(i, PYSET_CURVE_COUNT) = ncurve;
         for (int j = 1; j <= ncurve; ++j) {
-            if (!INPUT_RECORD(STATUS, INPUT_WHAT("DEPTH OF CURVE %d OF P-Y CURVE SET %d", j, i), c.PYSET_P(i, j, 0)))
+            if (!INPUT_RECORD(STATUS, INPUT_WHAT("DEPTH OF CURVE %d OF P-Y CURVE SET %d", j, i),
+                              c.PYSET_P(i, j, PYSET_DEPTH_SLOT)))
                 return;
             if (!READ_COUNT_RECORD(STATUS, INPUT_WHAT("NUMBER OF POINTS OF CURVE %d OF P-Y CURVE SET %d", j, i),
                                    c.PYSET_NCURVE(i, j), MAX_PY_POINTS))

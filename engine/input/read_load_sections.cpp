@@ -137,7 +137,7 @@ void check_dist_load_set_numbers(int& STATUS) {
     const bool three_d = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 3;
     for (int i = 1; i <= T.NUM_LOAD_CASES; ++i) {
         for (int j = 1; j <= T.CASE_NDIST(i); ++j) {
-            const int set_y = T.CASE_DIST_INT(i, j, 6);
+            const int set_y = T.CASE_DIST_INT(i, j, CASE_DIST_SET_Y);
             const int set_z = T.CASE_DIST_SET_Z(i, j);
             const bool y_ok = set_y >= 0 && set_y <= nsets;
             const bool z_ok = !three_d || (set_z >= 0 && set_z <= nsets);

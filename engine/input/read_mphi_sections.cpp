@@ -40,17 +40,17 @@ void READ_USER_MPHI_SECTION(int& STATUS) {
     if (!INPUT_SECTION_HEADER(STATUS)) return;
     if (!READ_COUNT_RECORD(STATUS, "NUMBER OF USER MOMENT-CURVATURE SETS", u.NUM_USER_MPHI, MAX_MPHI_SETS)) return;
     for (int i = 1; i <= u.NUM_USER_MPHI; ++i) {
-        int nlevel = u.UMPHI_NPTS(i, 0);
+        int nlevel = u.UMPHI_NPTS(i, UMPHI_LEVEL_COUNT);
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("LABEL AND NUMBER OF LEVELS OF USER MOMENT-CURVATURE SET %d", i),
                           u.UMPHI_ITEM_1(i), nlevel))
             return;
         if (!INPUT_CHECK_COUNT(STATUS, INPUT_WHAT("NUMBER OF LEVELS OF USER MOMENT-CURVATURE SET %d", i), nlevel,
                                MAX_MPHI_LEVELS))
             return;
-        u.UMPHI_NPTS(i, 0) = nlevel;
+        u.UMPHI_NPTS(i, UMPHI_LEVEL_COUNT) = nlevel;
         for (int k = 1; k <= nlevel; ++k) {
             if (!INPUT_RECORD(STATUS, INPUT_WHAT("AXIAL LOAD OF LEVEL %d OF USER MOMENT-CURVATURE SET %d", k, i),
-                              u.UMPHI_A(i, k, 0)))
+                              u.UMPHI_A(i, k, UMPHI_AXIAL_SLOT)))
                 return;
             int unused = 0;
             int npts = u.UMPHI_NPTS(i, k);

@@ -15,20 +15,20 @@ void CASE_LOAD_RESULTANT(const int& CASE, FArray<double, 6>& LOADS) {
     const bool two_d = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2;
     for (int l = 1; l <= T.CASE_NCONC(q); ++l) {
         // Stored per load as V, H-Y, M-Z, H-Z, M-Y, M-X, X, Y, Z.
-        const double Fx = T.CASE_CONC_LOAD(q, l, 1);
-        const double Fy = T.CASE_CONC_LOAD(q, l, 2);
-        const double Mz = T.CASE_CONC_LOAD(q, l, 3);
-        const double x = T.CASE_CONC_LOAD(q, l, 7);
-        const double y = T.CASE_CONC_LOAD(q, l, 8);
+        const double Fx = T.CASE_CONC_LOAD(q, l, CASE_CONC_VERTICAL);
+        const double Fy = T.CASE_CONC_LOAD(q, l, CASE_CONC_HORIZONTAL_Y);
+        const double Mz = T.CASE_CONC_LOAD(q, l, CASE_CONC_MOMENT_Z);
+        const double x = T.CASE_CONC_LOAD(q, l, CASE_CONC_X);
+        const double y = T.CASE_CONC_LOAD(q, l, CASE_CONC_Y);
         if (two_d) {
             LOADS(1) += Fx;
             LOADS(2) += Fy;
             LOADS(6) += Mz + x * Fy - y * Fx;
         } else {
-            const double Fz = T.CASE_CONC_LOAD(q, l, 4);
-            const double My = T.CASE_CONC_LOAD(q, l, 5);
-            const double Mx = T.CASE_CONC_LOAD(q, l, 6);
-            const double z = T.CASE_CONC_LOAD(q, l, 9);
+            const double Fz = T.CASE_CONC_LOAD(q, l, CASE_CONC_HORIZONTAL_Z);
+            const double My = T.CASE_CONC_LOAD(q, l, CASE_CONC_MOMENT_Y);
+            const double Mx = T.CASE_CONC_LOAD(q, l, CASE_CONC_MOMENT_X);
+            const double z = T.CASE_CONC_LOAD(q, l, CASE_CONC_Z);
             LOADS(1) += Fx;
             LOADS(2) += Fy;
             LOADS(3) += Fz;

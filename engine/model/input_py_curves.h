@@ -8,6 +8,8 @@
 constexpr int MAX_PY_SETS = 50;
 constexpr int MAX_PY_DEPTHS = 20;  // curves per set
 constexpr int MAX_PY_POINTS = 49;  // points per curve
+constexpr int PYSET_CURVE_COUNT = 0;  // column of PYSET_NCURVE: the number of curves of the set
+constexpr int PYSET_DEPTH_SLOT = 0;   // point slot of PYSET_P: the depth of the curve
 
 struct InputPyCurves {
     int NUM_PY_SETS = 0;

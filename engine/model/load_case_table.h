@@ -33,6 +33,50 @@ constexpr int CASE_OPTION_FLEX_INVERT = 3;
 constexpr int CASE_OPTION_FLEX_DIAGONAL = 4;
 constexpr int CASE_OPTION_AXIAL_TO_HEADS = 7;
 
+// Columns of CASE_CONC_LOAD: the load, then its point of application.
+constexpr int CASE_CONC_VERTICAL = 1;      // V, the force along X
+constexpr int CASE_CONC_HORIZONTAL_Y = 2;  // H-Y, the force along Y
+constexpr int CASE_CONC_MOMENT_Z = 3;      // M-Z, the moment about Z
+constexpr int CASE_CONC_HORIZONTAL_Z = 4;  // H-Z, the force along Z
+constexpr int CASE_CONC_MOMENT_Y = 5;      // M-Y, the moment about Y
+constexpr int CASE_CONC_MOMENT_X = 6;      // M-X, the moment about X
+constexpr int CASE_CONC_X = 7;             // X of the point of application (Y, Z follow)
+constexpr int CASE_CONC_Y = 8;             // Y of the point of application
+constexpr int CASE_CONC_Z = 9;             // Z of the point of application
+// Columns of CASE_DIST_INT.
+constexpr int CASE_DIST_ENTRY = 1;     // entry number as read, not interpreted
+constexpr int CASE_DIST_AXIS = 2;      // 1 global axes, otherwise the pile's local axes
+constexpr int CASE_DIST_INI_PILE = 3;  // first pile of the range
+constexpr int CASE_DIST_END_PILE = 4;  // last pile of the range
+constexpr int CASE_DIST_INC_PILE = 5;  // step between the piles of the range
+constexpr int CASE_DIST_SET_Y = 6;     // distributed-load set in the Y direction, 0 none
+// Columns of CASE_SPEC_DOF: the switch of each degree of freedom (0
+// displacement given, otherwise load given), in the order 1, 2, 6, 3, 5, 4.
+constexpr int CASE_SPEC_DOF1 = 1;  // DOF 1, along X
+constexpr int CASE_SPEC_DOF2 = 2;  // DOF 2, along Y
+constexpr int CASE_SPEC_DOF6 = 3;  // DOF 6, about Z
+constexpr int CASE_SPEC_DOF3 = 4;  // DOF 3, along Z
+constexpr int CASE_SPEC_DOF5 = 5;  // DOF 5, about Y
+constexpr int CASE_SPEC_DOF4 = 6;  // DOF 4, about X
+// Columns of CASE_SPEC_A: displacement and load of DOF 1, 2 and 6.
+constexpr int CASE_SPEC_DISP1 = 1;  // displacement along X
+constexpr int CASE_SPEC_LOAD1 = 2;  // force along X
+constexpr int CASE_SPEC_DISP2 = 3;  // displacement along Y
+constexpr int CASE_SPEC_LOAD2 = 4;  // force along Y
+constexpr int CASE_SPEC_DISP6 = 5;  // rotation about Z
+constexpr int CASE_SPEC_LOAD6 = 6;  // moment about Z
+// Columns of CASE_SPEC_B: displacement and load of DOF 3, 5 and 4.
+constexpr int CASE_SPEC_DISP3 = 1;  // displacement along Z
+constexpr int CASE_SPEC_LOAD3 = 2;  // force along Z
+constexpr int CASE_SPEC_DISP5 = 3;  // rotation about Y
+constexpr int CASE_SPEC_LOAD5 = 4;  // moment about Y
+constexpr int CASE_SPEC_DISP4 = 5;  // rotation about X
+constexpr int CASE_SPEC_LOAD4 = 6;  // moment about X
+// Columns of CASE_SPEC_POINT.
+constexpr int CASE_SPEC_X = 1;  // X of the point of definition (Y, Z follow)
+constexpr int CASE_SPEC_Y = 2;  // Y of the point of definition
+constexpr int CASE_SPEC_Z = 3;  // Z of the point of definition
+
 struct LoadCaseTable {
     int NUM_LOAD_CASES = 0;
     // Columns CONTROL_*: 1, 2 not used; threads (0 automatic); static 1 /
@@ -59,10 +103,11 @@ struct LoadCaseTable {
     FArray<int, MAX_LOAD_CASES> CASE_EI_PREV_FLAG;
     FArray<int, MAX_LOAD_CASES, MAX_OUTPUT_COLUMNS> CASE_COLUMNS;
     FArray<int, MAX_LOAD_CASES> CASE_NCONC;
-    // V, H-Y, M-Z, H-Z, M-Y, M-X, then the point of application X, Y, Z.
+    // Columns CASE_CONC_*: V, H-Y, M-Z, H-Z, M-Y, M-X, then the point of
+    // application X, Y, Z.
     FArray<double, MAX_LOAD_CASES, MAX_CONC_LOADS, 9> CASE_CONC_LOAD;
     FArray<int, MAX_LOAD_CASES> CASE_NDIST;
-    // Entry number, AXIS, INI_PILE, END_PILE, INC_PILE, SET_Y.
+    // Columns CASE_DIST_*: entry number, AXIS, INI_PILE, END_PILE, INC_PILE, SET_Y.
     FArray<int, MAX_LOAD_CASES, MAX_DIST_ENTRIES, 6> CASE_DIST_INT;
     FArray<double, MAX_LOAD_CASES, MAX_DIST_ENTRIES> CASE_DIST_FACTOR_Y;
     FArray<int, MAX_LOAD_CASES, MAX_DIST_ENTRIES> CASE_DIST_SET_Z;
@@ -71,8 +116,8 @@ struct LoadCaseTable {
     // Load levels, or n levels followed by 12 control values when a stiffness
     // option is given with CASE_NLEVEL = n + 12.
     FArray<double, MAX_LOAD_CASES, MAX_STIFF_LEVELS> CASE_LEVEL;
-    // Per degree of freedom in the order 1, 2, 6, 3, 5, 4: 0 displacement given,
-    // otherwise load given.
+    // Columns CASE_SPEC_DOF*: per degree of freedom in the order 1, 2, 6, 3, 5,
+    // 4: 0 displacement given, otherwise load given.
     FArray<int, MAX_LOAD_CASES, 6> CASE_SPEC_DOF;
     FArray<double, MAX_LOAD_CASES, 6> CASE_SPEC_A;  // DOF 1, DOF 2, DOF 6: displacement, load
     FArray<double, MAX_LOAD_CASES, 6> CASE_SPEC_B;  // DOF 3, DOF 5, DOF 4: displacement, load

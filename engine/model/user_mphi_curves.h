@@ -9,6 +9,8 @@ constexpr int MAX_MPHI_SETS = 150;
 // Limits shared with the moment-curvature data of the cross sections.
 constexpr int MAX_MPHI_LEVELS = 25;   // axial-load levels per set
 constexpr int MAX_MPHI_POINTS = 199;  // points per level
+constexpr int UMPHI_LEVEL_COUNT = 0;  // column of UMPHI_NPTS: the number of levels of the set
+constexpr int UMPHI_AXIAL_SLOT = 0;   // point slot of UMPHI_A: the axial load of the level
 
 struct UserMphiCurves {
     int NUM_USER_MPHI = 0;

@@ -40,7 +40,7 @@ void CURVE_FILE_USER_PY_CURVE(int P, double XM) {
     // Without a list the deflections span the points of both curves.
     auto last_y = [s](int h) {
         const int n = USER_PY_POINT_COUNT(s, h);
-        return n < 1 ? 0.0 : PY_CURVE_TABLE.PYC_POINTS(s, h, n, 1);
+        return n < 1 ? 0.0 : PY_CURVE_TABLE.PYC_POINTS(s, h, n, PYC_DEFLECTION);
     };
     const double ymax = std::max(last_y(b.j), last_y(b.jl));
 

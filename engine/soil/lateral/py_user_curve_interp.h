@@ -30,7 +30,9 @@ inline int USER_PY_CURVE_COUNT(int s) {
 }
 
 // Vertical coordinate of curve h of set s.
-inline double USER_PY_CURVE_DEPTH(int s, int h) { return PY_CURVE_TABLE.PYC_POINTS(s, h, 0, 1); }
+inline double USER_PY_CURVE_DEPTH(int s, int h) {
+    return PY_CURVE_TABLE.PYC_POINTS(s, h, PYC_DEPTH_SLOT, PYC_DEFLECTION);
+}
 
 // Number of points of curve h of set s.
 inline int USER_PY_POINT_COUNT(int s, int h) {
@@ -46,22 +48,22 @@ inline double USER_PY_REACTION(int s, int h, double y) {
     const int n = USER_PY_POINT_COUNT(s, h);
     if (n < 1) return 0.0;
     for (int k = 2; k <= n; ++k) {
-        const double yk = T.PYC_POINTS(s, h, k, 1);
+        const double yk = T.PYC_POINTS(s, h, k, PYC_DEFLECTION);
         if (y <= yk) {
-            const double pk = T.PYC_POINTS(s, h, k, 2);
-            const double yk1 = T.PYC_POINTS(s, h, k - 1, 1);
+            const double pk = T.PYC_POINTS(s, h, k, PYC_REACTION);
+            const double yk1 = T.PYC_POINTS(s, h, k - 1, PYC_DEFLECTION);
             if (y == yk || yk == yk1) return pk;
-            const double pk1 = T.PYC_POINTS(s, h, k - 1, 2);
+            const double pk1 = T.PYC_POINTS(s, h, k - 1, PYC_REACTION);
             return pk - (pk - pk1) * (yk - y) / (yk - yk1);
         }
     }
-    return T.PYC_POINTS(s, h, n, 2);
+    return T.PYC_POINTS(s, h, n, PYC_REACTION);
 }
 
 // Reaction of the last point of curve h of set s (0 without points).
 inline double USER_PY_LAST_REACTION(int s, int h) {
     const int n = USER_PY_POINT_COUNT(s, h);
-    return n < 1 ? 0.0 : PY_CURVE_TABLE.PYC_POINTS(s, h, n, 2);
+    return n < 1 ? 0.0 : PY_CURVE_TABLE.PYC_POINTS(s, h, n, PYC_REACTION);
 }
 
 // The curves used at a depth: the deeper curve j and the shallower jl (jl = j
