@@ -82,9 +82,11 @@ fuzz: fuzz-check
 # The parallel tests under ThreadSanitizer (not part of make test): clang and
 # its OpenMP runtime (libomp), with the runtime's ARCHER tool loaded so that
 # the sanitizer sees the runtime's barriers and joins. Any report fails the
-# target. Needs the Debian packages clang and libomp-14-dev.
+# target. Needs the Debian packages clang and libomp-14-dev. The host's
+# failed-allocation test is left out: its preload stands in front of the
+# allocator, which ThreadSanitizer replaces with its own.
 TSAN_DIR := build/tsan
-TSAN_TESTS ?= ThreadInvariance.*:PileLoopThreads.*:WholeRun3D.*:WholeRun2D.*:GroupTangent.*:*Thread*:*thread*:Units.CapturedBlocks*
+TSAN_TESTS ?= ThreadInvariance.*:PileLoopThreads.*:WholeRun3D.*:WholeRun2D.*:GroupTangent.*:*Thread*:*thread*:Units.CapturedBlocks*-HostInterrupt.AFailedAllocation*
 ARCHER := $(firstword $(wildcard /usr/lib/llvm-*/lib/libarcher.so))
 .PHONY: tsan
 tsan:
