@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-alignas(64) unsigned char large_block_detail::REFUSED_PLACEHOLDER[64] = {};
+alignas(64) unsigned char large_block_detail::REFUSED_BLOCK_ANCHOR[64] = {};
 
 namespace {
 

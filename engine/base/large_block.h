@@ -62,8 +62,10 @@ bool LARGE_BLOCK_TEST_SEAM_REFUSE(const char* NAME, bool REFUSE);
 #endif
 
 namespace large_block_detail {
-// What a refused block's reference is bound to: a run never reaches it.
-alignas(64) extern unsigned char REFUSED_PLACEHOLDER[64];
+// The bytes every refused block's reference is bound to, so that the
+// reference stays valid: a run with a refused block ends with 48 before it
+// touches any block, so nothing is ever read or written here.
+alignas(64) extern unsigned char REFUSED_BLOCK_ANCHOR[64];
 
 template <class T>
 void write_defaults(const LargeBlock& b) {
@@ -89,7 +91,7 @@ T& LARGE_BLOCK(const char* NAME, void (*DEFAULTS)(T&) = nullptr) {
         b.DEFAULTS = reinterpret_cast<void (*)()>(DEFAULTS);
         b.WRITE_DEFAULTS = large_block_detail::write_defaults<T>;
     }
-    if (b.PAGES == nullptr) return reinterpret_cast<T&>(large_block_detail::REFUSED_PLACEHOLDER[0]);
+    if (b.PAGES == nullptr) return reinterpret_cast<T&>(large_block_detail::REFUSED_BLOCK_ANCHOR[0]);
     // The zero pages are the block's starting state but for its defaults.
     if (b.WRITE_DEFAULTS != nullptr) b.WRITE_DEFAULTS(b);
     return *static_cast<T*>(b.PAGES);
