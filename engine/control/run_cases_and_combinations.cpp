@@ -4,7 +4,6 @@
 // the loadings.
 #include "control/run_cases_and_combinations.h"
 
-#include <cstdio>
 #include <string>
 
 #include "control/case_run.h"
@@ -24,7 +23,6 @@
 #include "model/input_control_record.h"
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
-#include "model/run_error_detail.h"
 #include "model/stiffness_parameters.h"
 #include "model/stiffness_points.h"
 #include "model/target_deflection_state.h"
@@ -178,32 +176,25 @@ LoadingStart open_loading(Driver& d, LoadingSeries series, int i, int n, int com
 
 // The points of the case: one for a case without estimation; for a case
 // with a stiffness option its levels are copied and the estimation points
-// come before the total load. False (with STATUS set) when the case's
-// control values of the levels cannot be used.
-bool set_case_points(int i, int& STATUS) {
+// come before the total load. The slots after the case's own values are
+// cleared: a case that gives fewer than 12 level values has the control
+// values of none given (load levels, no target, no axial flag, the whole
+// load scaled), never those an earlier case left. (The input checked the
+// control values a case gives itself.)
+void set_case_points(int i) {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     StiffnessPoints& pts = STIFFNESS_POINTS;
     const int option = c.CURRENT_STIFFNESS_OPTION;
     pts.NPOINTS = 1;
-    if (option <= 0) return true;
+    if (option <= 0) return;
     for (int j = 1; j <= c.LEVEL_COUNT; ++j) pts.LEVEL(j) = T.CASE_LEVEL(i, j);
+    for (int j = c.LEVEL_COUNT + 1; j <= MAX_STIFF_LEVELS; ++j) pts.LEVEL(j) = 0.0;
     if (option <= MAX_FLEXIBILITY_OPTION) {
         pts.NPOINTS = (two_d() ? 3 : 6) + 1;
-        return true;
+        return;
     }
     pts.NPOINTS = STIFFNESS_LEVEL_COUNT(c.LEVEL_COUNT) + 1;
-    // With fewer than 12 level values the control values are those the
-    // slots after the levels still hold: checked as the input checks its own.
-    const StiffnessParameterFault f =
-        CHECK_STIFFNESS_PARAMETERS(pts.LEVEL, c.LEVEL_COUNT, INPUT_CONTROL_RECORD.ANALYSIS_DIM);
-    if (f.CODE == 0) return true;
-    STATUS = f.CODE;
-    char line[200];
-    std::snprintf(line, sizeof line, "    CONTROL VALUES OF THE LEVELS OF LOAD CASE %d:", i);
-    ADD_ERROR_DETAIL(line);
-    ADD_ERROR_DETAIL(std::string("    ") + f.WHY);
-    return false;
 }
 
 // The lines before the total-load run of a case with estimation points.
@@ -239,10 +230,7 @@ bool run_case(Driver& d, int i, int& STATUS) {
     d.flex_diagonal = T.CASE_OPTION_INT(i, CASE_OPTION_FLEX_DIAGONAL);
     c.LEVEL_COUNT = T.CASE_NLEVEL(i);
     const int option = c.CURRENT_STIFFNESS_OPTION;
-    if (!set_case_points(i, STATUS)) {
-        UNIT_CLOSE(STIFFNESS_TRACE_FILE);
-        return false;
-    }
+    set_case_points(i);
 
     // The estimation points, on the case's load without its distributed
     // loads, before the total load.

@@ -224,21 +224,62 @@ TEST(StiffnessLevelsRun, UnusableControlValuesAreRefused) {
     }
 }
 
-// Fewer than 12 level values take their control values from the slots after
-// the levels as an earlier case left them: here the second level of case 1
-// becomes the method (target deflection) of case 2 and its method the
-// target degree of freedom (0). The run stops at case 2 with the message
-// instead of a search without target.
-TEST(StiffnessLevelsRun, ControlValuesLeftByAnEarlierCaseAreChecked) {
-    EstimationCase second = level_case({1.0}, {});
-    const EstimationRun r =
-        RUN_ESTIMATION(LINEAR_PILE_2D({level_case({0.5, 1.0}, {0, 0, 0, 0, 0, 0, 0, 0, 1.0, 1, 0, 0}), second}));
-    EXPECT_EQ(r.status, ZORVA_STATUS_INPUT_OPTION) << r.log;
-    EXPECT_NE(r.log.find("CONTROL VALUES OF THE LEVELS OF LOAD CASE 2:\n"
-                         "     THE TARGET DEGREE OF FREEDOM (CONTROL VALUE 2) OF THE TARGET DEFLECTION METHOD IS 0; IT MUST BE 1 TO 6"),
-              std::string::npos)
-        << r.log;
-    EXPECT_NE(r.stat.find("LOAD CASE :     1\n"), std::string::npos);
+// The summary's stiffness estimation of load case n: from its banner to
+// the total-load run.
+std::string stiffness_block(const std::string& sum, int n) {
+    const std::string head = "LOAD CASE :" + std::string(n < 10 ? "     " : "    ") + std::to_string(n) + "\n";
+    const size_t c = sum.find(head);
+    if (c == std::string::npos) return {};
+    const size_t from = sum.find("* PILE CAP STIFFNESS ESTIMATION *", c);
+    const size_t to = sum.find("* ANALYSIS DUE TO TOTAL LOAD *", c);
+    if (from == std::string::npos || to == std::string::npos || to < from) return {};
+    return sum.substr(from, to - from);
+}
+
+// A case's stiffness request takes nothing from another case: load levels
+// with fewer than 12 values run with the control values of none given
+// (total load, no target, no computed displacement), whether a case by
+// target deflection with its own 12 control values comes before or after
+// it; and each case's block of the summary is the one it has alone.
+TEST(StiffnessLevelsRun, EachCaseHasOnlyItsOwnControlValues) {
+    const EstimationCase target = level_case({0.5, 1.0}, {1, 2, 0, 0.1, 0, 0, 0, 0, 1.0, 4, 0, 0},
+                                             "0.0 10000.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
+    const EstimationCase levels = level_case({0.2, 0.5, 1.0}, {});
+    const EstimationRun target_alone = RUN_ESTIMATION(LINEAR_PILE_2D({target}));
+    const EstimationRun levels_alone = RUN_ESTIMATION(LINEAR_PILE_2D({levels}));
+    ASSERT_EQ(target_alone.status, ZORVA_STATUS_COMPLETED) << target_alone.log;
+    ASSERT_EQ(levels_alone.status, ZORVA_STATUS_COMPLETED) << levels_alone.log;
+    const std::string target_block = stiffness_block(target_alone.sum, 1);
+    const std::string levels_block = stiffness_block(levels_alone.sum, 1);
+    EXPECT_NE(target_block.find("- BASED ON TARGET DEFLECTION"), std::string::npos) << target_block;
+    EXPECT_NE(levels_block.find("- BASED ON TOTAL APPLIED LOAD"), std::string::npos) << levels_block;
+    EXPECT_EQ(levels_block.find("COMPUTED ="), std::string::npos) << levels_block;
+    EXPECT_EQ(COUNT_OF(levels_block, "  FACTOR :"), 3) << levels_block;
+
+    struct Order {
+        std::vector<EstimationCase> cases;
+        int target_case, levels_case;
+    };
+    for (const Order& o : {Order{{target, levels}, 1, 2}, Order{{levels, target}, 2, 1}}) {
+        const EstimationRun r = RUN_ESTIMATION(LINEAR_PILE_2D(o.cases));
+        ASSERT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
+        EXPECT_EQ(stiffness_block(r.sum, o.levels_case), levels_block) << "levels as case " << o.levels_case;
+        EXPECT_EQ(stiffness_block(r.sum, o.target_case), target_block) << "target as case " << o.target_case;
+    }
+    // The three points of the levels carry the case's load at their own
+    // factors 0.2, 0.5 and 1.0: the horizontal displacement grows nearly in
+    // proportion to the factor (within 2 %: the cap also carries the
+    // vertical force and the moment of the case at each factor).
+    const std::vector<std::string> lines = TEXT_LINES(levels_block);
+    std::vector<double> disp_y;
+    for (const std::string& l : lines) {
+        if (!l.starts_with("   DISP")) continue;
+        const std::vector<double> v = LINE_NUMBERS(l.substr(7));  // empty on the units line
+        if (v.size() == 3) disp_y.push_back(v[1]);
+    }
+    ASSERT_EQ(disp_y.size(), 3u) << levels_block;
+    EXPECT_NEAR(disp_y[1] / disp_y[0], 2.5, 0.05);
+    EXPECT_NEAR(disp_y[2] / disp_y[0], 5.0, 0.1);
 }
 
 // One run per point, in the target method or with a method value other
