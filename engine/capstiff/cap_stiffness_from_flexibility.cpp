@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "capstiff/cap_stiffness_from_flexibility_units.h"
+#include "capstiff/partial_level_warning.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "group/matrix_inversion.h"
@@ -138,6 +139,16 @@ void not_estimated_warning(int n, const FArray<int, 6>& skipped) {
     }
 }
 
+// A line for each column of level g whose level run converged at part of
+// its force: the stiffnesses of the level are inverted from it.
+void partial_columns_warning(int n, int g) {
+    const int dim = n == 3 ? 2 : 3;
+    for (int d = 1; d <= n; ++d) {
+        WRITE_PARTIAL_LEVEL_WARNING(RESULTS_FILE, dim, d, g);
+        WRITE_PARTIAL_LEVEL_WARNING(SUMMARY_FILE, dim, d, g);
+    }
+}
+
 // In place of the table of a level whose flexibility matrix cannot be
 // inverted: the matrix would be only partly transformed.
 void singular_note() {
@@ -184,6 +195,7 @@ void ESTIMATE_CAP_STIFFNESS(const int& FLAG, const int& DIAGONLY, const int& ITE
         WRITE_LAYOUT(PLOT_DATA_FILE, "(4X,\"   N:\",I5,\"  FACTOR :\",F10.4)", g, LEVELS(g));
         if (ising != 0) {
             singular_note();
+            partial_columns_warning(n, g);
             continue;
         }
         // The six-component form writes its plot rows before the scaling.
@@ -192,6 +204,7 @@ void ESTIMATE_CAP_STIFFNESS(const int& FLAG, const int& DIAGONLY, const int& ITE
             if (skipped(d) == 1 && kips) FM(d, d) *= 1000.0;
         }
         stiffness_table(DIAGONLY, n, FM);
+        partial_columns_warning(n, g);
         not_estimated_warning(n, skipped);
         if (n == 3) plot_rows(n, FM);
     }

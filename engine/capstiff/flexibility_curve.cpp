@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "capstiff/partial_level_warning.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/stiffness_points.h"
@@ -201,4 +202,10 @@ void PRINT_FLEXIBILITY_CURVE(const int& MODE, const int& POINT, const int& ITER,
     }
     UNIT_CLOSE(u);
     OPENFLAG = 0;
+    // Under the table, a line for each level that converged at part of its
+    // force: its coefficients are those of the force reached.
+    for (int k = 1; k <= nlev; ++k) {
+        WRITE_PARTIAL_LEVEL_WARNING(RESULTS_FILE, DIM, d, k);
+        WRITE_PARTIAL_LEVEL_WARNING(SUMMARY_FILE, DIM, d, k);
+    }
 }

@@ -9,16 +9,25 @@
 #include "group/load_stepping.h"
 #include "group/solver_shared.h"
 #include "model/current_loading_control.h"
+#include "model/numeric_constants.h"
 #include "model/print_every_copy.h"
 #include "model/solver_status_words.h"
 #include "model/stiffness_points.h"
 #include "report/field_writers.h"
 #include "report/flex_record.h"
 
-void END_FLEXIBILITY_RUN(const double& F, const double* U, const int& NDOF) {
+void END_FLEXIBILITY_RUN(const double& P, const double& FACTOR, const double* U, const int& NDOF) {
     const StiffnessPoints& pts = STIFFNESS_POINTS;
+    // The force and the displacement of the same converged factor; the
+    // force that divides is the one tested for zero.
+    const double F = P * FACTOR;
     WRITE_FLEX_LEVEL_RECORDS(pts.CURRENT_POINT, pts.CURRENT_ITERATION, NDOF, F, U);
-    WRITE_LOADING_STATUS_LINE(LoadingOutcome::COMPLETED, 1.0);
+    if (1.0 - FACTOR > NUMERIC_CONSTANTS.EPS_1E14) {
+        MARK_FLEX_PARTIAL_LEVEL(pts.CURRENT_POINT, pts.CURRENT_ITERATION, P, F);
+        WRITE_LOADING_STATUS_LINE(LoadingOutcome::PARTIAL, FACTOR);
+    } else {
+        WRITE_LOADING_STATUS_LINE(LoadingOutcome::COMPLETED, 1.0);
+    }
 }
 
 void WRITE_FLEXIBILITY_FAILURE(const int& NDOF) {
@@ -107,9 +116,7 @@ bool END_ESTIMATION_RUN(const double* LOAD0, const double& FACTOR, const double*
                         const int& NDOF, FArray<double, 6>& CAP_LOAD, FArray<double, 6>& CAP_DISP,
                         TargetDeflectionState& TARGET, const std::function<void(int&)>& OUTPUT_PASS, int& STATUS) {
     if (STIFFNESS_POINTS.ESTIMATION_MODE == ESTIMATION_FLEXIBILITY) {
-        // The force and the displacement of the same converged factor; the
-        // force that divides is the one tested for zero.
-        END_FLEXIBILITY_RUN(LOAD0[STIFFNESS_POINTS.CURRENT_POINT - 1] * FACTOR, U, NDOF);
+        END_FLEXIBILITY_RUN(LOAD0[STIFFNESS_POINTS.CURRENT_POINT - 1], FACTOR, U, NDOF);
         return true;
     }
     if (TARGET.ESTIMATION_ACTIVE != 1) return false;

@@ -11,11 +11,13 @@
 #include "base/farray.h"
 #include "model/target_deflection_state.h"
 
-// A level run of the cap flexibility that has a solution: F is the force in
-// the loaded degree of freedom at the converged factor, U the converged cap
-// displacement. Writes the records of both scratch files and "    1 ANALYSIS
-// COMPLETED".
-void END_FLEXIBILITY_RUN(const double& F, const double* U, const int& NDOF);
+// A level run of the cap flexibility that has a solution: P is the level's
+// force in the loaded degree of freedom, FACTOR the converged load factor
+// and U the cap displacement at it. Writes the records of both scratch files
+// for the force P x FACTOR and "    1 ANALYSIS COMPLETED", or, when the run
+// converged at part of its force, marks the level so and writes the partial
+// status line "    2 SOLUTION AT ... % OF THE TOTAL LOAD".
+void END_FLEXIBILITY_RUN(const double& P, const double& FACTOR, const double* U, const int& NDOF);
 
 // The records of a level run without solution (written with the status lines
 // 3, 6 and 7 of a flexibility run).

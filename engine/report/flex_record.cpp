@@ -15,7 +15,9 @@ namespace {
 bool in_flag_range(int dof, int level) { return dof >= 1 && dof <= 6 && level >= 1 && level <= MAX_STIFF_LEVELS; }
 
 void set_not_estimated(int dof, int level, int value) {
-    if (in_flag_range(dof, level)) FLEX_ESTIMATE_FLAGS.NOT_ESTIMATED(dof, level) = value;
+    if (!in_flag_range(dof, level)) return;
+    FLEX_ESTIMATE_FLAGS.NOT_ESTIMATED(dof, level) = value;
+    FLEX_ESTIMATE_FLAGS.PARTIAL(dof, level) = 0;
 }
 
 // A scratch file that cannot be opened (to write, or to read back) leaves
@@ -68,6 +70,7 @@ ReadStatus READ_FLEX_RECORD(LineSource& SOURCE, int& TAG, double* VALUES, const 
 
 void OPEN_FLEX_SCRATCH_FILE() {
     FLEX_ESTIMATE_FLAGS.NOT_ESTIMATED.fill(0);
+    FLEX_ESTIMATE_FLAGS.PARTIAL.fill(0);
     open_by_path(FLEX_SCRATCH_FILE, UnitMode::WRITE_NEW);
 }
 
@@ -110,4 +113,19 @@ void WRITE_FLEX_UNIT_RECORD(const int& DOF, const int& LEVEL, const int& NDOF) {
 
 int FLEX_COLUMN_NOT_ESTIMATED(const int& DOF, const int& LEVEL) {
     return in_flag_range(DOF, LEVEL) ? FLEX_ESTIMATE_FLAGS.NOT_ESTIMATED(DOF, LEVEL) : 0;
+}
+
+void MARK_FLEX_PARTIAL_LEVEL(const int& DOF, const int& LEVEL, const double& ASKED, const double& REACHED) {
+    if (!in_flag_range(DOF, LEVEL)) return;
+    FlexEstimateFlags& f = FLEX_ESTIMATE_FLAGS;
+    f.PARTIAL(DOF, LEVEL) = 1;
+    f.FORCE_ASKED(DOF, LEVEL) = ASKED;
+    f.FORCE_REACHED(DOF, LEVEL) = REACHED;
+}
+
+bool FLEX_LEVEL_PARTIAL(const int& DOF, const int& LEVEL, double& ASKED, double& REACHED) {
+    if (!in_flag_range(DOF, LEVEL) || FLEX_ESTIMATE_FLAGS.PARTIAL(DOF, LEVEL) != 1) return false;
+    ASKED = FLEX_ESTIMATE_FLAGS.FORCE_ASKED(DOF, LEVEL);
+    REACHED = FLEX_ESTIMATE_FLAGS.FORCE_REACHED(DOF, LEVEL);
+    return true;
 }

@@ -14,7 +14,8 @@
 // FLEX_SCRATCH_FILE holds, per degree of freedom d and level k in that
 // order, one record (k, c(1..NDOF)): column d of the flexibility matrix at
 // level k, or the unit vector e(d) when the column was not estimated, which
-// FLEX_ESTIMATE_FLAGS records beside it.
+// FLEX_ESTIMATE_FLAGS records beside it, as it records a level run that
+// converged at part of its force.
 // Reads: FLEX_ESTIMATE_FLAGS, RUN_FILE_NAMES; writes: FLEX_ESTIMATE_FLAGS.
 #pragma once
 
@@ -58,6 +59,14 @@ void WRITE_FLEX_FAILURE_RECORDS(const int& DOF, const int& LEVEL, const int& NDO
 // The unit vector e(DOF) as the FLEX_SCRATCH_FILE record of LEVEL, marked as
 // not estimated (a degree of freedom without applied force, or a failed run).
 void WRITE_FLEX_UNIT_RECORD(const int& DOF, const int& LEVEL, const int& NDOF);
+
+// Marks the records of DOF at LEVEL as those of a level run that converged
+// at the force REACHED of the force ASKED only.
+void MARK_FLEX_PARTIAL_LEVEL(const int& DOF, const int& LEVEL, const double& ASKED, const double& REACHED);
+
+// True when the level run of DOF at LEVEL converged at part of its force:
+// ASKED and REACHED take its forces (internal units).
+bool FLEX_LEVEL_PARTIAL(const int& DOF, const int& LEVEL, double& ASKED, double& REACHED);
 
 // 1 when the FLEX_SCRATCH_FILE record of DOF at LEVEL is a unit vector that
 // stands for a column not estimated, else 0.

@@ -59,6 +59,13 @@ TEST(LoadingOutcomes, EachLoadingTakesTheStatusOfItsRuns) {
            "      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n",
        1, 0,
        {"LOAD CASE 4|STIFFNESS ESTIMATION, POINT :    2/   2 FACTOR :      3.68000|6 NO CONVERGENCE ON PILES|0"}},
+      {"flexibility levels that converged at part of their force: the first one is shown",
+       std::string(kHead) + "LOAD CASE :     1\n" +
+           "      DOF :     2 POINT :     1\n    2 SOLUTION AT    23.44 % OF THE TOTAL LOAD\n"
+           "      DOF :     2 POINT :     2\n    1 ANALYSIS COMPLETED\n"
+           "      DOF :     3 POINT :     1\n    2 SOLUTION AT    65.62 % OF THE TOTAL LOAD\n"
+           "      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n",
+       1, 0, {"LOAD CASE 1|DOF :     2 POINT :     1|2 SOLUTION AT    23.44 % OF THE TOTAL LOAD|0.2344"}},
       {"the total-load run's failure is the one shown",
        std::string(kHead) + "LOAD CASE :     1\n" +
            "      STIFFNESS ESTIMATION, POINT :    1/   1 FACTOR :      2.00000\n    3 NO CONVERGENCE ON PILE CAP\n"
