@@ -1,7 +1,7 @@
 // The warning line of a flexibility level run that converged at part of its
 // force: its flexibility column, and every stiffness inverted from it, is
 // that of the force reached, not of the force the level asks.
-// Reads: FLEX_ESTIMATE_FLAGS, UNIT_LABELS, UNIT_SCALING; writes: none.
+// Reads: UNIT_LABELS; writes: none.
 #pragma once
 
 // When the level run of degree of freedom DOF at LEVEL converged at part of

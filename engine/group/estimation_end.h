@@ -3,7 +3,7 @@
 // freedom, and the target comparison and equivalent-stiffness output of a
 // point by load levels or target deflection. Shared by both solutions, which
 // pass their cap vectors as NDOF (3 or 6) values.
-// Reads: CURRENT_LOADING_CONTROL, STIFFNESS_POINTS; writes: PRINT_EVERY_COPY, SOLVER_STATUS_WORDS.
+// Reads: CURRENT_LOADING_CONTROL, NUMERIC_CONSTANTS, STIFFNESS_POINTS; writes: PRINT_EVERY_COPY, SOLVER_STATUS_WORDS.
 #pragma once
 
 #include <functional>
