@@ -87,7 +87,13 @@ TEST(EstimationEnd2D, FlexibilityLevelRecordsTheConvergedForce) {
     UNIT_CLOSE(FLEX_SCRATCH_FILE);
     UNIT_CLOSE(FLEX_CURVE_SCRATCH_FILE);
     g.close_files();
-    EXPECT_EQ(g.file(LOADING_STATUS_FILE), "    1 ANALYSIS COMPLETED\n");
+    // The level reached part of its force: its status line says how much,
+    // and the level is marked with both forces for the report's warning.
+    EXPECT_EQ(g.file(LOADING_STATUS_FILE), "    2 SOLUTION AT    87.50 % OF THE TOTAL LOAD\n");
+    double asked = 0.0, reached = 0.0;
+    EXPECT_TRUE(FLEX_LEVEL_PARTIAL(1, 1, asked, reached));
+    EXPECT_EQ(asked, 9.9e4);
+    EXPECT_EQ(reached, 86625.0);
     std::istringstream curve(g.folder.read_file(RunFolder::record_file(UNIT_RECORD(FLEX_CURVE_SCRATCH_FILE))));
     std::string load_line, coefficient_line;
     std::getline(curve, load_line);

@@ -10,18 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "runs/embedded_cap_group.h"
 #include "support/run_folder.h"
 #include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
-
-std::string replace_line(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
 
 struct CapRun {
     std::vector<double> horizontal;  // cap horizontal displacement of each solved loading
@@ -29,13 +23,7 @@ struct CapRun {
 };
 
 CapRun run_group(bool embedded) {
-    std::string text = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/tests/runs/results2d.inp");
-    // Ground 3 ft above the heads of both rows: the cap's 3 ft stand in the soil.
-    text = replace_line(text, "\n0.0 -3.0 -10.0 0.0\n", "\n0.0 -3.0 -10.0 -3.0\n");
-    text = replace_line(text, "\n0.0 3.0 0.0 0.0\n", "\n0.0 3.0 0.0 -3.0\n");
-    if (embedded)
-        text = replace_line(text, "\n1 2 0 0 0 0 0 0 0 0 0 0 0 1 0 0 1 0 0 0 0\n",
-                            "\n1 2 1 0 0 0 0 0 0 0 0 0 0 1 0 0 1 0 0 0 0\n");
+    const std::string text = EMBEDDED_CAP_GROUP_2D(embedded);
     RunFolder folder;
     folder.write_file("run.inp", text);
     folder.write_names(folder.default_names());

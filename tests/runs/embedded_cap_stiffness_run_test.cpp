@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runs/stiffness_estimation_fixture.h"
+#include "runs/embedded_cap_group.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "support/scoped_env.h"
@@ -21,13 +22,6 @@ namespace {
 
 const char* const kPilesOnly = "     - PILES ONLY: THE SOIL IN FRONT OF THE EMBEDDED CAP IS NOT INCLUDED\n";
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
 struct StiffnessRun {
     std::string sum, out;
 };
@@ -35,14 +29,9 @@ struct StiffnessRun {
 // Load case 2 of the group (8 kips sideways, 5 ft above the cap) with the
 // stiffness OPTIONS record and the levels 0.5 and 1.0.
 StiffnessRun run_case(bool embedded, const std::string& options) {
-    std::string text = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/tests/runs/results2d.inp");
-    text = replaced(text, "\n0.0 -3.0 -10.0 0.0\n", "\n0.0 -3.0 -10.0 -3.0\n");
-    text = replaced(text, "\n0.0 3.0 0.0 0.0\n", "\n0.0 3.0 0.0 -3.0\n");
-    if (embedded)
-        text = replaced(text, "\n1 2 0 0 0 0 0 0 0 0 0 0 0 1 0 0 1 0 0 0 0\n",
-                        "\n1 2 1 0 0 0 0 0 0 0 0 0 0 1 0 0 1 0 0 0 0\n");
-    text = replaced(text, "\n5 0 0 0 0 0 0 0\n", "\n" + options + "\n");
-    text = replaced(text, "-5.0 0.0 0.0\n0\n0\n", "-5.0 0.0 0.0\n0\n2\n0.5\n1.0\n");
+    std::string text = EMBEDDED_CAP_GROUP_2D(embedded);
+    text = REPLACED_ONCE(text, "\n5 0 0 0 0 0 0 0\n", "\n" + options + "\n");
+    text = REPLACED_ONCE(text, "-5.0 0.0 0.0\n0\n0\n", "-5.0 0.0 0.0\n0\n2\n0.5\n1.0\n");
     RunFolder folder;
     folder.write_file("run.inp", text);
     folder.write_names(folder.default_names());

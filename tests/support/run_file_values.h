@@ -1,6 +1,8 @@
 // Values read back from the text files of a whole run.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -19,6 +21,15 @@ inline std::vector<double> LINE_VALUES_AFTER(const std::string& text, const std:
     double x;
     while (vals >> x) out.push_back(x);
     return out;
+}
+
+// TEXT with its first FROM replaced by TO; a FROM that is not there fails
+// the test (the text is returned as it is).
+inline std::string REPLACED_ONCE(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
 }
 
 // The text without the lines that carry times, dates or thread counts.
