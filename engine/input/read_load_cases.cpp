@@ -45,11 +45,11 @@ bool read_case_loads(int& STATUS, int i) {
     }
 
     // With a foundation stiffness option (column 2 above 0) a level count of
-    // 12 or more means n = count - 12 levels followed by 12 control values, and
-    // the control values are read from position n + 1 on. A count of 11 would
-    // put the first of them at position 0, before the first level: refused.
-    // Counts of 1 to 10 are plain levels; a count above 25 is refused as any
-    // count beyond its array.
+    // 13 or more means n = count - 12 levels followed by 12 control values, and
+    // the control values are read from position n + 1 on. A count of 11 is
+    // refused: one value short of a level series with its control values.
+    // Counts of 1 to 10 and 12 are plain levels; a count above 25 is refused
+    // as any count beyond its array.
     int nlevel = T.CASE_NLEVEL(i);
     if (!INPUT_RECORD(STATUS, INPUT_WHAT("NUMBER OF LEVEL VALUES OF LOAD CASE %d", i), nlevel)) return false;
     if (!INPUT_CHECK_COUNT(STATUS, INPUT_WHAT("NUMBER OF LEVEL VALUES OF LOAD CASE %d", i), nlevel,
@@ -59,7 +59,7 @@ bool read_case_loads(int& STATUS, int i) {
     if (stiffness_option >= 1) {
         char allowed[160];
         std::snprintf(allowed, sizeof allowed,
-                      "0 TO 10 OR 12 TO %d WITH FOUNDATION STIFFNESS OPTION %d (12 OR MORE: THE LEVELS AND "
+                      "0 TO 10 OR 12 TO %d WITH FOUNDATION STIFFNESS OPTION %d (13 OR MORE: THE LEVELS AND "
                       "THEN 12 CONTROL VALUES)",
                       MAX_STIFF_LEVELS, stiffness_option);
         if (!INPUT_CHECK_OPTION(STATUS, INPUT_WHAT("NUMBER OF LEVEL VALUES OF LOAD CASE %d", i), nlevel,

@@ -435,7 +435,7 @@ TEST(ReadLoadSections, MessageLocatesTheRecord) {
               "SECTION: LOAD CASES\n"
               "RECORD 13 OF THE SECTION (NUMBER OF LEVEL VALUES OF LOAD CASE 1), LINE 14 OF THE FILE\n"
               "NUMBER OF LEVEL VALUES OF LOAD CASE 1 IS 11; IT MUST BE 0 TO 10 OR 12 TO 25 WITH FOUNDATION "
-              "STIFFNESS OPTION 5 (12 OR MORE: THE LEVELS AND THEN 12 CONTROL VALUES)\n");
+              "STIFFNESS OPTION 5 (13 OR MORE: THE LEVELS AND THEN 12 CONTROL VALUES)\n");
 }
 
 // In three dimensions the set in the Z direction must exist as well; in two
