@@ -177,10 +177,10 @@ LoadingStart open_loading(Driver& d, LoadingSeries series, int i, int n, int com
 // The points of the case: one for a case without estimation; for a case
 // with a stiffness option its levels are copied and the estimation points
 // come before the total load. The slots after the case's own values are
-// cleared: a case that gives fewer than 12 level values has the control
-// values of none given (load levels, no target, no axial flag, the whole
-// load scaled), never those an earlier case left. (The input checked the
-// control values a case gives itself.)
+// cleared: a case that gives 12 level values or fewer (all of them levels)
+// has the control values of none given (load levels, no target, no axial
+// flag, the whole load scaled), never those an earlier case left. (The
+// input checked the control values a case gives itself.)
 void set_case_points(int i) {
     const LoadCaseTable& T = LOAD_CASE_TABLE;
     const CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
