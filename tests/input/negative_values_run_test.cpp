@@ -1,8 +1,9 @@
-// Soil layer values that a model reads "0 or less" as "estimate it" (k, e50,
-// the side friction and the tip resistance) or as "none" (the maximum stress
-// transfer of the elastic subgrade) take a negative value with that meaning:
-// a whole run with -1 there writes every file of the run with 0 there, byte
-// for byte (the lines of times aside).
+// Input values that the program reads "0 or less" as "estimate it" (k, e50,
+// the side friction and the tip resistance of a soil layer) or as "none"
+// (the maximum stress transfer of the elastic subgrade, the equivalent
+// diameter of an embedded cap) take a negative value with that meaning: a
+// whole run with -1 there writes every file of the run with 0 there, byte for
+// byte (the lines of times aside).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,7 +55,7 @@ void expect_minus_one_runs_as_zero(const std::string& input) {
 
 // One pile on an elastic subgrade: the maximum stress transfer (value 2) of
 // both rows of its layer.
-TEST(NegativeLayerValues, ElasticSubgradeWithoutMaximumStressTransfer) {
+TEST(NegativeValuesRunAsZero, ElasticSubgradeWithoutMaximumStressTransfer) {
     const std::string input = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/tests/runs/one_pile_2d.inp");
     const std::string row = "60.0 0.0 0.0 100.0 0.0 0.0 0.0 0.0 0.0\n";
     ASSERT_NE(input.find(row + row), std::string::npos);
@@ -65,7 +66,7 @@ TEST(NegativeLayerValues, ElasticSubgradeWithoutMaximumStressTransfer) {
 // (side friction and tip resistance estimated where the layer gives none),
 // in one layer of each model below; "{v}" stands in both rows for every
 // value the model estimates from 0 or less and for values it does not read.
-TEST(NegativeLayerValues, EstimatedValuesOfClaySandAndSiltLayers) {
+TEST(NegativeValuesRunAsZero, EstimatedValuesOfClaySandAndSiltLayers) {
     const std::string input = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/tests/runs/results2d.inp");
     const std::string layer =
         "1 4\n0.0 60.0\n2 9\n60.0 0.0 34.0 60.0 0.0 0.0 0.0 0.0 0.0\n60.0 0.0 36.0 60.0 0.0 0.0 0.0 0.0 0.0\n";
@@ -95,6 +96,17 @@ TEST(NegativeLayerValues, EstimatedValuesOfClaySandAndSiltLayers) {
         expect_minus_one_runs_as_zero(
             replaced_all(input, layer, std::string("1 ") + c.model + "\n0.0 60.0\n2 9\n" + row + row));
     }
+}
+
+// The small 2D group under an embedded cap (control item 3 = 1): an
+// equivalent diameter of 0 or less is none, and the cap's width is used.
+TEST(NegativeValuesRunAsZero, EquivalentDiameterOfTheEmbeddedCap) {
+    std::string input = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/tests/runs/results2d.inp");
+    const std::string control = "1 2 0 0 0 0 0 0 0 0 0 0 0 1 0 0 1 0 0 0 0\n* PILE CAP\n10.0 12.0 3.0 0.0 0.0 0\n";
+    ASSERT_NE(input.find(control), std::string::npos);
+    input.replace(input.find(control), control.size(),
+                  "1 2 1 0 0 0 0 0 0 0 0 0 0 1 0 0 1 0 0 0 0\n* PILE CAP\n10.0 12.0 3.0 {v} 0.0 0\n");
+    expect_minus_one_runs_as_zero(input);
 }
 
 }  // namespace
