@@ -11,28 +11,10 @@
 
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "support/whole_run.h"
 #include "zorva.h"
 
 namespace {
-
-struct RunFiles {
-    int status = -1;
-    std::vector<std::string> names, texts;
-};
-
-RunFiles run_input(const std::string& input) {
-    RunFiles f;
-    RunFolder folder;
-    folder.write_names(folder.default_names());
-    folder.write_file("run.inp", input);
-    f.status = IZORVA(ZORVA_REQUEST_CODE);
-    for (const std::string& name : folder.files()) {
-        if (name == "run.inp") continue;
-        f.names.push_back(name);
-        f.texts.push_back(WITHOUT_TIME_LINES(folder.read_file(name)));
-    }
-    return f;
-}
 
 std::string replaced_all(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -44,13 +26,14 @@ std::string replaced_all(std::string text, const std::string& from, const std::s
 // write the same files.
 void expect_minus_one_runs_as_zero(const std::string& input) {
     ASSERT_NE(input.find("{v}"), std::string::npos);
-    const RunFiles zero = run_input(replaced_all(input, "{v}", "0.0"));
-    const RunFiles minus = run_input(replaced_all(input, "{v}", "-1.0"));
+    const WholeRun zero = RUN_WHOLE_INPUT(replaced_all(input, "{v}", "0.0"));
+    const WholeRun minus = RUN_WHOLE_INPUT(replaced_all(input, "{v}", "-1.0"));
     ASSERT_EQ(zero.status, ZORVA_STATUS_COMPLETED);
     ASSERT_EQ(minus.status, ZORVA_STATUS_COMPLETED);
     ASSERT_EQ(minus.names, zero.names);
     for (std::size_t k = 0; k < zero.names.size(); ++k)
-        EXPECT_EQ(FIRST_DIFFERENCE(minus.texts[k], zero.texts[k]), "") << zero.names[k];
+        EXPECT_EQ(FIRST_DIFFERENCE(WITHOUT_TIME_LINES(minus.texts[k]), WITHOUT_TIME_LINES(zero.texts[k])), "")
+            << zero.names[k];
 }
 
 // One pile on an elastic subgrade: the maximum stress transfer (value 2) of

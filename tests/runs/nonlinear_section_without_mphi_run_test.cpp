@@ -8,25 +8,10 @@
 #include <string>
 
 #include "support/run_folder.h"
+#include "support/whole_run.h"
 #include "zorva.h"
 
 namespace {
-
-struct RunReports {
-    int status = -1;
-    std::string echo, log;
-};
-
-RunReports run_input(const std::string& input) {
-    RunReports r;
-    RunFolder folder;
-    folder.write_names(folder.default_names());
-    folder.write_file("run.inp", input);
-    r.status = IZORVA(ZORVA_REQUEST_CODE);
-    r.echo = folder.read_file("run.echo");
-    r.log = folder.read_file("run.log");
-    return r;
-}
 
 int count_of(const std::string& text, const std::string& what) {
     int n = 0;
@@ -46,11 +31,11 @@ std::string with_mphi_data(std::string input, const std::string& records) {
     return input;
 }
 
-void expect_one_warning(const RunReports& r, const std::string& warning) {
+void expect_one_warning(const WholeRun& r, const std::string& warning) {
     EXPECT_EQ(r.status, ZORVA_STATUS_COMPLETED);
-    EXPECT_EQ(count_of(r.echo, warning), 1) << r.echo;
-    EXPECT_EQ(count_of(r.log, warning), 1) << r.log;
-    EXPECT_EQ(count_of(r.echo, "HAS NO MOMENT-CURVATURE DATA"), 1);
+    EXPECT_EQ(count_of(r.file("run.echo"), warning), 1) << r.file("run.echo");
+    EXPECT_EQ(count_of(r.file("run.log"), warning), 1) << r.file("run.log");
+    EXPECT_EQ(count_of(r.file("run.echo"), "HAS NO MOMENT-CURVATURE DATA"), 1);
 }
 
 // The 2D example's top section (a nonlinear 16 in pipe, E = 29.0E6 psi,
@@ -58,23 +43,18 @@ void expect_one_warning(const RunReports& r, const std::string& warning) {
 // lb-in^2 = 2.12263E+07 kip-in^2.
 TEST(NonlinearSectionWithoutMphi, TwoDimensionsNamesTheSectionAndItsEI) {
     const std::string example = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/examples/example2d.inp");
-    const RunReports with_data = run_input(example);
+    const WholeRun with_data = RUN_WHOLE_INPUT(example);
     EXPECT_EQ(with_data.status, ZORVA_STATUS_COMPLETED);
-    EXPECT_EQ(count_of(with_data.echo, "HAS NO MOMENT-CURVATURE DATA"), 0);
-    EXPECT_EQ(count_of(with_data.log, "HAS NO MOMENT-CURVATURE DATA"), 0);
+    EXPECT_EQ(count_of(with_data.file("run.echo"), "HAS NO MOMENT-CURVATURE DATA"), 0);
+    EXPECT_EQ(count_of(with_data.file("run.log"), "HAS NO MOMENT-CURVATURE DATA"), 0);
 
-    const RunReports without = run_input(with_mphi_data(example, "2\n1 0\n2 0\n"));
-    expect_one_warning(without,
-                       "     WARNING: NONLINEAR CROSS SECTION 1 (\"PIPE 16 X 0.500 (TOP, NONLINEAR)\") HAS NO "
-                       "MOMENT-CURVATURE DATA: ITS PILES ARE ANALYSED WITH THE CONSTANT EI OF ITS ELASTIC VALUES, EI "
-                       "= 2.12263E+07 KIP-IN**2.\n");
+    const std::string warning =
+        "     WARNING: NONLINEAR CROSS SECTION 1 (\"PIPE 16 X 0.500 (TOP, NONLINEAR)\") HAS NO MOMENT-CURVATURE DATA: "
+        "ITS PILES ARE ANALYSED WITH THE CONSTANT EI OF ITS ELASTIC VALUES, EI = 2.12263E+07 KIP-IN**2.\n";
+    expect_one_warning(RUN_WHOLE_INPUT(with_mphi_data(example, "2\n1 0\n2 0\n")), warning);
     // A data section shorter than the cross sections leaves the nonlinear
     // section without a set at all: the same warning.
-    const RunReports no_set = run_input(with_mphi_data(example, "0\n"));
-    expect_one_warning(no_set,
-                       "     WARNING: NONLINEAR CROSS SECTION 1 (\"PIPE 16 X 0.500 (TOP, NONLINEAR)\") HAS NO "
-                       "MOMENT-CURVATURE DATA: ITS PILES ARE ANALYSED WITH THE CONSTANT EI OF ITS ELASTIC VALUES, EI "
-                       "= 2.12263E+07 KIP-IN**2.\n");
+    expect_one_warning(RUN_WHOLE_INPUT(with_mphi_data(example, "0\n")), warning);
 }
 
 // The 3D example with its pipe made nonlinear (610 mm, I = 1.06326E9 mm^4 =
@@ -93,7 +73,7 @@ TEST(NonlinearSectionWithoutMphi, ThreeDimensionsNamesTheDirectionWithoutData) {
                   "7 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 610.0\n12.7 0.0 200.0E6 345000.0 0.0 0.0 0 0 0 0\nNONE\n"
                   "0 0 0 0 0 0.0 0.0 0.0 0.0 0.0 0\n0 0 0 0 0 0 0.0 0.0 0.0 0.0\n0 0 0 0 0 0.0 0.0 0.0 0.0 0.0\n"
                   "0 0 0 0.0 0.0\n0 0 0 0 0 0 0 0 0.0 0.0 0.0\n");
-    const RunReports r = run_input(with_mphi_data(input, "1\n1 1\n0.0\n0.0\n1 3\n0.0 0.0\n200.0 0.001\n400.0 0.003\n1 0\n"));
+    const WholeRun r = RUN_WHOLE_INPUT(with_mphi_data(input, "1\n1 1\n0.0\n0.0\n1 3\n0.0 0.0\n200.0 0.001\n400.0 0.003\n1 0\n"));
     expect_one_warning(r,
                        "     WARNING: NONLINEAR CROSS SECTION 1 (\"PIPE 610 NONLINEAR\") HAS NO MOMENT-CURVATURE DATA "
                        "FOR BENDING ABOUT Y: ITS PILES ARE ANALYSED WITH THE CONSTANT EI OF ITS ELASTIC VALUES, EIY = "
