@@ -1,7 +1,10 @@
 // Table J: the moment-curvature sets gathered into one numbered table, the
 // echo of the user sets and the copy of the moment-curvature listing that the
 // host prepared for the nonlinear cross sections.
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "echo/echo_steps.h"
 #include "fileio/unit_numbers.h"
@@ -9,6 +12,8 @@
 #include "model/cross_section_input.h"
 #include "model/input_control_record.h"
 #include "model/mphi_tables.h"
+#include "model/pile_property_input.h"
+#include "model/pile_sections.h"
 #include "model/section_mphi_input.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
@@ -113,6 +118,80 @@ void copy_listing() {
     }
 }
 
+// Whether set m of the table holds a level with points: without one the
+// pile analyses keep the constant EI of the section's elastic values.
+bool set_has_points(int m) {
+    const MphiTables& T = MPHI_TABLES;
+    if (m < 1 || m > MAX_MPHI_TABLE_SETS) return false;
+    const int levels = std::min(T.MPHI_NLEVELS(m), MAX_MPHI_LEVELS);
+    for (int g = 1; g <= levels; ++g)
+        if (T.MPHI_NPTS(m, g) >= 1) return true;
+    return false;
+}
+
+// A nonlinear cross section without moment-curvature data in a bending
+// direction is analysed at the constant EI of its elastic values: one
+// warning per such section in the echo and the runtime log names it and
+// the EI its piles use (that of the first pile section made of it; a
+// section no pile is made of is not analysed). A section of user-defined EI
+// with no set (0) asks for the constant EI and is not named.
+void warn_sections_without_mphi() {
+    const CrossSectionInput& X = CROSS_SECTION_INPUT;
+    const PileSections& S = PILE_SECTIONS;
+    const UnitLabels& ul = UNIT_LABELS;
+    const bool three_d = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 3;
+    // The rigidity's unit as the echo's GJ column names it, without the
+    // blanks that right-align its labels there ("KIP-IN**2", "KN-M**2").
+    std::string unit;
+    for (const std::string_view label :
+         {ul.UL_FORCE_OUT.view(), ul.UL_DASH.view(), ul.UL_LEN2.view(), ul.UL_POW.view(), ul.UL_TWO.view()})
+        for (const char ch : label)
+            if (ch != ' ') unit += ch;
+    const int n = std::min(X.NUM_CROSS_SECTIONS, MAX_CROSS_SECTIONS);
+    for (int x = 1; x <= n; ++x) {
+        if (X.XSEC_NONLINEAR(x) == 0) continue;
+        int t_used = 0, s_used = 0;
+        for (int t = 1; t <= PILE_PROPERTY_INPUT.NUM_PILE_PROPS && t_used == 0; ++t) {
+            for (int s = 1; s <= S.SECT_COUNT(t) && s <= MAX_TYPE_SECTIONS; ++s) {
+                if (S.SECT_XSEC(t, s) != x) continue;
+                t_used = t;
+                s_used = s;
+                break;
+            }
+        }
+        if (t_used == 0) continue;
+        const bool user_ei = X.XSEC_NL_KIND(x) == 10;
+        auto lacks = [&](int column) {
+            const int m = X.XSEC_NL_INT(x, column);
+            return !(user_ei && m == 0) && !set_has_points(m);
+        };
+        const bool lacks_z = lacks(XSEC_NL_MPHI_SET_Z);
+        const bool lacks_y = three_d && lacks(XSEC_NL_MPHI_SET_Y);
+        if (!lacks_z && !lacks_y) continue;
+        auto ei_text = [&](const char* name, double ei) {
+            char v[40];
+            std::snprintf(v, sizeof v, "%.5E", FORCE_TO_OUTPUT(ei));
+            return std::string(name) + " = " + v + " " + unit;
+        };
+        std::string what, values;
+        if (!three_d) {
+            values = ei_text("EI", S.SECT_EIZ_TOP(t_used, s_used));
+        } else {
+            what = lacks_z && lacks_y ? " FOR BENDING ABOUT Z AND ABOUT Y"
+                   : lacks_z          ? " FOR BENDING ABOUT Z"
+                                      : " FOR BENDING ABOUT Y";
+            if (lacks_z) values = ei_text("EIZ", S.SECT_EIZ_TOP(t_used, s_used));
+            if (lacks_y)
+                values += (values.empty() ? "" : ", ") + ei_text("EIY", S.SECT_EIY_TOP(t_used, s_used));
+        }
+        const std::string line = "     WARNING: NONLINEAR CROSS SECTION " + std::to_string(x) + " (\"" +
+                                 std::string(X.XSEC_NAME(x).trimmed()) + "\") HAS NO MOMENT-CURVATURE DATA" + what +
+                                 ": ITS PILES ARE ANALYSED WITH THE CONSTANT EI OF ITS ELASTIC VALUES, " + values +
+                                 ".\n";
+        for (const int unit_number : {ECHO_FILE, RUNTIME_FILE}) UNIT_WRITE_TEXT(unit_number, line);
+    }
+}
+
 }  // namespace
 
 void BUILD_MPHI_TABLES() {
@@ -135,4 +214,5 @@ void BUILD_MPHI_TABLES() {
         WRITE_LAYOUT(ECHO_FILE, "(/,/,5X,'  INTERNALLY GENERATED MOMENT CURVATURE',/)");
         copy_listing();
     }
+    warn_sections_without_mphi();
 }

@@ -9,6 +9,7 @@
 #include "model/pile_property_input.h"
 #include "model/py_modifier_table.h"
 #include "model/soil_layer_input.h"
+#include "model/soil_model_codes.h"
 #include "model/user_ls_curves.h"
 #include "model/user_tr_curves.h"
 
@@ -27,8 +28,6 @@ enum class Rule : unsigned char {
 // Where the rule's values are stored.
 enum class Field : unsigned char {
     CAP_SIZE,            // column = 1 length, 2 width, 3 thickness
-    CAP_EQ_DIAM,         //
-    EMB_CAP_FHD_PARAMS,  // column = 1 K50, 2 F ULT, 3 Y MAX
     GROUP2D_REAL_A,      // column of every row
     GROUP3D_REAL_A,      //
     PROP_SECT_FROM,      // every section of every property
@@ -43,24 +42,69 @@ enum class Field : unsigned char {
     PYMOD_YMULT,         //
 };
 
+// The soil models of the layers a rule of a layer value holds for: the
+// models that read the value as a magnitude, with no meaning below 0. A
+// model that estimates the value when it is 0 or less (k, e50, the side
+// friction and tip resistance of most models), reads "0 or less" as "none"
+// (the maximum stress transfer of the elastic subgrade) or does not read the
+// value at all takes it with any sign. `other_codes`: the rule also holds
+// for a code outside 1 to 14 (such a layer has the soft clay's p-y curve and
+// the elastic subgrade's side friction and tip resistance).
+struct LayerModels {
+    SoilCodeSet codes;
+    bool other_codes;
+    bool has(int code) const {
+        return code >= SOIL_MODEL_CODE_FIRST && code <= SOIL_MODEL_CODE_LAST ? codes.has(code) : other_codes;
+    }
+};
+
+constexpr LayerModels EVERY_LAYER{ALL_SOIL_MODEL_CODES, true};
+
 struct ValueRule {
     Field field;
     int column;
     const char* quantity;  // as messages and docs/input.md name it
     Rule rule;
+    LayerModels models = EVERY_LAYER;  // LAYER_VALUE only
 };
+
+// The models that read each layer value as a magnitude.
+// Unit weight: every model (the average from the surface down).
+// Strength: the undrained cohesion of the clays and the silt, the uniaxial
+// strength of the rocks; sand, user curves and the liquefied sand do not
+// read it, the elastic subgrade reads 0 or less as "no maximum stress".
+constexpr LayerModels STRENGTH_READERS{
+    SOIL_CODES(SOIL_SOFT_CLAY, SOIL_STIFF_CLAY_FREE_WATER, SOIL_STIFF_CLAY_NO_WATER, SOIL_VUGGY_LIMESTONE, SOIL_SILT,
+               SOIL_WEAK_ROCK, SOIL_STIFF_CLAY_NO_WATER_K, SOIL_SOFT_CLAY_USER_J, SOIL_MOD_SOFT_CLAY_K),
+    true};
+// Friction angle: the sands and the silt (the elastic subgrade's tip rules
+// take any angle below 1e-4 radian as no friction, as 0).
+constexpr LayerModels FRICTION_READERS{SOIL_CODES(SOIL_SAND, SOIL_SILT, SOIL_API_SAND), false};
+// k: the elastic subgrade uses its modulus as given; the models with an
+// initial k estimate it when it is 0 or less.
+constexpr LayerModels SUBGRADE_MODULUS_READERS{SOIL_CODES(SOIL_ELASTIC_SUBGRADE), false};
+constexpr LayerModels WEAK_ROCK_ONLY{SOIL_CODES(SOIL_WEAK_ROCK), false};
+// e50: the clays and the silt estimate it when it is 0 or less; the elastic
+// subgrade (and a code outside 1 to 14) has no estimate, and a tip in it that
+// bears as clay takes its e50 as given.
+constexpr LayerModels E50_AS_GIVEN{SOIL_CODES(SOIL_ELASTIC_SUBGRADE), true};
+constexpr LayerModels J_FACTOR_READERS{J_FACTOR_GIVEN, false};
+// Side friction and tip resistance: every model estimates them when they are
+// below 1e-10, but the user curves and the elastic subgrade take the side
+// friction as given, and the elastic subgrade its tip resistance.
+constexpr LayerModels SIDE_AS_GIVEN_READERS{SIDE_AS_GIVEN, true};
+constexpr LayerModels TIP_AS_GIVEN{SOIL_CODES(SOIL_ELASTIC_SUBGRADE), true};
 
 // Every stored real whose sign the physical quantity fixes. A field that
 // is not listed keeps whatever sign it is given.
 constexpr ValueRule VALUE_RULES[] = {
-    // Pile cap (the flexible cap's plate record checks its own modulus).
+    // Pile cap (the flexible cap's plate record checks its own modulus). An
+    // equivalent diameter of 0 or less is none (the cap's width is used), and
+    // the three values of the embedded cap's own model are only echoed: both
+    // keep any sign.
     {Field::CAP_SIZE, 1, "THE CAP LENGTH", Rule::NOT_NEGATIVE},
     {Field::CAP_SIZE, 2, "THE CAP WIDTH", Rule::NOT_NEGATIVE},
     {Field::CAP_SIZE, 3, "THE CAP THICKNESS", Rule::NOT_NEGATIVE},
-    {Field::CAP_EQ_DIAM, 0, "THE EQUIVALENT DIAMETER OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
-    {Field::EMB_CAP_FHD_PARAMS, 1, "K50 OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
-    {Field::EMB_CAP_FHD_PARAMS, 2, "F ULT OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
-    {Field::EMB_CAP_FHD_PARAMS, 3, "Y MAX OF THE EMBEDDED CAP", Rule::NOT_NEGATIVE},
     // Distributed load sets: the points lie along the pile from its head.
     {Field::DLSET_DEPTH, 0, "THE DISTANCE ALONG THE PILE FROM ITS HEAD", Rule::NOT_NEGATIVE},
     // Pile group rows.
@@ -120,18 +164,19 @@ constexpr ValueRule VALUE_RULES[] = {
     {Field::XSEC_NL_REAL, XSEC_NL_STRAND_AREA, "THE AREA OF ONE STRAND (R26)", Rule::NOT_NEGATIVE},
     {Field::XSEC_NL_REAL, XSEC_NL_STRAND_DIAMETER, "THE STRAND DIAMETER (R27)", Rule::NOT_NEGATIVE},
     {Field::XSEC_NL_REAL, XSEC_NL_STRAND_FU, "THE ULTIMATE STRENGTH OF THE STRAND (R29)", Rule::NOT_NEGATIVE},
-    // Soil layers: values 1 to 9 of both rows; a k, e50, side friction or
-    // tip resistance of 0 is estimated by the program, a strength of 0 of
-    // the elastic subgrade is "no maximum".
+    // Soil layers: values 1 to 9 of both rows, by the layer's soil model.
     {Field::LAYER_VALUE, LAYER_VALUE_GAMMA, "THE EFFECTIVE UNIT WEIGHT", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, LAYER_VALUE_STRENGTH, "THE STRENGTH", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, LAYER_VALUE_PHI, "THE FRICTION ANGLE", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, LAYER_VALUE_K, "THE SUBGRADE MODULUS K", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, LAYER_VALUE_ROCK_MODULUS, "YOUNG'S MODULUS OF THE ROCK", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, LAYER_VALUE_E50, "E50 (KRM OF WEAK ROCK)", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, LAYER_VALUE_J, "J (RQD OF WEAK ROCK)", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, LAYER_VALUE_SIDE_MAX, "THE ULTIMATE UNIT SIDE FRICTION", Rule::NOT_NEGATIVE},
-    {Field::LAYER_VALUE, LAYER_VALUE_TIP_MAX, "THE ULTIMATE UNIT TIP RESISTANCE", Rule::NOT_NEGATIVE},
+    {Field::LAYER_VALUE, LAYER_VALUE_STRENGTH, "THE STRENGTH", Rule::NOT_NEGATIVE, STRENGTH_READERS},
+    {Field::LAYER_VALUE, LAYER_VALUE_PHI, "THE FRICTION ANGLE", Rule::NOT_NEGATIVE, FRICTION_READERS},
+    {Field::LAYER_VALUE, LAYER_VALUE_K, "THE SUBGRADE MODULUS K", Rule::NOT_NEGATIVE, SUBGRADE_MODULUS_READERS},
+    {Field::LAYER_VALUE, LAYER_VALUE_ROCK_MODULUS, "YOUNG'S MODULUS OF THE ROCK", Rule::NOT_NEGATIVE, WEAK_ROCK_ONLY},
+    {Field::LAYER_VALUE, LAYER_VALUE_E50, "KRM OF THE WEAK ROCK", Rule::NOT_NEGATIVE, WEAK_ROCK_ONLY},
+    {Field::LAYER_VALUE, LAYER_VALUE_E50, "E50", Rule::NOT_NEGATIVE, E50_AS_GIVEN},
+    {Field::LAYER_VALUE, LAYER_VALUE_J, "RQD OF THE WEAK ROCK", Rule::NOT_NEGATIVE, WEAK_ROCK_ONLY},
+    {Field::LAYER_VALUE, LAYER_VALUE_J, "THE J FACTOR", Rule::NOT_NEGATIVE, J_FACTOR_READERS},
+    {Field::LAYER_VALUE, LAYER_VALUE_SIDE_MAX, "THE ULTIMATE UNIT SIDE FRICTION", Rule::NOT_NEGATIVE,
+     SIDE_AS_GIVEN_READERS},
+    {Field::LAYER_VALUE, LAYER_VALUE_TIP_MAX, "THE ULTIMATE UNIT TIP RESISTANCE", Rule::NOT_NEGATIVE, TIP_AS_GIVEN},
     // User axial and torsion curves.
     {Field::ULS_LOAD, 0, "THE LOAD OF A POINT MUST HAVE THE SIGN OF ITS DISPLACEMENT", Rule::SIGN_OF_NEXT},
     {Field::UTR_TORQUE, 0, "THE TORQUE OF A POINT MUST HAVE THE SIGN OF ITS ROTATION", Rule::SIGN_OF_NEXT},
@@ -167,12 +212,6 @@ int spans_of(const ValueRule& r, Span out[2]) {
     switch (r.field) {
         case Field::CAP_SIZE:
             out[0] = element(CAP_DIMENSIONS(r.column));
-            return 1;
-        case Field::CAP_EQ_DIAM:
-            out[0] = element(CAP_EQ_DIAMETER);
-            return 1;
-        case Field::EMB_CAP_FHD_PARAMS:
-            out[0] = element(EMBEDDED_CAP_INPUT.EMB_CAP_FHD_PARAMS(r.column));
             return 1;
         case Field::GROUP2D_REAL_A:
             out[0] = column_of(PILE_GROUP_INPUT.GROUP2D_REAL_A, r.column);
@@ -219,12 +258,24 @@ int spans_of(const ValueRule& r, Span out[2]) {
     return 0;
 }
 
+// The soil model of the layer whose value is stored at p (a value of
+// LAYER_DATA, column-major: the row is the layer).
+int layer_model_of(const double* p) {
+    const auto& a = SOIL_LAYER_INPUT.LAYER_DATA;
+    const auto layer = int((p - a.data()) % MAX_SOIL_LAYERS_IN) + 1;
+    return SOIL_LAYER_INPUT.LAYER_SOIL_MODEL(layer);
+}
+
 const ValueRule* rule_of(const void* stored) {
     for (const ValueRule& r : VALUE_RULES) {
         Span s[2];
         const int n = spans_of(r, s);
-        for (int k = 0; k < n; ++k)
-            if (s[k].holds(stored)) return &r;
+        for (int k = 0; k < n; ++k) {
+            if (!s[k].holds(stored)) continue;
+            if (r.field == Field::LAYER_VALUE && !r.models.has(layer_model_of(static_cast<const double*>(stored))))
+                break;
+            return &r;
+        }
     }
     return nullptr;
 }

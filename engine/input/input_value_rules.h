@@ -1,10 +1,13 @@
 // The signs the physical quantities of the input data file can take: one
 // table names, for every stored real whose sign is fixed, the quantity and
 // its rule (0 or more where 0 means "not given" or "estimated by the
-// program"; the sign of a partner value for the points of user curves).
-// Values whose sign is meaningful (loads, coordinates, depths on the X axis,
-// angles, offsets) have no rule.
-// Reads: CAP_DIMENSIONS, CAP_EQ_DIAMETER, CROSS_SECTION_INPUT, DIST_LOAD_SETS, EMBEDDED_CAP_INPUT, PILE_GROUP_INPUT, PILE_PROPERTY_INPUT, PY_MODIFIER_TABLE, SOIL_LAYER_INPUT, USER_LS_CURVES, USER_TR_CURVES; writes: none.
+// program"; the sign of a partner value for the points of user curves). A
+// value of a soil layer has its rule only in the soil models that read it as
+// a magnitude: where the model estimates it from 0 or less, reads 0 or less
+// as "none", or does not read it, any sign is taken. Values whose sign is
+// meaningful (loads, coordinates, depths on the X axis, angles, offsets)
+// have no rule.
+// Reads: CAP_DIMENSIONS, CROSS_SECTION_INPUT, DIST_LOAD_SETS, PILE_GROUP_INPUT, PILE_PROPERTY_INPUT, PY_MODIFIER_TABLE, SOIL_LAYER_INPUT, USER_LS_CURVES, USER_TR_CURVES; writes: none.
 #pragma once
 
 #include "fileio/free_input.h"

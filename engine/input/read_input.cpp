@@ -1,6 +1,7 @@
 // Reading of the input data file into the model storage: the frame, the
 // title lines, the control record and the pile cap.
 #include <cstring>
+#include <string>
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
@@ -58,6 +59,18 @@ bool read_titles(int& STATUS) {
     return true;
 }
 
+// A unit system other than 1 and 2 is taken: the input is converted as in
+// English units and the reports carry generic unit labels. A user who typed
+// it by mistake is told so in the runtime log and the echo.
+void warn_unit_system(int system) {
+    if (system == 1 || system == 2) return;
+    const std::string line = "     WARNING: THE UNIT SYSTEM (ITEM 1 OF THE CONTROL RECORD) IS " +
+                             std::to_string(system) +
+                             ", NEITHER 1 (ENGLISH UNITS) NOR 2 (SI UNITS): THE INPUT IS CONVERTED AS IN ENGLISH "
+                             "UNITS (FT, LB, IN) AND THE REPORTS CARRY GENERIC UNIT LABELS.\n";
+    for (const int unit : {RUNTIME_FILE, ECHO_FILE}) UNIT_WRITE_TEXT(unit, line);
+}
+
 // Section 1: the control record and, for modes 3 and 4 of the reduction
 // factors, the predefined movement.
 bool read_control_section(int& STATUS) {
@@ -81,6 +94,7 @@ bool read_control_section(int& STATUS) {
     if (!INPUT_CHECK_OPTION(STATUS, "ANALYSIS_DIM (ITEM 2 OF THE CONTROL RECORD)", c.ANALYSIS_DIM,
                             c.ANALYSIS_DIM == 2 || c.ANALYSIS_DIM == 3, "2 OR 3"))
         return false;
+    warn_unit_system(c.UNIT_SYSTEM);
     GROUP_MOVEMENT_YZ(1) = 1.0;
     GROUP_MOVEMENT_YZ(2) = 1.0;
     if (c.GROUP_FACTOR_MODE == 3 || c.GROUP_FACTOR_MODE == 4) {

@@ -2,9 +2,15 @@
 // real written in an example input (and in the inputs of the whole-run
 // tests) is changed to -1 in turn and the file is read. The outcome of every
 // change (status and message) must be the one listed in
-// tests/input/expected/negative_values.txt, a list written by hand from the
-// table of rules in docs/input.md: a value whose quantity has a sign rule ends
-// with 46 naming its quantity, every other value still reads (status 0).
+// tests/input/expected/negative_values.txt. That list was written from the
+// rules of docs/input.md, not from this program's output: each value's
+// outcome is the rule of its quantity in its record (46 naming the quantity,
+// or status 0 where the quantity has no sign rule), and for the values of a
+// soil layer the rule of that value in the layer's soil model, per the
+// table of the soil models in docs/input.md. The soil layer lines were
+// derived by applying that table to the model of each layer of the five
+// files with a small script that reads the files only; the program was then
+// run against the list and agreed with it.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -143,6 +149,67 @@ std::string with_soil(const std::string& layers, const std::string& control = "1
     text.replace(text.find("1 2 0 0 0 0 0"), 13, control);
     text.replace(text.find("SOIL LAYERS\n0\n"), 15, "SOIL LAYERS\n" + layers);
     return text + tail;
+}
+
+// The values of a soil layer keep their sign rule only in the models that
+// read them as magnitudes: each of the nine values of the top row of a layer
+// of each model is written -1 in turn. The table below is the review of what
+// each model reads: the unit weight always; the strength where it is a
+// cohesion or a rock strength (the elastic subgrade reads 0 or less as "no
+// maximum", sand and the user curves do not read it); the friction angle of
+// sand and silt; k only where it is not estimated (the elastic subgrade); the
+// rock modulus, krm and RQD of the weak rock; e50 where no estimate is made
+// (the elastic subgrade, a code outside 1 to 14); J where it is the J factor;
+// the side friction and tip resistance where they are taken as given.
+TEST(InputValueRules, LayerValuesRefusedOnlyWhereTheModelReadsAMagnitude) {
+    struct Refused {
+        int value;
+        const char* quantity;
+    };
+    struct Case {
+        int model;
+        std::vector<Refused> refused;
+    };
+    const Refused gamma{1, "THE EFFECTIVE UNIT WEIGHT"}, strength{2, "THE STRENGTH"}, phi{3, "THE FRICTION ANGLE"},
+        side{8, "THE ULTIMATE UNIT SIDE FRICTION"}, tip{9, "THE ULTIMATE UNIT TIP RESISTANCE"},
+        j{7, "THE J FACTOR"}, e50{6, "E50"};
+    const Case cases[] = {
+        {1, {gamma, strength}},
+        {2, {gamma, strength}},
+        {3, {gamma, strength}},
+        {4, {gamma, phi}},
+        {5, {gamma, side}},
+        {6, {gamma, strength}},
+        {7, {gamma, strength, phi}},
+        {8, {gamma, phi}},
+        {9,
+         {gamma, strength, {5, "YOUNG'S MODULUS OF THE ROCK"}, {6, "KRM OF THE WEAK ROCK"},
+          {7, "RQD OF THE WEAK ROCK"}}},
+        {10, {gamma, strength}},
+        {11, {gamma}},
+        {12, {gamma, {4, "THE SUBGRADE MODULUS K"}, e50, side, tip}},
+        {13, {gamma, strength, j}},
+        {14, {gamma, strength, j}},
+        {15, {gamma, strength, e50, side, tip}},
+    };
+    const double given[] = {60, 500, 30, 100, 5000, 0.005, 50, 200, 900};
+    for (const Case& c : cases) {
+        for (int k = 1; k <= 9; ++k) {
+            SCOPED_TRACE("model " + std::to_string(c.model) + ", value " + std::to_string(k));
+            std::ostringstream row;
+            for (int v = 1; v <= 9; ++v) row << (v == k ? -1.0 : given[v - 1]) << (v < 9 ? " " : "\n");
+            std::ostringstream bottom;
+            for (int v = 1; v <= 9; ++v) bottom << given[v - 1] << (v < 9 ? " " : "\n");
+            const std::string layer = "1\n1 " + std::to_string(c.model) + "\n0 10\n2 9\n" + row.str() + bottom.str();
+            std::string expected = "0";
+            for (const Refused& r : c.refused) {
+                if (r.value != k) continue;
+                expected = "46 VALUE ROW 1 OF SOIL LAYER 1: VALUE " + std::to_string(k) +
+                           " OF THE RECORD IS -1.000000E+00; " + r.quantity + " MUST BE 0 OR MORE";
+            }
+            EXPECT_EQ(outcome_of(with_soil(layer)), expected);
+        }
+    }
 }
 
 // A weak rock has no estimate of its rock modulus or its krm: both are

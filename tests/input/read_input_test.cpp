@@ -172,4 +172,37 @@ TEST(ReadInput, DigitCommaIsReadAsTwoValuesWithAWarning) {
     EXPECT_EQ(echo.find("WARNING", echo.find(warning) + warning.size()), std::string::npos) << echo;
 }
 
+// A unit system other than 1 and 2 runs as the Parts of the program define
+// it (English conversions, generic labels), and one warning line in the
+// runtime log and the echo names the value and what it selects; 1 and 2
+// write none.
+TEST(ReadInput, UnitSystemOtherThanEnglishOrSiIsWarnedOf) {
+    for (const int system : {1, 2, 3, 0, -1, 12}) {
+        SCOPED_TRACE(system);
+        InputFixture fx(TITLES + "CONTROL\n" + std::to_string(system) +
+                        " 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nCAP\n0 0 0 0 0 0\n" + REST);
+        UNIT_OPEN(ECHO_FILE, fx.folder.path("run.echo"), UnitMode::WRITE_NEW);
+        EXPECT_EQ(read(fx), 0) << InputFixture::error_detail();
+        EXPECT_EQ(INPUT_CONTROL_RECORD.UNIT_SYSTEM, system);
+        const std::string log = fx.runtime_log();
+        UNIT_CLOSE(ECHO_FILE);
+        const std::string echo = fx.folder.read_file("run.echo");
+        if (system == 1 || system == 2) {
+            EXPECT_EQ(log.find("WARNING"), std::string::npos) << log;
+            EXPECT_EQ(echo.find("WARNING"), std::string::npos) << echo;
+            continue;
+        }
+        const std::string warning = "\n     WARNING: THE UNIT SYSTEM (ITEM 1 OF THE CONTROL RECORD) IS " +
+                                    std::to_string(system) +
+                                    ", NEITHER 1 (ENGLISH UNITS) NOR 2 (SI UNITS): THE INPUT IS CONVERTED AS IN "
+                                    "ENGLISH UNITS (FT, LB, IN) AND THE REPORTS CARRY GENERIC UNIT LABELS.\n";
+        // In the log just after the reading line of the control section,
+        // once; in the echo once.
+        EXPECT_NE(log.find("READING CONTROL" + std::string(73, ' ') + warning), std::string::npos) << log;
+        EXPECT_EQ(log.find("WARNING", log.find(warning) + warning.size()), std::string::npos) << log;
+        EXPECT_NE(echo.find(warning), std::string::npos) << echo;
+        EXPECT_EQ(echo.find("WARNING", echo.find(warning) + warning.size()), std::string::npos) << echo;
+    }
+}
+
 }  // namespace
