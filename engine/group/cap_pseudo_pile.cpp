@@ -202,7 +202,8 @@ void CAP_PSEUDO_PILE_SHARE(const FArray<double, 6>& U, int& STATUS) {
     // A force F along the axis at X = x has the moment (0, -x F(3), x F(2))
     // about the origin; x is taken where the rest of the moment is least.
     const double f2 = r(2) * r(2) + r(3) * r(3);
-    s.PASSIVE_POSITION = f2 > 0.0 ? (r(6) * r(2) - r(5) * r(3)) / f2 : PILE_GEOM.PILE_COORD_X(PILE_GEOM.NPILE);
+    const double bottom = CAP_PSEUDO_PILE.CAP_PILE_HEAD_X + CAP_PSEUDO_PILE.CAP_PILE_LENGTH;
+    s.PASSIVE_POSITION = f2 > 0.0 ? (r(6) * r(2) - r(5) * r(3)) / f2 : bottom;
 }
 
 void CALC_TANGENT_STIFF_3D(FArray<double, 6, 6>& K, FArray<double, 6>& U, const FArray<double, 6>& DU,

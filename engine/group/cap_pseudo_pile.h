@@ -40,8 +40,8 @@ void CAP_SOIL_REACTION_3D(FArray<double, 6>& R, const FArray<double, 6>& U, int&
 // its trace included) into PASSIVE_FORCE_Y and PASSIVE_FORCE_Z of
 // CAP_PASSIVE_STATE, and into PASSIVE_POSITION the vertical coordinate on the
 // cap's axis where the reaction's horizontal moment is least: the point where
-// it acts when it lies along Y or along Z alone; the head of the last pile
-// when it is zero. A failure of the evaluation goes to STATUS and leaves the
+// it acts when it lies along Y or along Z alone; the cap bottom when it is
+// zero. A failure of the evaluation goes to STATUS and leaves the
 // share zero.
 void CAP_PSEUDO_PILE_SHARE(const FArray<double, 6>& U, int& STATUS);
 
