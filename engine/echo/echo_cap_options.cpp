@@ -1,5 +1,7 @@
 // The heading of the echo, its option lines and Table B (pile cap options),
 // then the cap width that the analysis uses.
+#include <string>
+
 #include "base/numeric.h"
 #include "echo/cap_width.h"
 #include "echo/echo_steps.h"
@@ -32,6 +34,16 @@ void write_heading() {
     WRITE_LAYOUT(ECHO_FILE, "(/,5X,'UNITS SYSTEM  = ',A4)", system);
 }
 
+// The two-dimensional solution takes the soil in front of an embedded cap
+// only as the passive resistance of option 1: with a higher option the run
+// goes on without it, and the echo and the runtime log say so.
+void warn_cap_soil_not_counted(int embed) {
+    const std::string line = "     WARNING: CONTROL ITEM 3 IS " + std::to_string(embed) +
+                             ": A TWO-DIMENSIONAL ANALYSIS TAKES THE PASSIVE RESISTANCE OF AN EMBEDDED CAP ONLY "
+                             "WITH ITEM 3 = 1; THE SOIL IN FRONT OF THE CAP IS NOT COUNTED.\n";
+    for (const int unit : {RUNTIME_FILE, ECHO_FILE}) UNIT_WRITE_TEXT(unit, line);
+}
+
 void write_table_b() {
     const UnitLabels& ul = UNIT_LABELS;
     const EmbeddedCapInput& e = EMBEDDED_CAP_INPUT;
@@ -47,6 +59,10 @@ void write_table_b() {
     const int embed = INPUT_CONTROL_RECORD.CAP_EMBED_OPTION;
     if (embed < 1) {
         WRITE_LAYOUT(ECHO_FILE, "(/,5X,'* PILE CAP DIMENSIONS ARE NOT CONSIDERED',/,5X,'  FOR THE PILE GROUP ANALYSIS ',/)");
+        return;
+    }
+    if (embed > 1 && INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2) {
+        warn_cap_soil_not_counted(embed);
         return;
     }
     WRITE_LAYOUT(ECHO_FILE,

@@ -193,6 +193,19 @@ void CAP_SOIL_REACTION_3D(FArray<double, 6>& R, const FArray<double, 6>& U, int&
     PILE_MAT6_APPLY(ft, fh, R);
 }
 
+void CAP_PSEUDO_PILE_SHARE(const FArray<double, 6>& U, int& STATUS) {
+    FArray<double, 6> r;
+    CAP_SOIL_REACTION_3D(r, U, STATUS);
+    CapPassiveState& s = CAP_PASSIVE_STATE;
+    s.PASSIVE_FORCE_Y = r(2);
+    s.PASSIVE_FORCE_Z = r(3);
+    // A force F along the axis at X = x has the moment (0, -x F(3), x F(2))
+    // about the origin; x is taken where the rest of the moment is least.
+    const double f2 = r(2) * r(2) + r(3) * r(3);
+    const double bottom = CAP_PSEUDO_PILE.CAP_PILE_HEAD_X + CAP_PSEUDO_PILE.CAP_PILE_LENGTH;
+    s.PASSIVE_POSITION = f2 > 0.0 ? (r(6) * r(2) - r(5) * r(3)) / f2 : bottom;
+}
+
 void CALC_TANGENT_STIFF_3D(FArray<double, 6, 6>& K, FArray<double, 6>& U, const FArray<double, 6>& DU,
                            const int& ITER, const int& FIXROT) {
     double dt = BASE_TRANSLATION_STEP();

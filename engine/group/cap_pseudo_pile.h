@@ -1,7 +1,7 @@
 // The embedded cap analysed as an extra pile: a short vertical member, pile
 // number NPILE + 1, as long as the cap is thick, that moves rigidly with the
 // cap and is loaded laterally by the p-y springs of the soil layers.
-// Reads: CAP_PSEUDO_PILE, INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, LAYER_STATIONS, LAYER_TOP_DEPTH, NUM_SOIL_LAYERS, PILE_GEOM, STATION_DEPTH, UNIT_LABELS; writes: CAP_PY_ACTIVE, LAYER_STATIONS, STATION_DEPTH.
+// Reads: CAP_PSEUDO_PILE, INPUT_CONTROL_RECORD, LAYER_BOTTOM_DEPTH, LAYER_STATIONS, LAYER_TOP_DEPTH, NUM_SOIL_LAYERS, PILE_GEOM, STATION_DEPTH, UNIT_LABELS; writes: CAP_PASSIVE_STATE, CAP_PY_ACTIVE, LAYER_STATIONS, STATION_DEPTH.
 #pragma once
 
 #include "base/farray.h"
@@ -34,6 +34,16 @@ void CAP_PSEUDO_PILE_FORCES(FArray<double, 6>& FH, const FArray<double, 6>& UH, 
 // R = the soil reaction on the pseudo-pile carried to the origin for the cap
 // displacement U; zero when this evaluation fails (its code goes to STATUS).
 void CAP_SOIL_REACTION_3D(FArray<double, 6>& R, const FArray<double, 6>& U, int& STATUS);
+
+// The cap's share of the load, for the passive-resistance table: the soil
+// reaction on the pseudo-pile at the cap displacement U (CAP_SOIL_REACTION_3D,
+// its trace included) into PASSIVE_FORCE_Y and PASSIVE_FORCE_Z of
+// CAP_PASSIVE_STATE, and into PASSIVE_POSITION the vertical coordinate on the
+// cap's axis where the reaction's horizontal moment is least: the point where
+// it acts when it lies along Y or along Z alone; the cap bottom when it is
+// zero. A failure of the evaluation goes to STATUS and leaves the
+// share zero.
+void CAP_PSEUDO_PILE_SHARE(const FArray<double, 6>& U, int& STATUS);
 
 // K = the stiffness of that reaction at the origin by central differences,
 // with the translation step of the unit system and the cap's rotation step

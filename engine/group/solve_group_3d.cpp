@@ -237,7 +237,13 @@ void end_loading(Solver3D& s, CapArg6& CAP_LOAD, CapArg6& CAP_DISP, TargetDeflec
     // does not keep the results writer from running; the driver sees the
     // status afterwards.
     w.PASS_MODE = PASS_OUTPUT;
-    if (INPUT_CONTROL_RECORD.CAP_EMBED_OPTION > 0 && EMBEDDED_CAP_INPUT.EMB_CAP_MODEL == 0) WRITE_PASSIVE_TABLE_3D();
+    if (INPUT_CONTROL_RECORD.CAP_EMBED_OPTION > 0) {
+        // The cap's share of the load: the passive resistance of the last
+        // iteration, or the reaction on the cap analysed as a pile at the
+        // cap's displacement.
+        if (EMBEDDED_CAP_INPUT.EMB_CAP_MODEL != 0) CAP_PSEUDO_PILE_SHARE(s.u, STATUS);
+        WRITE_PASSIVE_TABLE_3D();
+    }
     if (c.PRINT_OPTION > 0) WRITE_PILE_TABLE_HEADING_3D();
     OPEN_PASS_SCRATCH(PILE_RESULTS_SCRATCH_FILE);
     CapVector6 f;

@@ -1,7 +1,7 @@
 // The pile cap as the input data file gives it: dimensions, the embedded-cap
 // record, the plate record and the predefined movement of the reduction
 // factors.
-// Reads: none; writes: none. Holds: CAP_DIMENSIONS, CAP_EQ_DIAMETER, CAP_PLATE_INPUT, EMBEDDED_CAP_INPUT, GROUP_MOVEMENT_YZ.
+// Reads: EMBEDDED_CAP_INPUT, INPUT_CONTROL_RECORD; writes: none. Holds: CAP_DIMENSIONS, CAP_EQ_DIAMETER, CAP_PLATE_INPUT, EMBEDDED_CAP_INPUT, GROUP_MOVEMENT_YZ.
 #pragma once
 
 #include "base/farray.h"
@@ -21,6 +21,15 @@ struct EmbeddedCapInput {
     FArray<double, 3> EMB_CAP_FHD_PARAMS;  // "K50", "F ULT", "Y MAX"
 };
 extern EmbeddedCapInput EMBEDDED_CAP_INPUT;
+
+// True when the group solution resists the horizontal movement of an
+// embedded cap by the passive resistance of the soil in front of it, which
+// the cap pass of the p-y curves then gathers (PY_CAP_RESISTANCE): cap
+// option 1, and in three dimensions also every option above 1 whose
+// embedded-cap record gives model 0 (the equivalent lateral load). The
+// two-dimensional solution has the passive resistance at option 1 only; a
+// three-dimensional cap of another model is analysed as a pile of its own.
+bool EMBEDDED_CAP_PASSIVE();
 
 struct CapPlateInput {
     double CAP_PLATE_X0 = 0.0;  // plan position of the generated mesh

@@ -109,7 +109,7 @@ TEST_F(EchoCapOptions, EmbeddedCapModelLines) {
         "\n     LENGTH,YY    ( FT ) =    0.000       \n"
         "     WIDTH, ZZ    ( FT ) =    0.000       \n"
         "     THICKNESS,XX ( FT ) =    0.000    \n";
-    EXPECT_EQ(echo(1, 2), heading(2, "ENGL") + TABLE_B + dims + embedded +
+    EXPECT_EQ(echo(1, 3), heading(3, "ENGL") + TABLE_B + dims + embedded +
                               "     - USING EQUIVALENT LATERAL SPRING\n"
                               "       INCREMENTS =    10\n"
                               "     - USE FHD MODEL, PARAMETERS:    \n"
@@ -118,12 +118,36 @@ TEST_F(EchoCapOptions, EmbeddedCapModelLines) {
                               "       Y MAX  (IN)        =   0.5000    \n");
     e.EMB_CAP_MODEL = 0;
     e.EMB_CAP_SOIL_MODEL = 1;
-    EXPECT_EQ(echo(1, 2), heading(2, "ENGL") + TABLE_B + dims + embedded +
+    EXPECT_EQ(echo(1, 3), heading(3, "ENGL") + TABLE_B + dims + embedded +
                               "     - USING EQUIVALENT LATERAL LOAD\n"
                               "     - USE FHD MODEL BASED ON SOIL PARAMETERS\n");
     e.EMB_CAP_SOIL_MODEL = 0;
     INPUT_CONTROL_RECORD.CAP_EMBED_OPTION = 3;  // embedded, without the model lines
-    EXPECT_EQ(echo(1, 2), heading(2, "ENGL") + TABLE_B + dims + embedded);
+    EXPECT_EQ(echo(1, 3), heading(3, "ENGL") + TABLE_B + dims + embedded);
+}
+
+// Two dimensions take the cap's soil at option 1 only: above it Table B
+// announces nothing and carries the warning (also in the runtime log) in
+// place of the model lines.
+TEST_F(EchoCapOptions, TwoDimensionsAboveOptionOneWarnInstead) {
+    ASSERT_EQ(UNIT_OPEN(RUNTIME_FILE, folder.path("run.log"), UnitMode::WRITE_NEW), 0);
+    const std::string dims =
+        "\n     LENGTH,YY    ( FT ) =    0.000       \n"
+        "     WIDTH, ZZ    ( FT ) =    0.000       \n"
+        "     THICKNESS,XX ( FT ) =    0.000    \n";
+    for (const int embed : {2, 3}) {
+        INPUT_CONTROL_RECORD.CAP_EMBED_OPTION = embed;
+        const std::string warning = "     WARNING: CONTROL ITEM 3 IS " + std::to_string(embed) +
+                                    ": A TWO-DIMENSIONAL ANALYSIS TAKES THE PASSIVE RESISTANCE OF AN EMBEDDED CAP "
+                                    "ONLY WITH ITEM 3 = 1; THE SOIL IN FRONT OF THE CAP IS NOT COUNTED.\n";
+        EXPECT_EQ(echo(1, 2), heading(2, "ENGL") + TABLE_B + dims + warning) << embed;
+    }
+    UNIT_CLOSE(RUNTIME_FILE);
+    EXPECT_EQ(folder.read_file("run.log"),
+              "     WARNING: CONTROL ITEM 3 IS 2: A TWO-DIMENSIONAL ANALYSIS TAKES THE PASSIVE RESISTANCE OF AN "
+              "EMBEDDED CAP ONLY WITH ITEM 3 = 1; THE SOIL IN FRONT OF THE CAP IS NOT COUNTED.\n"
+              "     WARNING: CONTROL ITEM 3 IS 3: A TWO-DIMENSIONAL ANALYSIS TAKES THE PASSIVE RESISTANCE OF AN "
+              "EMBEDDED CAP ONLY WITH ITEM 3 = 1; THE SOIL IN FRONT OF THE CAP IS NOT COUNTED.\n");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "model/cap_input.h"
 #include "model/cap_pseudo_pile.h"
 #include "model/group_factor_block.h"
+#include "model/group_step_state.h"
 #include "model/numeric_constants.h"
 #include "model/soil_profile.h"
 #include "model/current_loading_control.h"
@@ -303,6 +304,37 @@ TEST(CapPseudoPile, TranslationOfTheCapAgainstStraightCurves) {
     EXPECT_NEAR(fh(3), ES * 0.05 * THICK, 1e-9);
     EXPECT_NEAR(fh(1), 0.0, 1e-9);
     EXPECT_NEAR(fh(4), 0.0, 1e-9);
+}
+
+// The cap's share for the passive-resistance table: a rigid translation
+// meets a uniform reaction over the cap's thickness, so the share acts at
+// mid-height, X = 6 + 24/2, whether it lies along Y, along Z or both; a
+// cap that does not move has no share, placed at its bottom, X = 30.
+TEST(CapPseudoPile, ShareOfTheLoadActsWhereTheReactionDoes) {
+    Group2D g;
+    pseudo_pile_on_straight_curves();
+    struct Case {
+        double u2, u3, position;
+    };
+    const Case cases[] = {
+        {0.1, 0.0, 6.0 + THICK / 2.0},
+        {0.0, -0.05, 6.0 + THICK / 2.0},
+        {0.1, -0.05, 6.0 + THICK / 2.0},
+        {0.0, 0.0, 6.0 + THICK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.u2 << ", " << c.u3);
+        FArray<double, 6> u;
+        u(2) = c.u2;
+        u(3) = c.u3;
+        int status = 0;
+        CAP_PSEUDO_PILE_SHARE(u, status);
+        ASSERT_EQ(status, 0);
+        const CapPassiveState& s = CAP_PASSIVE_STATE;
+        EXPECT_NEAR(s.PASSIVE_FORCE_Y, -ES * c.u2 * THICK, 1e-9);
+        EXPECT_NEAR(s.PASSIVE_FORCE_Z, -ES * c.u3 * THICK, 1e-9);
+        EXPECT_NEAR(s.PASSIVE_POSITION, c.position, 1e-9);
+    }
 }
 
 TEST(CapPseudoPile, AnEarlierFailureIsNotWipedAndAFailureGivesNoForce) {

@@ -14,6 +14,8 @@
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/cap_input.h"
+#include "model/input_control_record.h"
 #include "model/py_cap_resistance.h"
 #include "model/py_layer_integrals.h"
 #include "model/py_requests.h"
@@ -180,24 +182,34 @@ TEST_F(PySkeleton, EquivalentDepthOfLowerLayer) {
 }
 
 // The cap pass evaluates station 1 with the cap's width and keeps its
-// unfactored reaction; the station pass then gives station 1 the pile's own
-// values, and the layer's integral is that of the station pass.
+// unfactored reaction when the solution takes the cap's passive resistance
+// (option 1; in three dimensions also a higher option with model 0); the
+// station pass then gives station 1 the pile's own values, and the layer's
+// integral is that of the station pass.
 TEST_F(PySkeleton, CapPassKeepsCapResistance) {
     GROUP_FACTOR_BLOCK.GROUP_P_MULT(1) = 0.7;
     GROUP_FACTOR_BLOCK.GROUP_Y_MULT(1) = 1.3;
     struct Case {
+        int dim;
         int embed;
+        int model;
         double y1;
         double cap_resistance;
     };
     const Case cases[] = {
-        {1, 0.5, 300.0},  // Es0 = 2.5 2 120 = 600, pu = 2 120 (3 + 30/120) = 780
-        {1, 0.0, 0.0},    // below 1e-14: y Es0
-        {2, 0.5, -1.0},   // another embedding: the section's width, nothing kept
+        {2, 1, 0, 0.5, 300.0},  // Es0 = 2.5 2 120 = 600, pu = 2 120 (3 + 30/120) = 780
+        {3, 1, 0, 0.5, 300.0},
+        {2, 1, 0, 0.0, 0.0},    // below 1e-14: y Es0
+        {3, 2, 0, 0.5, 300.0},  // the equivalent lateral load of a higher option
+        {3, 3, 0, 0.5, 300.0},
+        {3, 2, 1, 0.5, -1.0},   // the cap analysed as a pile: nothing kept
+        {2, 2, 0, 0.5, -1.0},   // no passive resistance in 2D above option 1
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.embed);
+        SCOPED_TRACE(::testing::Message() << c.dim << "D, option " << c.embed << ", model " << c.model);
+        INPUT_CONTROL_RECORD.ANALYSIS_DIM = c.dim;
         INPUT_CONTROL_RECORD.CAP_EMBED_OPTION = c.embed;
+        EMBEDDED_CAP_INPUT.EMB_CAP_MODEL = c.model;
         PY_CAP_RESISTANCE(1) = -1.0;
         v.Y(1) = c.y1;
         TestLaw law;

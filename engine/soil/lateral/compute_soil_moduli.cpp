@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/cap_input.h"
 #include "model/increment_length_shared.h"
 #include "model/group_factor_block.h"
 #include "model/group_step_state.h"
@@ -92,7 +93,7 @@ void COMPUTE_SOIL_MODULI(const int& PILE, const PyStationVector& Y, PyStationVec
 
     // The soil in front of an embedded cap, just below the cap's reference
     // level, at the cap's own horizontal displacement, without multipliers.
-    if (INPUT_CONTROL_RECORD.CAP_EMBED_OPTION == 1) {
+    if (EMBEDDED_CAP_PASSIVE()) {
         const double x = sp(0.99f) * PILE_GEOM.PILE_HEAD_X(p);
         const double u = std::max(std::fabs(CAP_PASSIVE_STATE.CAP_HORIZ_DISP), umin);
         int J = USER_PY_FIRST_INDEX(ncurves);

@@ -21,7 +21,8 @@ constexpr int PILE_STATUS_PY_TOO_SHORT = 5;
 //             p-modification factor), against the deflection;
 //   ESMOVE(i) ES(i) times the soil movement's magnitude, with soil movement
 //             in the analysis mode.
-// With CAP_EMBED_OPTION 1 the soil in front of the cap is evaluated first, at
+// When the solution takes the passive resistance of an embedded cap
+// (EMBEDDED_CAP_PASSIVE) the soil in front of the cap is evaluated first, at
 // the position 0.99 PILE_HEAD_X and at the deflection CAP_HORIZ_DISP, into
 // PY_CAP_RESISTANCE(PILE) (unfactored).
 // A point below the deepest curve of the set (or a pile without curves)

@@ -164,18 +164,20 @@ inline double PY_SECANT_MODULUS(const PyStation& st, double pf, double y, double
 // Runs STATION(i, pass, cap_pass) at each station of layer L of a pile,
 // false from it ending the run: pass 1, the cap pass, station 1 alone when
 // the model has one (WITH_CAP_PASS), the cap is embedded and the layer
-// begins at the pile head (cap_pass: the soil in front of the cap, cap
-// option 1); pass 2, the layer's stations.
+// begins at the pile head (cap_pass: the soil in front of a cap that the
+// solution resists by its passive resistance, EMBEDDED_CAP_PASSIVE); pass
+// 2, the layer's stations.
 template <class Station>
 inline void PY_LAYER_PASSES(int PILE, int L, bool WITH_CAP_PASS, Station&& STATION) {
     const int f = LAYER_STATIONS.FIRST_STATION(PILE, L);
     const int last = LAYER_STATIONS.LAST_STATION(PILE, L);
     const int embed = INPUT_CONTROL_RECORD.CAP_EMBED_OPTION;
+    const bool passive = EMBEDDED_CAP_PASSIVE();
     for (int pass = 1; pass <= 2; ++pass) {
         if (pass == 1 && !(WITH_CAP_PASS && embed > 0 && f == 1)) continue;
         const int i0 = pass == 1 ? 1 : f;
         const int i1 = pass == 1 ? 1 : last;
-        const bool cap_pass = pass == 1 && embed == 1;
+        const bool cap_pass = pass == 1 && passive;
         for (int i = i0; i <= i1; ++i) {
             if (!STATION(i, pass, cap_pass)) return;
         }

@@ -71,7 +71,7 @@
 //
 // The template runs on the pile threads: no allocation, no lock; the pile's
 // shared slots are written with relaxed atomic stores.
-// Reads: CAP_DIMENSIONS, CURRENT_LOADING_CONTROL, CURVE_STORE_FLAG, GROUP_FACTOR_BLOCK, INPUT_CONTROL_RECORD, LAYER_STATIONS, LAYER_TOP_DEPTH, NUMERIC_CONSTANTS, PILE_GEOM, PY_CAP_RESISTANCE, PY_LAYER_INTEGRALS, SOIL_MODEL_CODE, STATION_DEPTH; writes: PY_CAP_RESISTANCE, PY_LAYER_INTEGRALS.
+// Reads: CAP_DIMENSIONS, CURRENT_LOADING_CONTROL, CURVE_STORE_FLAG, GROUP_FACTOR_BLOCK, LAYER_STATIONS, LAYER_TOP_DEPTH, NUMERIC_CONSTANTS, PILE_GEOM, PY_CAP_RESISTANCE, PY_LAYER_INTEGRALS, SOIL_MODEL_CODE, STATION_DEPTH; writes: PY_CAP_RESISTANCE, PY_LAYER_INTEGRALS.
 #pragma once
 
 #include <cstring>
@@ -188,7 +188,7 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
     const int p = PILE;
     const int L = LAYER;
     const int f = LAYER_STATIONS.FIRST_STATION(p, L);
-    const int embed = INPUT_CONTROL_RECORD.CAP_EMBED_OPTION;
+    const bool passive_cap = EMBEDDED_CAP_PASSIVE();
     const bool analysis = PY_ANALYSIS_MODE();
     const bool printing = PY_PRINTING_MODE();
     const int npoints = PY_POINT_COUNT();
@@ -246,7 +246,7 @@ void PY_STANDARD_GENERATOR(Model& model, const int& ITYPE, const int& LAYER, int
             if constexpr (with_cap_pass) {
                 const bool within_cap = st.x >= cap_top && st.x <= head;
                 if (pass == 1 && !analysis && !within_cap) return true;
-                if (pass == 2 && embed == 1 && !analysis && within_cap) return true;
+                if (pass == 2 && passive_cap && !analysis && within_cap) return true;
             }
 
             // The soil in front of the cap, and the cap's pseudo-pile, take the
