@@ -10,6 +10,19 @@
 
 #include "fileio/free_input.h"
 #include "fileio/line_source.h"
+#include "model/cross_section_input.h"
+#include "model/curve_gen_lists.h"
+#include "model/dist_load_sets.h"
+#include "model/input_py_curves.h"
+#include "model/load_case_table.h"
+#include "model/load_combination_table.h"
+#include "model/pile_group_input.h"
+#include "model/pile_property_input.h"
+#include "model/py_requests.h"
+#include "model/section_mphi_input.h"
+#include "model/soil_layer_input.h"
+#include "model/user_ls_curves.h"
+#include "model/user_mphi_curves.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -20,35 +33,6 @@ namespace zorva_host {
 
 namespace {
 
-// Storage limits of the counts, as the engine sizes its tables.
-constexpr int kMaxLoadCases = 100;
-constexpr int kMaxLoadCombinations = 100;
-constexpr int kMaxLoadsPerCase = 100;
-constexpr int kMaxLevelValues = 25;
-constexpr int kMaxCasesPerCombination = 100;
-constexpr int kMaxDistributedLoadSets = 2500;
-constexpr int kMaxDistributedLoadPoints = 101;
-constexpr int kMaxPileRows = 2500;
-constexpr int kMaxPileProperties = 50;
-constexpr int kMaxPropertySections = 20;
-constexpr int kMaxCrossSections = 100;
-constexpr int kMaxSectionPoints = 100;
-constexpr int kMaxSoilLayers = 20;
-constexpr int kMaxLayerRows = 2;
-constexpr int kMaxLayerValues = 10;
-constexpr int kMaxPyRequests = 50;
-constexpr int kMaxPyRequestDeflections = 25;
-constexpr int kMaxPySets = 50;
-constexpr int kMaxPyCurves = 20;
-constexpr int kMaxPyPoints = 49;
-constexpr int kMaxGeneratedCurves = 2501;
-constexpr int kMaxUserCurves = 50;
-constexpr int kMaxUserCurvePoints = 50;
-constexpr int kMaxUserMphiSets = 150;
-constexpr int kMaxSectionMphiSets = 100;
-constexpr int kMaxMphiLevels = 25;
-constexpr int kMaxMphiPoints = 199;
-constexpr int kOutputColumns = 25;
 
 // One record's values by kind, in the order the record gives them.
 struct Values {
@@ -172,22 +156,22 @@ bool walk_loading_head(InputWalk& in, int& n, int limit) {
   n = in.values().ints[0];
   const int envelope = in.values().ints[1];
   if (n < 0 || n > limit) return false;
-  return envelope <= 0 || in.record_of('i', kOutputColumns);
+  return envelope <= 0 || in.record_of('i', MAX_OUTPUT_COLUMNS);
 }
 
 bool walk_load_case(InputWalk& in) {
   if (!in.record_of('i', 7) || !in.record_of('r', 4) || !in.text_line() || !in.record_of('i', 8)) return false;
   const int stiffness_option = in.values().ints[1];
   const bool point_of_definition = in.values().ints[7] == 1;
-  if (!in.record("iirirriii") || !in.record("i") || !in.record_of('i', kOutputColumns)) return false;
+  if (!in.record("iirirriii") || !in.record("i") || !in.record_of('i', MAX_OUTPUT_COLUMNS)) return false;
   int n = 0;
-  if (!in.count(n, kMaxLoadsPerCase)) return false;
+  if (!in.count(n, MAX_CONC_LOADS)) return false;
   for (int k = 1; k <= n; ++k)
     if (!in.record_of('r', 9)) return false;
-  if (!in.count(n, kMaxLoadsPerCase)) return false;
+  if (!in.count(n, MAX_DIST_ENTRIES)) return false;
   for (int k = 1; k <= n; ++k)
     if (!in.record("iiiiiirir")) return false;
-  if (!in.count(n, kMaxLevelValues) || (stiffness_option >= 1 && n == 11)) return false;
+  if (!in.count(n, MAX_STIFF_LEVELS) || (stiffness_option >= 1 && n == 11)) return false;
   for (int k = 1; k <= n; ++k)
     if (!in.record("r")) return false;
   if (point_of_definition &&
@@ -199,11 +183,11 @@ bool walk_load_case(InputWalk& in) {
 bool walk_load_combination(InputWalk& in) {
   if (!in.record_of('i', 7) || !in.record_of('r', 4) || !in.text_line() || !in.record("rri")) return false;
   const int first_count = in.values().ints[0];
-  if (first_count < 0 || first_count > kMaxCasesPerCombination) return false;
-  if (!in.record("iiirriii") || !in.record("i") || !in.record_of('i', kOutputColumns)) return false;
+  if (first_count < 0 || first_count > MAX_CASES_PER_COMB) return false;
+  if (!in.record("iiirriii") || !in.record("i") || !in.record_of('i', MAX_OUTPUT_COLUMNS)) return false;
   // The repeated count keeps the first one where its value is left empty.
   int n = 0;
-  if (!in.count(n, kMaxCasesPerCombination, first_count)) return false;
+  if (!in.count(n, MAX_CASES_PER_COMB, first_count)) return false;
   for (int k = 1; k <= n; ++k)
     if (!in.record("ir")) return false;
   return true;
@@ -211,16 +195,16 @@ bool walk_load_combination(InputWalk& in) {
 
 bool walk_loads(InputWalk& in) {
   int n = 0;
-  if (!walk_loading_head(in, n, kMaxLoadCases)) return false;
+  if (!walk_loading_head(in, n, MAX_LOAD_CASES)) return false;
   for (int k = 1; k <= n; ++k)
     if (!walk_load_case(in)) return false;
-  if (!walk_loading_head(in, n, kMaxLoadCombinations)) return false;
+  if (!walk_loading_head(in, n, MAX_LOAD_COMBS)) return false;
   for (int k = 1; k <= n; ++k)
     if (!walk_load_combination(in)) return false;
-  if (!in.header() || !in.count(n, kMaxDistributedLoadSets)) return false;
+  if (!in.header() || !in.count(n, MAX_DLSETS)) return false;
   for (int k = 1; k <= n; ++k) {
     int points = 0;
-    if (!in.count(points, kMaxDistributedLoadPoints)) return false;
+    if (!in.count(points, MAX_DLSET_POINTS)) return false;
     for (int p = 1; p <= points; ++p)
       if (!in.record("rr")) return false;
   }
@@ -229,18 +213,18 @@ bool walk_loads(InputWalk& in) {
 
 bool walk_piles(InputWalk& in, const Control& c) {
   int n = 0;
-  if (!in.header() || !in.count(n, kMaxPileRows)) return false;
+  if (!in.header() || !in.count(n, MAX_GROUP_ROWS)) return false;
   for (int k = 1; k <= n; ++k) {
     const bool ok = c.dimensions == 2
                         ? in.record_of('i', 7) && in.record_of('r', 5) && in.record_of('r', 4)
                         : in.record_of('i', 10) && in.record_of('r', 7) && in.record_of('r', 7);
     if (!ok) return false;
   }
-  if (!in.header() || !in.count(n, kMaxPileProperties)) return false;
+  if (!in.header() || !in.count(n, MAX_PILE_PROPS)) return false;
   for (int k = 1; k <= n; ++k) {
     if (!in.record("ii")) return false;
     const int sections = in.values().ints[1];
-    if (sections < 0 || sections > kMaxPropertySections || !in.record("iri")) return false;
+    if (sections < 0 || sections > MAX_PROP_SECTIONS || !in.record("iri")) return false;
     for (int s = 1; s <= sections; ++s)
       if (!in.record("rri")) return false;
   }
@@ -265,12 +249,12 @@ bool walk_nonlinear_section(InputWalk& in, CrossSection& x) {
   if (x.kind < 1 || x.kind > 10) return false;
   if (!in.record("rrrrrriiii") || !in.record("t") || !in.record("iiiiirrrrri")) return false;
   const int rebars = in.values().ints[4];
-  if (rebars < 0 || rebars > kMaxSectionPoints) return false;
+  if (rebars < 0 || rebars > MAX_SECTION_POINTS) return false;
   if (!in.record("iiiiiirrrr") || !walk_points(in, rebars) || !in.record("iiiiirrrrr")) return false;
   const int strands = in.values().ints[4];
-  if (strands < 0 || strands > kMaxSectionPoints || !walk_points(in, strands) || !in.record("iiirr")) return false;
+  if (strands < 0 || strands > MAX_SECTION_POINTS || !walk_points(in, strands) || !in.record("iiirr")) return false;
   const int list = in.values().ints[0];
-  if (list < 0 || list > kMaxSectionPoints) return false;
+  if (list < 0 || list > MAX_SECTION_POINTS) return false;
   for (int k = 1; k <= list; ++k)
     if (!in.record("r")) return false;
   return in.record("iiiiiiiirrr");
@@ -288,7 +272,7 @@ bool section_name(const FText<80>& text, std::string& name) {
 
 bool walk_cross_sections(InputWalk& in, std::vector<CrossSection>& sections) {
   int n = 0;
-  if (!in.header() || !in.count(n, kMaxCrossSections)) return false;
+  if (!in.header() || !in.count(n, MAX_CROSS_SECTIONS)) return false;
   sections.assign(static_cast<std::size_t>(n), CrossSection{});
   for (CrossSection& x : sections) {
     if (!in.record("iiii")) return false;
@@ -303,12 +287,12 @@ bool walk_cross_sections(InputWalk& in, std::vector<CrossSection>& sections) {
 
 bool walk_soil_layers(InputWalk& in) {
   int n = 0;
-  if (!in.header() || !in.count(n, kMaxSoilLayers)) return false;
+  if (!in.header() || !in.count(n, MAX_SOIL_LAYERS_IN)) return false;
   for (int k = 1; k <= n; ++k) {
     if (!in.record("ii") || !in.record("rr") || !in.record("ii")) return false;
     const int rows = in.values().ints[0];
     const int values = in.values().ints[1];
-    if (rows < 0 || rows > kMaxLayerRows || values > kMaxLayerValues) return false;
+    if (rows < 0 || rows > MAX_LAYER_ROWS || values > MAX_LAYER_VALUES) return false;
     for (int r = 1; r <= rows && values > 0; ++r)
       if (!in.record_of('r', values)) return false;
   }
@@ -318,7 +302,7 @@ bool walk_soil_layers(InputWalk& in) {
 // A list of generated curves: the count, then a pile row per curve.
 bool walk_generated_curves(InputWalk& in) {
   int n = 0;
-  if (!in.header() || !in.count(n, kMaxGeneratedCurves)) return false;
+  if (!in.header() || !in.count(n, MAX_GEN_LIST_ENTRIES)) return false;
   for (int k = 1; k <= n; ++k)
     if (!in.record("i")) return false;
   return true;
@@ -327,11 +311,11 @@ bool walk_generated_curves(InputWalk& in) {
 // User load-settlement or torque-rotation curves.
 bool walk_user_curves(InputWalk& in) {
   int n = 0;
-  if (!in.header() || !in.count(n, kMaxUserCurves)) return false;
+  if (!in.header() || !in.count(n, MAX_USER_CURVES)) return false;
   for (int k = 1; k <= n; ++k) {
     if (!in.record("ii")) return false;
     const int points = in.values().ints[1];
-    if (points < 1 || points > kMaxUserCurvePoints || !walk_points(in, points)) return false;
+    if (points < 1 || points > MAX_USER_CURVE_POINTS || !walk_points(in, points)) return false;
   }
   return true;
 }
@@ -339,23 +323,23 @@ bool walk_user_curves(InputWalk& in) {
 bool walk_curve_sections(InputWalk& in, const Control& c) {
   int n = 0;
   if (c.printed_py == 1) {
-    if (!in.header() || !in.count(n, kMaxPyRequests)) return false;
+    if (!in.header() || !in.count(n, MAX_PY_REQUESTS)) return false;
     for (int k = 1; k <= n; ++k) {
       if (!in.record("ir") || !in.record("i")) return false;
       const int deflections = in.values().ints[0];
-      if (deflections > kMaxPyRequestDeflections) return false;
+      if (deflections > MAX_PY_REQUEST_Y) return false;
       if (deflections > 0 && !in.record_of('r', deflections)) return false;
     }
   }
   if (c.user_py == 1) {
-    if (!in.header() || !in.count(n, kMaxPySets)) return false;
+    if (!in.header() || !in.count(n, MAX_PY_SETS)) return false;
     for (int k = 1; k <= n; ++k) {
       if (!in.record("ii")) return false;
       const int curves = in.values().ints[1];
-      if (curves < 0 || curves > kMaxPyCurves) return false;
+      if (curves < 0 || curves > MAX_PY_DEPTHS) return false;
       for (int j = 1; j <= curves; ++j) {
         int points = 0;
-        if (!in.record("r") || !in.count(points, kMaxPyPoints) || !walk_points(in, points)) return false;
+        if (!in.record("r") || !in.count(points, MAX_PY_POINTS) || !walk_points(in, points)) return false;
       }
     }
   }
@@ -383,7 +367,7 @@ bool level_points_accepted(const MphiLevel& level) {
 bool walk_mphi_set(InputWalk& in, bool level_value, MphiDirection& levels) {
   if (!in.record("ii")) return false;
   const int count = in.values().ints[1];
-  if (count < 0 || count > kMaxMphiLevels) return false;
+  if (count < 0 || count > MAX_MPHI_LEVELS) return false;
   levels.assign(static_cast<std::size_t>(count), MphiLevel{});
   for (MphiLevel& level : levels) {
     if (!in.record("r")) return false;
@@ -391,7 +375,7 @@ bool walk_mphi_set(InputWalk& in, bool level_value, MphiDirection& levels) {
     if (level_value && !in.record("r")) return false;
     if (!in.record("ii")) return false;
     const int points = in.values().ints[1];
-    if (points < 0 || points > kMaxMphiPoints) return false;
+    if (points < 0 || points > MAX_MPHI_POINTS) return false;
     for (int k = 1; k <= points; ++k) {
       if (!in.record("rr")) return false;
       level.moment.push_back(in.values().reals[0]);
@@ -451,14 +435,14 @@ std::optional<std::string> mphi_listing_text(std::string_view input_text) {
   // The user sets come first in the numbering of the sets.
   int user_sets = 0;
   if (c.user_mphi > 0) {
-    if (!in.header() || !in.count(user_sets, kMaxUserMphiSets)) return std::nullopt;
+    if (!in.header() || !in.count(user_sets, MAX_MPHI_SETS)) return std::nullopt;
     MphiDirection levels;
     for (int k = 1; k <= user_sets; ++k)
       if (!walk_mphi_set(in, false, levels)) return std::nullopt;
   }
   if (sections.empty()) return std::string();
   int data_sets = 0;
-  if (!in.header() || !in.count(data_sets, kMaxSectionMphiSets)) return std::nullopt;
+  if (!in.header() || !in.count(data_sets, MAX_SEC_MPHI_SETS)) return std::nullopt;
 
   // Data set i belongs to cross section i; the analysis builds a set per
   // bending direction of each nonlinear cross section whose stiffness is

@@ -104,6 +104,23 @@ std::optional<Position> position_of(const std::string& progress) {
   return Position{std::stoi(m[1]), std::stoi(m[2])};
 }
 
+// A run's reports: file name and text.
+using Reports = std::vector<std::pair<std::string, std::string>>;
+
+// The reports of a run, the lines that tell the date, the time and the run
+// times left out (they differ from run to run).
+Reports reports_of(const fs::path& folder) {
+  static const std::regex varying(R"((Date:.*Time:|Execution Time|Number Processors|processing :).*)");
+  Reports reports;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "Names.dat" || name.ends_with(".prog")) continue;
+    reports.emplace_back(name, std::regex_replace(read_file(entry.path()), varying, ""));
+  }
+  std::sort(reports.begin(), reports.end());
+  return reports;
+}
+
 class HostInterrupt : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -179,6 +196,15 @@ class HostInterrupt : public ::testing::Test {
     start_host(root_ / "long.inp");
     return wait_for([&] { return position_of(read_file(root_ / "long" / "long.prog")).has_value(); },
                     std::chrono::seconds(120));
+  }
+
+  // Runs INPUT, the long input in steps of 0.25 (some seconds), to its end
+  // undisturbed; its reports.
+  Reports undisturbed_run(const fs::path& input) {
+    write_file(input, long_input(0.25));
+    start_host(input);
+    EXPECT_EQ(exit_code(std::chrono::seconds(300)), 0) << read_file(root_ / "host.stderr");
+    return reports_of(root_ / "long");
   }
 
   // The runtime log of the long run holds MARKER on a line of its own.
@@ -286,30 +312,13 @@ TEST_F(HostInterrupt, SigtermAndSighupEndTheProgramAndSaySoInTheRuntimeLog) {
   }
 }
 
-// The reports of a run, the lines that tell the date, the time and the run
-// times left out (they differ from run to run).
-std::vector<std::pair<std::string, std::string>> reports_of(const fs::path& folder) {
-  static const std::regex varying(R"((Date:.*Time:|Execution Time|Number Processors|processing :).*)");
-  std::vector<std::pair<std::string, std::string>> reports;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name == "Names.dat" || name.ends_with(".prog")) continue;
-    reports.emplace_back(name, std::regex_replace(read_file(entry.path()), varying, ""));
-  }
-  std::sort(reports.begin(), reports.end());
-  return reports;
-}
-
 // nohup, trap '' HUP INT TERM, a shell's background job: the signals the
 // host starts with as ignored stay ignored for the whole run. Each is sent
 // while the run is stopped short of its end; the run goes on to its end
 // with the reports of an undisturbed run.
 TEST_F(HostInterrupt, SignalsIgnoredWhenTheHostStartsStayIgnored) {
   const fs::path input = root_ / "long.inp";
-  write_file(input, long_input(0.25));
-  start_host(input);
-  ASSERT_EQ(exit_code(std::chrono::seconds(300)), 0) << read_file(root_ / "host.stderr");
-  const auto undisturbed = reports_of(root_ / "long");
+  const Reports undisturbed = undisturbed_run(input);
 
   start_host(input, Start{{}, {SIGHUP, SIGINT, SIGTERM}, {}});
   ASSERT_TRUE(wait_for([&] { return position_of(read_file(root_ / "long" / "long.prog")).has_value(); },
@@ -343,10 +352,7 @@ TEST_F(HostInterrupt, ASetenvWithoutMemoryEndsAsTheHostsMemoryFailure) {
 // run goes on to its end with the reports of an uninterrupted run.
 TEST_F(HostInterrupt, AClosedDisplayEndsTheDisplayOnlyAndTheRunGoesOnToItsEnd) {
   const fs::path input = root_ / "long.inp";
-  write_file(input, long_input(0.25));
-  start_host(input);
-  ASSERT_EQ(exit_code(std::chrono::seconds(300)), 0) << read_file(root_ / "host.stderr");
-  const auto uninterrupted = reports_of(root_ / "long");
+  const Reports uninterrupted = undisturbed_run(input);
 
   // The reading end stays with this process only.
   int pipe_fds[2];
