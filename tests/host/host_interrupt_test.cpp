@@ -67,7 +67,7 @@ pid_t spawn_host(const fs::path& input, const fs::path& out_file, const fs::path
 
 // A two-dimensional analysis of 40 pile rows in sand, the lateral load
 // applied in steps of STEP of its total: far too long to finish in steps of
-// 0.002, a few seconds in steps of 0.05.
+// 0.002, some seconds in steps of 0.25.
 std::string long_input(double step = 0.002) {
   const int rows = 40;
   std::ostringstream in;
@@ -468,7 +468,7 @@ TEST_F(HostInterrupt, ALoadingStatusFileThatCannotBeReadIsNotACompletedRun) {
     const fs::path input = root_ / (base + ".inp");
     const fs::path folder = root_ / base;
     const fs::path status_file = folder / (base + ".stat");
-    write_file(input, long_input(0.05));
+    write_file(input, long_input(0.25));
     exited_ = false;
     start_host(input);
     ASSERT_TRUE(wait_for([&] { return position_of(read_file(folder / (base + ".prog"))).has_value(); },
