@@ -78,16 +78,23 @@ bool lock_run_folder(const fs::path& folder, int& fd, std::string& error, int& w
   return false;
 }
 
+// Writes TEXT from the start of the file open on FD; 0, or the system's
+// error number of the write that failed.
+int write_from_start(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
 // Writes the file list through the locked descriptor of Names.dat.
 bool write_names_file(int fd, const fs::path& names, const std::string& text, std::string& error, int& why) {
   why = ::ftruncate(fd, 0) == 0 ? 0 : errno;
-  std::size_t done = 0;
-  while (why == 0 && done < text.size()) {
-    const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) why = n < 0 ? errno : EIO;
-    else done += static_cast<std::size_t>(n);
-  }
+  if (why == 0) why = write_from_start(fd, text);
   if (why == 0) return true;
   error = "cannot write " + in_quotes(names) + ": " + std::strerror(why);
   return false;
@@ -154,17 +161,16 @@ bool write_mphi_listing(const RunPlan& plan, std::string& error, int& why) {
   if (!input) return true;
   const std::optional<std::string> listing = mphi_listing_text(*input);
   if (!listing || listing->empty()) return true;
+  // A new file of its own: whatever stands where it belongs (a folder, a
+  // link) is left for the engine to meet and report, as without a listing.
   const fs::path file = plan.run_file(kMphiRecord);
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  why = fd < 0 ? errno : 0;
-  std::size_t done = 0;
-  while (why == 0 && done < listing->size()) {
-    const ssize_t n = ::write(fd, listing->data() + done, listing->size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) why = n < 0 ? errno : EIO;
-    else done += static_cast<std::size_t>(n);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    throw_if_no_memory(errno);
+    return true;
   }
-  if (fd >= 0 && ::close(fd) != 0 && why == 0) why = errno;
+  why = write_from_start(fd, *listing);
+  if (::close(fd) != 0 && why == 0) why = errno;
   if (why == 0) return true;
   error = "cannot write the moment-curvature listing " + in_quotes(file) + ": " + std::strerror(why);
   return false;
