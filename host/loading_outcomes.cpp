@@ -115,9 +115,10 @@ LoadingOutcomes read_loading_outcomes(std::string_view status_text) {
   return outcomes;
 }
 
-std::vector<std::string> closing_lines(const LoadingOutcomes& outcomes, const std::string& run_folder) {
+std::vector<std::string> closing_lines(const LoadingOutcomes& outcomes, const std::string& run_folder,
+                                       const std::string& warnings) {
   if (outcomes.completed == outcomes.analysed)
-    return {"zorva: ANALYSIS COMPLETED (status 0); reports in " + run_folder};
+    return {"zorva: ANALYSIS COMPLETED (status 0)" + warnings + "; reports in " + run_folder};
   std::vector<std::string> lines;
   lines.push_back("zorva: " + std::to_string(outcomes.completed) + " of " + std::to_string(outcomes.analysed) +
                   " loadings completed");
@@ -135,7 +136,7 @@ std::vector<std::string> closing_lines(const LoadingOutcomes& outcomes, const st
     lines.push_back(line);
   }
   lines.push_back("zorva: NOT EVERY LOADING COMPLETED (status 0, exit code " + std::to_string(kLoadingsIncomplete) +
-                  "); reports in " + run_folder);
+                  ")" + warnings + "; reports in " + run_folder);
   return lines;
 }
 

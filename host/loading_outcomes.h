@@ -39,7 +39,10 @@ LoadingOutcomes read_loading_outcomes(std::string_view status_text);
 // The closing lines for an engine status of 0: the one line of a run whose
 // loadings all completed, else "n of m loadings completed", a line for each
 // loading that did not complete and the closing line with the exit code.
-std::vector<std::string> closing_lines(const LoadingOutcomes& outcomes, const std::string& run_folder);
+// WARNINGS is put into the closing line before the run folder (the number
+// of warnings in the runtime log, or "").
+std::vector<std::string> closing_lines(const LoadingOutcomes& outcomes, const std::string& run_folder,
+                                       const std::string& warnings = "");
 
 } // namespace zorva_host
 

@@ -8,6 +8,7 @@
 #include "options.h"
 #include "run_folder.h"
 #include "run_monitor.h"
+#include "runtime_log_warnings.h"
 #include "wait_policy.h"
 
 #include <cerrno>
@@ -71,7 +72,18 @@ int report_loadings(const zorva_host::RunPlan& plan) {
     return kLoadingsIncomplete;
   }
   const LoadingOutcomes outcomes = read_loading_outcomes(text);
-  for (const std::string& line : closing_lines(outcomes, plan.run_folder.string())) std::printf("%s\n", line.c_str());
+  // The warnings of the runtime log are counted in the closing line: a run
+  // that completed with a warning must not look like a clean one.
+  const std::filesystem::path log_file = plan.run_file(kRuntimeLogRecord);
+  int warnings = 0;
+  if (!count_runtime_log_warnings(log_file, warnings, error)) {
+    if (error == ENOMEM) throw std::bad_alloc();
+    std::printf("zorva: cannot read the runtime log '%s' to count its warnings: %s\n", log_file.c_str(),
+                std::strerror(error));
+  }
+  for (const std::string& line :
+       closing_lines(outcomes, plan.run_folder.string(), warnings_note(warnings, log_file.filename().string())))
+    std::printf("%s\n", line.c_str());
   std::fflush(stdout);
   return outcomes.completed == outcomes.analysed ? 0 : kLoadingsIncomplete;
 }
@@ -114,8 +126,13 @@ int run(int argc, char** argv, HostStage& stage) {
     return failure;
   }
 
-  if (options.threads && setenv("ZORVA_THREADS", std::to_string(*options.threads).c_str(), 1) != 0)
-    return host_error("cannot set ZORVA_THREADS");
+  stage.doing = "setting ZORVA_THREADS";
+  if (options.threads && setenv("ZORVA_THREADS", std::to_string(*options.threads).c_str(), 1) != 0) {
+    // The environment grows by the variable: the system's lack of memory is
+    // the host's memory failure, like any other of its allocations.
+    if (errno == ENOMEM) throw std::bad_alloc();
+    return host_error(std::string("cannot set ZORVA_THREADS: ") + std::strerror(errno));
+  }
 
   std::error_code ec;
   std::filesystem::current_path(plan.run_folder, ec);

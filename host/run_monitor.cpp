@@ -1,6 +1,6 @@
 // The engine runs on a worker thread; the main thread polls the runtime log
 // and the progress file about every 100 ms and handles Ctrl-C, SIGTERM and
-// SIGHUP. A failure of the main thread (an allocation, say) never leaves the
+// SIGHUP (those the caller did not set to be ignored). A failure of the main thread (an allocation, say) never leaves the
 // worker running unjoined: the engine is asked to stop and waited for.
 #include "run_monitor.h"
 
@@ -110,6 +110,14 @@ extern "C" void on_hangup(int) {
   errno = saved_errno;
 }
 
+// The signals the host takes while a run goes on, and what each did before
+// the host took it: a signal the caller set to be ignored (nohup, a shell's
+// background job, trap '' HUP) stays ignored for the whole run, and every
+// disposition is given back as it was found.
+constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction g_previous_action[std::size(kInterruptSignals)];
+bool g_caught[std::size(kInterruptSignals)] = {};
+
 void catch_interrupts(const fs::path& runtime_log) {
   const char* path = runtime_log.c_str();
   const std::size_t length = std::min(std::strlen(path), sizeof g_runtime_log - 1);
@@ -117,23 +125,26 @@ void catch_interrupts(const fs::path& runtime_log) {
   g_runtime_log[length] = '\0';
   g_interrupted = 0;
   struct sigaction action {};
-  action.sa_handler = on_interrupt;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  action.sa_handler = on_terminate;
-  sigaction(SIGTERM, &action, nullptr);
-  action.sa_handler = on_hangup;
-  sigaction(SIGHUP, &action, nullptr);
+  for (std::size_t k = 0; k < std::size(kInterruptSignals); ++k) {
+    const int signal_number = kInterruptSignals[k];
+    g_caught[k] = false;
+    if (sigaction(signal_number, nullptr, &g_previous_action[k]) != 0) continue;
+    const bool ignored = (g_previous_action[k].sa_flags & SA_SIGINFO) == 0 && g_previous_action[k].sa_handler == SIG_IGN;
+    if (ignored) continue;
+    action.sa_handler = signal_number == SIGINT ? on_interrupt : signal_number == SIGTERM ? on_terminate : on_hangup;
+    g_caught[k] = sigaction(signal_number, &action, nullptr) == 0;
+  }
 }
 
-void restore_default_interrupt() {
-  struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
+// Gives every signal the host took back the disposition it had before.
+void restore_interrupts() {
+  for (std::size_t k = 0; k < std::size(kInterruptSignals); ++k) {
+    if (!g_caught[k]) continue;
+    sigaction(kInterruptSignals[k], &g_previous_action[k], nullptr);
+    g_caught[k] = false;
+  }
 }
 
 void request_stop(const fs::path& stop) {
@@ -182,7 +193,7 @@ void end_after_host_failure(std::thread& worker, bool engine_ended, const Monito
       worker.detach();
     }
   }
-  restore_default_interrupt();
+  restore_interrupts();
   char line[256];
   const int n = std::snprintf(line, sizeof line, " *** HOST FAILURE: %s WHILE %s%s ***\n",
                               memory ? "NOT ENOUGH MEMORY" : "UNEXPECTED FAILURE", doing.log,
@@ -290,14 +301,14 @@ MonitoredRun run_engine_monitored(const MonitoredFiles& files) noexcept {
     });
   } catch (const std::system_error& e) {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    restore_default_interrupt();
+    restore_interrupts();
     const int error = e.code().value();
     std::fprintf(stderr, "zorva: cannot start the engine's thread: %s\n", std::strerror(error));
     run.host_exit = error == ENOMEM ? kHostNoMemory : kThreadStartFailed;
     return run;
   } catch (...) {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    restore_default_interrupt();
+    restore_interrupts();
     std::fprintf(stderr, "zorva: not enough memory while %s\n", kStartingThread.host);
     run.host_exit = kHostNoMemory;
     return run;
@@ -340,7 +351,7 @@ MonitoredRun run_engine_monitored(const MonitoredFiles& files) noexcept {
       if (done) break;
     }
     worker.join();
-    restore_default_interrupt();
+    restore_interrupts();
     run.status = status;
     run.engine_ended = true;
 

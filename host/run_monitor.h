@@ -1,6 +1,7 @@
 // Running the engine on a worker thread while the main thread shows the
 // runtime log and the progress file and turns Ctrl-C into a stop request;
-// SIGTERM and SIGHUP end the run at once, marked in the runtime log. A
+// SIGTERM and SIGHUP end the run at once, marked in the runtime log; a signal
+// that was ignored when the host started stays ignored. A
 // display that is gone (a closed pipe or terminal) is no longer written to,
 // and the run goes on to its own end.
 #ifndef ZORVA_HOST_RUN_MONITOR_H

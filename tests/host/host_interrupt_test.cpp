@@ -32,12 +32,24 @@ namespace {
 // Environment settings of a child host: name and value.
 using Settings = std::vector<std::pair<std::string, std::string>>;
 
+// What a child host starts with besides its input: the settings added to
+// its environment, the signals it inherits as ignored (as nohup and a
+// shell's background job leave them) and further arguments.
+struct Start {
+  Settings settings;
+  std::vector<int> ignored;
+  std::vector<std::string> args;
+};
+
 // Starts zorva on INPUT as a child process, its stdin empty and its stdout
 // and stderr in the two files (or stdout into the descriptor OUT_FD when it
-// is not negative), with the settings added to its environment; the child's
-// id, or -1 when it could not start.
-pid_t spawn_host(const fs::path& input, const fs::path& out_file, const fs::path& err_file,
-                 const Settings& settings = {}, int out_fd = -1) {
+// is not negative), started as START says; the child's id, or -1 when it
+// could not start.
+pid_t spawn_host(const fs::path& input, const fs::path& out_file, const fs::path& err_file, const Start& start = {},
+                 int out_fd = -1) {
+  std::vector<const char*> argv = {ZORVA_HOST_PATH, input.c_str()};
+  for (const std::string& arg : start.args) argv.push_back(arg.c_str());
+  argv.push_back(nullptr);
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   const int out = out_fd >= 0 ? out_fd : ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -47,14 +59,15 @@ pid_t spawn_host(const fs::path& input, const fs::path& out_file, const fs::path
   ::dup2(nul, 0);
   ::dup2(out, 1);
   ::dup2(err, 2);
-  for (const auto& [name, value] : settings) ::setenv(name.c_str(), value.c_str(), 1);
-  ::execl(ZORVA_HOST_PATH, ZORVA_HOST_PATH, input.c_str(), static_cast<char*>(nullptr));
+  for (const auto& [name, value] : start.settings) ::setenv(name.c_str(), value.c_str(), 1);
+  for (const int signal_number : start.ignored) ::signal(signal_number, SIG_IGN);
+  ::execv(ZORVA_HOST_PATH, const_cast<char* const*>(argv.data()));
   ::_exit(127);
 }
 
 // A two-dimensional analysis of 40 pile rows in sand, the lateral load
 // applied in steps of STEP of its total: far too long to finish in steps of
-// 0.002, a few seconds in steps of 0.05.
+// 0.002, some seconds in steps of 0.25.
 std::string long_input(double step = 0.002) {
   const int rows = 40;
   std::ostringstream in;
@@ -91,6 +104,23 @@ std::optional<Position> position_of(const std::string& progress) {
   return Position{std::stoi(m[1]), std::stoi(m[2])};
 }
 
+// A run's reports: file name and text.
+using Reports = std::vector<std::pair<std::string, std::string>>;
+
+// The reports of a run, the lines that tell the date, the time and the run
+// times left out (they differ from run to run).
+Reports reports_of(const fs::path& folder) {
+  static const std::regex varying(R"((Date:.*Time:|Execution Time|Number Processors|processing :).*)");
+  Reports reports;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "Names.dat" || name.ends_with(".prog")) continue;
+    reports.emplace_back(name, std::regex_replace(read_file(entry.path()), varying, ""));
+  }
+  std::sort(reports.begin(), reports.end());
+  return reports;
+}
+
 class HostInterrupt : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -101,6 +131,7 @@ class HostInterrupt : public ::testing::Test {
   void TearDown() override {
     if (child_ > 0) {
       ::kill(child_, SIGKILL);
+      ::kill(child_, SIGCONT);
       ::waitpid(child_, nullptr, 0);
     }
     std::error_code ec;
@@ -108,10 +139,27 @@ class HostInterrupt : public ::testing::Test {
   }
 
   // Starts zorva on the input with stdout and stderr in files of the root.
-  void start_host(const fs::path& input, const Settings& settings = {}, int out_fd = -1) {
+  void start_host(const fs::path& input, const Start& start = {}, int out_fd = -1) {
     exited_ = false;
-    child_ = spawn_host(input, root_ / "host.stdout", root_ / "host.stderr", settings, out_fd);
+    child_ = spawn_host(input, root_ / "host.stdout", root_ / "host.stderr", start, out_fd);
     ASSERT_GE(child_, 0);
+  }
+
+  // Stops the host, every thread of it, the engine's included, and waits
+  // until it is stopped: what the test checks and does next cannot race
+  // with the run. False when the host ended instead.
+  bool freeze() {
+    if (child_ <= 0 || ::kill(child_, SIGSTOP) != 0) return false;
+    int raw = 0;
+    if (::waitpid(child_, &raw, WUNTRACED) != child_) return false;
+    if (WIFSTOPPED(raw)) return true;
+    exited_ = true;
+    raw_status_ = raw;
+    child_ = -1;
+    return false;
+  }
+  void thaw() {
+    if (child_ > 0) ::kill(child_, SIGCONT);
   }
 
   // Waits until the condition holds or the host has ended (true when it
@@ -148,6 +196,15 @@ class HostInterrupt : public ::testing::Test {
     start_host(root_ / "long.inp");
     return wait_for([&] { return position_of(read_file(root_ / "long" / "long.prog")).has_value(); },
                     std::chrono::seconds(120));
+  }
+
+  // Runs INPUT, the long input in steps of 0.25 (some seconds), to its end
+  // undisturbed; its reports.
+  Reports undisturbed_run(const fs::path& input) {
+    write_file(input, long_input(0.25));
+    start_host(input);
+    EXPECT_EQ(exit_code(std::chrono::seconds(300)), 0) << read_file(root_ / "host.stderr");
+    return reports_of(root_ / "long");
   }
 
   // The runtime log of the long run holds MARKER on a line of its own.
@@ -208,18 +265,33 @@ TEST_F(HostInterrupt, CtrlCStopsTheAnalysisWithinOneGlobalIteration) {
   EXPECT_EQ(read_file(folder / "long.log").find("STOPPED"), std::string::npos);
 }
 
+// The settings of a child host that runs with the test preload (it stands
+// in front of the sanitizer's allocator).
+Settings with_preload(Settings settings) {
+  settings.emplace_back("LD_PRELOAD", ZORVA_FAIL_ALLOC_PATH);
+  settings.emplace_back("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
+  settings.emplace_back("OMP_WAIT_POLICY", "passive");
+  return settings;
+}
+
+// The second Ctrl-C ends the program however far the stop request got: here
+// the preload keeps the host from writing it, so the engine runs on and
+// only the second Ctrl-C can end the run (the long input cannot end first).
 TEST_F(HostInterrupt, SecondCtrlCEndsTheProgramAndSaysSoInTheRuntimeLog) {
-  ASSERT_TRUE(start_long_run());
+  write_file(root_ / "long.inp", long_input());
+  start_host(root_ / "long.inp", Start{with_preload({{"ZORVA_FAIL_STOP_REQUEST", "1"}}), {}, {}});
+  ASSERT_TRUE(wait_for([&] { return position_of(read_file(root_ / "long" / "long.prog")).has_value(); },
+                       std::chrono::seconds(120)));
   ASSERT_EQ(::kill(child_, SIGINT), 0);
   // The second one after the host has taken the first (its note on stderr).
-  ASSERT_TRUE(wait_for([&] { return read_file(root_ / "host.stderr").find("stop requested") != std::string::npos; },
-                       std::chrono::seconds(60)));
-  const pid_t host = child_;
-  if (host > 0) ::kill(host, SIGINT);
-  const int code = exit_code(std::chrono::seconds(60));
-  if (code == 4) GTEST_SKIP() << "the engine stopped before the second Ctrl-C arrived";
-  EXPECT_EQ(code, 128 + SIGINT);
+  ASSERT_TRUE(wait_for(
+      [&] { return read_file(root_ / "host.stderr").find("zorva: cannot write the stop request") != std::string::npos; },
+      std::chrono::seconds(60)))
+      << read_file(root_ / "host.stderr");
+  ASSERT_EQ(::kill(child_, SIGINT), 0);
+  EXPECT_EQ(exit_code(std::chrono::seconds(60)), 128 + SIGINT);
   expect_log_marker(" *** RUN INTERRUPTED BY A SECOND CTRL-C: THE REPORTS OF THIS RUN MAY BE INCOMPLETE ***");
+  EXPECT_EQ(read_file(root_ / "long" / "long.log").find("ANALYSIS STOPPED BY USER"), std::string::npos);
 }
 
 TEST_F(HostInterrupt, SigtermAndSighupEndTheProgramAndSaySoInTheRuntimeLog) {
@@ -240,39 +312,65 @@ TEST_F(HostInterrupt, SigtermAndSighupEndTheProgramAndSaySoInTheRuntimeLog) {
   }
 }
 
-// The reports of a run, the lines that tell the date, the time and the run
-// times left out (they differ from run to run).
-std::vector<std::pair<std::string, std::string>> reports_of(const fs::path& folder) {
-  static const std::regex varying(R"((Date:.*Time:|Execution Time|Number Processors|processing :).*)");
-  std::vector<std::pair<std::string, std::string>> reports;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name == "Names.dat" || name.ends_with(".prog")) continue;
-    reports.emplace_back(name, std::regex_replace(read_file(entry.path()), varying, ""));
-  }
-  std::sort(reports.begin(), reports.end());
-  return reports;
+// nohup, trap '' HUP INT TERM, a shell's background job: the signals the
+// host starts with as ignored stay ignored for the whole run. Each is sent
+// while the run is stopped short of its end; the run goes on to its end
+// with the reports of an undisturbed run.
+TEST_F(HostInterrupt, SignalsIgnoredWhenTheHostStartsStayIgnored) {
+  const fs::path input = root_ / "long.inp";
+  const Reports undisturbed = undisturbed_run(input);
+
+  start_host(input, Start{{}, {SIGHUP, SIGINT, SIGTERM}, {}});
+  ASSERT_TRUE(wait_for([&] { return position_of(read_file(root_ / "long" / "long.prog")).has_value(); },
+                       std::chrono::seconds(120)));
+  ASSERT_TRUE(freeze());
+  ASSERT_EQ(read_file(root_ / "long" / "long.log").find("ANALYSIS COMPLETED"), std::string::npos)
+      << "the run ended before the signals were sent";
+  for (const int signal_number : {SIGHUP, SIGINT, SIGTERM}) ASSERT_EQ(::kill(child_, signal_number), 0);
+  thaw();
+  EXPECT_EQ(exit_code(std::chrono::seconds(300)), 0) << read_file(root_ / "host.stderr");
+  const std::string err = read_file(root_ / "host.stderr");
+  EXPECT_EQ(err.find("stop requested"), std::string::npos) << err;
+  for (const char* note : {"zorva: hung up", "zorva: terminated", "zorva: interrupted"})
+    EXPECT_EQ(err.find(note), std::string::npos) << err;
+  EXPECT_EQ(read_file(root_ / "long" / "long.log").find("INTERRUPTED"), std::string::npos);
+  EXPECT_EQ(reports_of(root_ / "long"), undisturbed);
+}
+
+// A setenv that the system refuses for lack of memory is the host's memory
+// failure (48), told as the host's other memory failures are; nothing runs.
+TEST_F(HostInterrupt, ASetenvWithoutMemoryEndsAsTheHostsMemoryFailure) {
+  const fs::path input = root_ / "pier.inp";
+  write_file(input, MINIMAL_INPUT);
+  start_host(input, Start{with_preload({{"ZORVA_FAIL_SETENV", "ZORVA_THREADS"}}), {}, {"--threads", "2"}});
+  EXPECT_EQ(exit_code(std::chrono::seconds(60)), 48);
+  EXPECT_EQ(read_file(root_ / "host.stderr"), "zorva: not enough memory while setting ZORVA_THREADS\n");
+  EXPECT_FALSE(fs::exists(root_ / "pier" / "pier.log"));
 }
 
 // zorva INPUT | head -1: the display closes after its first line, and the
 // run goes on to its end with the reports of an uninterrupted run.
 TEST_F(HostInterrupt, AClosedDisplayEndsTheDisplayOnlyAndTheRunGoesOnToItsEnd) {
   const fs::path input = root_ / "long.inp";
-  write_file(input, long_input(0.25));
-  start_host(input);
-  ASSERT_EQ(exit_code(std::chrono::seconds(300)), 0) << read_file(root_ / "host.stderr");
-  const auto uninterrupted = reports_of(root_ / "long");
+  const Reports uninterrupted = undisturbed_run(input);
 
   // The reading end stays with this process only.
   int pipe_fds[2];
   ASSERT_EQ(::pipe2(pipe_fds, O_CLOEXEC), 0);
   start_host(input, {}, pipe_fds[1]);
   ::close(pipe_fds[1]);
-  // The first line of the display, then the reader goes away.
+  // The first line of the display, then the reader goes away while the run
+  // is stopped short of its end (its runtime log has no closing status
+  // yet): what the run writes to the log afterwards meets a display that
+  // is gone, however fast the machine.
   char c = 0;
   while (::read(pipe_fds[0], &c, 1) == 1 && c != '\n') {
   }
+  ASSERT_TRUE(freeze());
+  ASSERT_EQ(read_file(root_ / "long" / "long.log").find("ANALYSIS COMPLETED"), std::string::npos)
+      << "the run ended before the reader went away";
   ::close(pipe_fds[0]);
+  thaw();
   EXPECT_EQ(exit_code(std::chrono::seconds(300)), 0) << read_file(root_ / "host.stderr");
   EXPECT_NE(read_file(root_ / "host.stderr").find("zorva: the standard output cannot be written (Broken pipe); the "
                                                   "runtime log is no longer shown, the run goes on\n"),
@@ -328,12 +426,7 @@ TEST_F(HostInterrupt, AFailedAllocationOfTheMainThreadStopsTheRunAndSaysWhatFail
     SCOPED_TRACE(shown);
     fs::remove_all(root_ / "long");
     write_file(input, c.long_run ? long_input() : std::string(MINIMAL_INPUT));
-    Settings settings = c.settings;
-    settings.emplace_back("LD_PRELOAD", ZORVA_FAIL_ALLOC_PATH);
-    // The preload stands in front of the sanitizer's allocator.
-    settings.emplace_back("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0");
-    settings.emplace_back("OMP_WAIT_POLICY", "passive");
-    start_host(input, settings);
+    start_host(input, Start{with_preload(c.settings), {}, {}});
     EXPECT_EQ(exit_code(std::chrono::seconds(120)), c.code);
     const std::string err = read_file(root_ / "host.stderr");
     EXPECT_NE(err.find(c.said), std::string::npos) << err;
@@ -375,18 +468,21 @@ TEST_F(HostInterrupt, ALoadingStatusFileThatCannotBeReadIsNotACompletedRun) {
     const fs::path input = root_ / (base + ".inp");
     const fs::path folder = root_ / base;
     const fs::path status_file = folder / (base + ".stat");
-    write_file(input, long_input(0.05));
+    write_file(input, long_input(0.25));
     exited_ = false;
     start_host(input);
     ASSERT_TRUE(wait_for([&] { return position_of(read_file(folder / (base + ".prog"))).has_value(); },
                          std::chrono::seconds(120)))
         << read_file(root_ / "host.stdout") << read_file(root_ / "host.stderr");
+    // Taken away while the run is stopped short of its end (its runtime log
+    // has no closing status yet): the host reads the file only after that.
+    ASSERT_TRUE(freeze());
+    ASSERT_EQ(read_file(folder / (base + ".log")).find("ANALYSIS COMPLETED"), std::string::npos)
+        << "the analysis ended before its loading status file was taken away";
     ASSERT_TRUE(fs::exists(status_file));
     fs::remove(status_file);
     if (c.folder) fs::create_directory(status_file);
-    // Still iterating after the file went: the host reads it only later.
-    if (!position_of(read_file(folder / (base + ".prog"))).has_value())
-      GTEST_SKIP() << "the analysis ended before its loading status file was taken away";
+    thaw();
     const int code = exit_code(std::chrono::seconds(300));
     const std::string out = read_file(root_ / "host.stdout");
 

@@ -28,6 +28,14 @@ const std::vector<std::string> kRunFileExtensions = {
     ".echo", ".out", ".sum", ".plot", ".log", ".stat", ".pdat", ".prog", ".tzqw", ".fsc1", ".fsc2",
     ".psc",  ".stop", ".eqk", ".ktr", ".wsc", ".str",  ".axd",  ".crv",  ".capk", ".stab", ".mphi"};
 
+// TEXT with the first occurrence of FROM (which must be there) replaced by TO.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -135,6 +143,71 @@ TEST_F(HostProgram, MomentCurvatureListingIsCopiedIntoTheRunFolder) {
   const HostResult result = run_host({"pier.inp", "--out", "run"});
   expect_completed_run(result, root_ / "run", input, "pier");
   EXPECT_EQ(read_file(root_ / "run" / "pier.mphi"), "MOMENT CURVATURE\n1 2 3\n");
+}
+
+// Without a listing of the user's own beside the input, the host writes the
+// moment-curvature data of the input's nonlinear cross sections, and the
+// echo shows it under its heading, each line ended by one blank as the
+// engine copies it. An input that ends before that data gets no listing and
+// is reported by the engine as before.
+TEST_F(HostProgram, MomentCurvatureListingIsWrittenFromTheInputAndEchoed) {
+  const std::string example = read_file(ZORVA_SOURCE_DIR "/examples/example2d.inp");
+  write_file(root_ / "pier.inp", example);
+  const HostResult result = run_host({"pier.inp"});
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  const std::string listing = read_file(root_ / "pier" / "pier.mphi");
+  const std::vector<std::string> lines = lines_of(listing);
+  ASSERT_EQ(lines.size(), 28u) << listing;
+  EXPECT_EQ(lines[0], "     MOMENT-CURVATURE DATA OF THE NONLINEAR CROSS SECTIONS AS THE INPUT GIVES THEM");
+  EXPECT_EQ(lines[3], "     SET   1   CROSS SECTION   1   PIPE 16 X 0.500 (TOP, NONLINEAR)");
+  EXPECT_EQ(lines[21], "                2   1.9120000E+06   9.0050000E-05");
+  std::string echoed = "       INTERNALLY GENERATED MOMENT CURVATURE\n\n";
+  for (const std::string& line : lines) echoed += (line.empty() ? "" : line) + " \n";
+  EXPECT_NE(read_file(root_ / "pier" / "pier.echo").find(echoed), std::string::npos)
+      << read_file(root_ / "pier" / "pier.echo");
+
+  // Cut short in the moment-curvature data: the engine's input error, as
+  // before, and an empty listing.
+  write_file(root_ / "pier.inp", example.substr(0, example.find("200000.0\n5.809E6")));
+  const HostResult cut = run_host({"pier.inp"});
+  EXPECT_EQ(cut.exit_code, 42) << cut.out << cut.err;
+  EXPECT_EQ(read_file(root_ / "pier" / "pier.mphi"), "");
+  EXPECT_NE(read_file(root_ / "pier" / "pier.log").find("THE FILE ENDS WHERE"), std::string::npos);
+}
+
+// The closing line of a completed run counts the warnings the run wrote to
+// its runtime log and names the log; a run without one keeps the plain line.
+TEST_F(HostProgram, TheClosingLineCountsTheWarningsOfTheRuntimeLog) {
+  struct Case {
+    const char* what;
+    std::string input;
+    const char* note;
+    int log_warnings;  // the engine's warning lines in the log
+  };
+  const std::string minimal = MINIMAL_INPUT;
+  const std::string comma = replaced(minimal, "PILE CAP\n0 0 0 0 0 0\n", "PILE CAP\n10.0 4,0 1.0 0 0 0\n");
+  const std::vector<Case> cases = {
+      {"clean", minimal, "", 0},
+      {"a decimal comma between reals", comma, ", 1 WARNING IN pier.log", 1},
+      {"and a line after the last section", comma + "ONE MORE LINE\n", ", 2 WARNINGS IN pier.log", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file(root_ / "pier.inp", c.input);
+    const HostResult result = run_host({"pier.inp"});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    const fs::path folder = root_ / "pier";
+    const std::string closing =
+        "zorva: ANALYSIS COMPLETED (status 0)" + std::string(c.note) + "; reports in " + folder.string() + "\n";
+    ASSERT_GE(result.out.size(), closing.size());
+    EXPECT_EQ(result.out.substr(result.out.size() - closing.size()), closing) << result.out;
+    const std::string log = read_file(folder / "pier.log");
+    std::size_t warnings = 0;
+    for (std::size_t at = log.find("     WARNING: LINE "); at != std::string::npos;
+         at = log.find("     WARNING: LINE ", at + 1))
+      ++warnings;
+    EXPECT_EQ(warnings, static_cast<std::size_t>(c.log_warnings)) << log;
+  }
 }
 
 TEST_F(HostProgram, FilesOfAnEarlierRunDoNotAffectThisOne) {
@@ -372,7 +445,12 @@ TEST_F(HostProgram, BinaryInputIsQuotedInPrintableCharacters) {
 namespace {
 
 // A run whose three load cases end three ways: completed, stopped by the
-// pile iteration limit, solved for part of the load.
+// pile iteration limit, solved for part of the load. Its runtime log holds
+// 23 warnings, counted by hand: the line after the last section; in case 2
+// no closure of 3 piles in each of 4 steps and no closure of the lateral
+// analysis; in case 3 no closure of pile 1 in 4 steps, no closure of the
+// lateral analysis, some piles may fail in bearing and the bearing failure
+// of each of the 3 piles.
 TEST_F(HostProgram, LoadingsThatDidNotCompleteAreListedAndTheExitCodeTellsIt) {
   const fs::path input = root_ / "mixed.inp";
   write_file(input, read_file(fs::path(ZORVA_SOURCE_DIR) / "tests/host/loadings_not_all_completed.inp"));
@@ -384,7 +462,8 @@ TEST_F(HostProgram, LoadingsThatDidNotCompleteAreListedAndTheExitCodeTellsIt) {
                               "zorva:   LOAD CASE 2: 6 NO CONVERGENCE ON PILES\n"
                               "zorva:   LOAD CASE 3: 2 SOLUTION AT    87.50 % OF THE TOTAL LOAD "
                               "(load factor reached 0.8750)\n"
-                              "zorva: NOT EVERY LOADING COMPLETED (status 0, exit code 8); reports in " +
+                              "zorva: NOT EVERY LOADING COMPLETED (status 0, exit code 8), 23 WARNINGS IN "
+                              "mixed.log; reports in " +
                                   (root_ / "mixed").string() + "\n");
   // The lines agree with the loading status file the engine wrote.
   const std::string status = read_file(root_ / "mixed" / "mixed.stat");

@@ -97,6 +97,8 @@ TEST(LoadingOutcomes, ClosingLines) {
   all.analysed = all.completed = 3;
   EXPECT_EQ(closing_lines(all, "/runs/pier"),
             std::vector<std::string>{"zorva: ANALYSIS COMPLETED (status 0); reports in /runs/pier"});
+  EXPECT_EQ(closing_lines(all, "/runs/pier", ", 2 WARNINGS IN pier.log"),
+            std::vector<std::string>{"zorva: ANALYSIS COMPLETED (status 0), 2 WARNINGS IN pier.log; reports in /runs/pier"});
 
   zorva_host::LoadingOutcomes some;
   some.analysed = 3;
@@ -111,6 +113,8 @@ TEST(LoadingOutcomes, ClosingLines) {
                 "zorva:   LOAD COMB. 1 (STIFFNESS ESTIMATION, ITER :     2 FACTOR :      1.50000): 2 SOLUTION AT    "
                 "87.50 % OF THE TOTAL LOAD (load factor reached 0.8750)",
                 "zorva: NOT EVERY LOADING COMPLETED (status 0, exit code 8); reports in /runs/pier"}));
+  EXPECT_EQ(closing_lines(some, "/runs/pier", ", 1 WARNING IN pier.log").back(),
+            "zorva: NOT EVERY LOADING COMPLETED (status 0, exit code 8), 1 WARNING IN pier.log; reports in /runs/pier");
 }
 
 } // namespace

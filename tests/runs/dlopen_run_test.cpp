@@ -45,6 +45,9 @@ TEST(LibraryLoadedWithDlopen, RunsTheExampleToTheHostsReports) {
     const fs::path by_dlopen = root / "by_dlopen";
     fs::create_directories(by_dlopen);
     fs::copy_file(by_host / "Names.dat", by_dlopen / "Names.dat");
+    // The host writes the moment-curvature listing of the input; the loader
+    // is given the same one, as a caller writes its own.
+    fs::copy_file(by_host / "example2d.mphi", by_dlopen / "example2d.mphi");
     const fs::path out = root / "loader.out";
     EXPECT_EQ(exit_code_of("cd " + shell_quote(by_dlopen.string()) + " && " + env +
                            shell_quote(ZORVA_DLOPEN_LOADER_PATH) + " " + shell_quote(ZORVA_LIBRARY_PATH) + " >" +

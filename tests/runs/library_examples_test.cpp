@@ -72,12 +72,21 @@ protected:
         for (std::size_t k = 4; k < 27; ++k) EXPECT_EQ(list[k], host_list[k]) << "record " << k + 1;
     }
 
+    // The host writes the moment-curvature listing of the input into its
+    // run folder; a caller of the library writes its own listing, here the
+    // host's, into FOLDER before the call.
+    void give_the_hosts_listing(const fs::path& folder) {
+        fs::create_directories(folder);
+        fs::copy_file(root_ / "by_host" / "example2d.mphi", folder / "example2d.mphi");
+    }
+
     fs::path root_;
     fs::path input_;
 };
 
 TEST_F(LibraryExamples, MinimalHostGivesTheHostsReports) {
     const fs::path folder = root_ / "by_minimal_host";
+    give_the_hosts_listing(folder);
     const fs::path out = root_ / "minimal_host.out";
     EXPECT_EQ(exit_code_of(kEnv + shell_quote(ZORVA_MINIMAL_HOST_PATH) + " " + shell_quote(ZORVA_LIBRARY_PATH) + " " +
                            shell_quote(input_.string()) + " " + shell_quote(folder.string()) + " >" +
@@ -96,6 +105,7 @@ TEST_F(LibraryExamples, PythonExampleCallsTwiceWithTheHostsReports) {
     const std::string sanitizer_env =
         asan.empty() ? "" : "LD_PRELOAD=" + shell_quote(asan) + " ASAN_OPTIONS=detect_leaks=0 ";
     const fs::path folder = root_ / "by_python";
+    give_the_hosts_listing(folder);
     const fs::path out = root_ / "python.out";
     const int code = exit_code_of(kEnv + sanitizer_env + "python3 " +
                                   shell_quote(std::string(ZORVA_SOURCE_DIR) + "/examples/python_host.py") + " " +

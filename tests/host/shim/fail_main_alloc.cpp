@@ -17,6 +17,12 @@
 //                          what is counted: every allocation (the default)
 //                          or operator new and new[] only
 //   ZORVA_FAIL_THREAD=1    every pthread_create returns EAGAIN
+//   ZORVA_FAIL_SETENV=NAME setenv of the variable NAME fails with ENOMEM
+//                          (the system cannot grow the environment)
+//   ZORVA_FAIL_STOP_REQUEST=1
+//                          once the main thread has started a thread, its
+//                          ftruncate calls fail with EIO: the host cannot
+//                          write a stop request, and the engine runs on
 //
 // Only the main thread is counted: the engine's threads allocate as usual.
 // An allocation made inside operator new's own call of malloc is counted
@@ -56,6 +62,7 @@ int g_in_new = 0;         // inside operator new on the main thread
 const char* g_count_file = nullptr;
 From g_from = From::MAIN;
 bool g_new_only = false;
+bool g_thread_started = false;  // the main thread has started a thread
 
 bool on_main_thread() { return g_counting && static_cast<pid_t>(::syscall(SYS_gettid)) == g_main_tid; }
 
@@ -124,7 +131,31 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attr, void* (*start)
   if (fail && std::strcmp(fail, "1") == 0) return EAGAIN;
   const int result = create(thread, attr, start, arg);
   if (result == 0) start_counting_at(From::THREAD);
+  if (result == 0 && static_cast<pid_t>(::syscall(SYS_gettid)) == g_main_tid) g_thread_started = true;
   return result;
+}
+
+int ftruncate(int fd, off_t length) {
+  using FtruncateFn = int (*)(int, off_t);
+  static const FtruncateFn next = reinterpret_cast<FtruncateFn>(next_symbol("ftruncate"));
+  const char* fail = std::getenv("ZORVA_FAIL_STOP_REQUEST");
+  if (fail && std::strcmp(fail, "1") == 0 && g_thread_started &&
+      static_cast<pid_t>(::syscall(SYS_gettid)) == g_main_tid) {
+    errno = EIO;
+    return -1;
+  }
+  return next(fd, length);
+}
+
+int setenv(const char* name, const char* value, int overwrite) {
+  using SetenvFn = int (*)(const char*, const char*, int);
+  static const SetenvFn next = reinterpret_cast<SetenvFn>(next_symbol("setenv"));
+  const char* fail = std::getenv("ZORVA_FAIL_SETENV");
+  if (fail && name && std::strcmp(fail, name) == 0) {
+    errno = ENOMEM;
+    return -1;
+  }
+  return next(name, value, overwrite);
 }
 
 int pthread_join(pthread_t thread, void** value) {
