@@ -103,14 +103,19 @@ TEST(SolveGroup2DEndings, IncrementOfZeroEnds) {
     EXPECT_EQ(g.file(LOADING_STATUS_FILE), "    2 SOLUTION AT     0.00 % OF THE TOTAL LOAD\n");
 }
 
-// Vertical rows without any lateral stiffness: the cap system is singular
-// in every retry (1.0, 0.5, 0.25, 0.125): four warnings, status line 7, no
-// table.
-TEST(SolveGroup2DEndings, CapWithoutLateralSupportIsSingular) {
-    Group2D g;
+// Two vertical rows without any lateral stiffness: a cap system that is
+// singular under a lateral load.
+void unsupported_pair(Group2D& g) {
     PileSprings s;
     s.KA = 1.0e5;
     g.set_piles({{0.0, -30.0}, {0.0, 30.0}}, s);
+}
+
+// The cap system is singular in every retry (1.0, 0.5, 0.25, 0.125): four
+// warnings, status line 7, no table.
+TEST(SolveGroup2DEndings, CapWithoutLateralSupportIsSingular) {
+    Group2D g;
+    unsupported_pair(g);
     ASSERT_EQ(g.solve(1.0e4, 1.0e3, 0.0), 0);
     g.close_files();
     const std::string results = g.file(RESULTS_FILE);
@@ -150,9 +155,7 @@ TEST(SolveGroup2DEndings, PilesThatDoNotClose) {
 // solution.
 TEST(SolveGroup2DEndings, AFailedEstimationPointLeavesTheSummaryAlone) {
     Group2D g;
-    PileSprings s;
-    s.KA = 1.0e5;
-    g.set_piles({{0.0, -30.0}, {0.0, 30.0}}, s);
+    unsupported_pair(g);
     STIFFNESS_POINTS.NPOINTS = 3;
     STIFFNESS_POINTS.CURRENT_POINT = 1;
     ASSERT_EQ(g.solve(1.0e4, 1.0e3, 0.0), 0);
