@@ -93,6 +93,7 @@ void build_model(int model) {
     S.SECT_EIZ_TOP(1, 1) = S.SECT_EIZ_BOT(1, 1) = 2.0e10;
     S.SECT_DIAM_TOP(1, 1) = S.SECT_DIAM_BOT(1, 1) = 24.0;
     CURRENT_LOADING_CONTROL.TOL_PILE_DEFLECTION = 1e-5;
+    STORE_STATION_SPACING();
     int status = 0;
     SETUP_PILE_STATIONS(1, status);
 }

@@ -9,7 +9,6 @@
 #include "model/cross_section_input.h"
 #include "model/pile_property_input.h"
 #include "model/pile_sections.h"
-#include "model/station_arrays.h"
 
 namespace {
 
@@ -33,9 +32,6 @@ void BUILD_SECTION_TABLE() {
         S.SECT_COUNT(t) = in.PROP_NSECT(t);
         S.SECT_TYPE_INCREMENTS(t) = in.PROP_NINC(t);
         S.SECT_TYPE_LENGTH(t) = in.PROP_LENGTH(t);
-        // The length between stations, which every analysis of a pile of
-        // the property reads; stored here, once, so that they only read it.
-        if (S.SECT_TYPE_INCREMENTS(t) > 0) INCREMENT_LENGTH(t) = S.SECT_TYPE_LENGTH(t) / S.SECT_TYPE_INCREMENTS(t);
         S.AXIAL_PILE_METHOD(t) = in.PROP_PILE_TYPE(t);
         const int n = S.SECT_COUNT(t);
         for (int s = 1; s <= n; ++s) {

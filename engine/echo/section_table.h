@@ -1,7 +1,7 @@
 // The section table (PILE_SECTIONS) built from the pile properties of the
 // input; its stiffness values are set by SET_SECTION_STIFFNESS, a later step
 // of the echo (echo_steps.h).
-// Reads: CROSS_SECTION_INPUT, PILE_PROPERTY_INPUT, PILE_SECTIONS; writes: INCREMENT_LENGTH, PILE_SECTIONS.
+// Reads: CROSS_SECTION_INPUT, PILE_PROPERTY_INPUT, PILE_SECTIONS; writes: PILE_SECTIONS.
 #pragma once
 
 // The sections of every property as the input gives them, with the end

@@ -67,10 +67,6 @@ void BUILD_SOIL_PROFILE() {
         LAYER_TOP_DEPTH(L) = in.LAYER_DATA(L, LAYER_TOP_COLUMN);
         LAYER_BOTTOM_DEPTH(L) = in.LAYER_DATA(L, LAYER_BOTTOM_COLUMN);
     }
-    // The slot after the last layer reads as its bottom (the station set-up
-    // of every pile looks one layer ahead); stored here, once, so that the
-    // pile analyses only read it.
-    if (n >= 1 && n < MAX_SOIL_LAYERS) LAYER_TOP_DEPTH(n + 1) = LAYER_BOTTOM_DEPTH(n);
     prof.PROFILE_NPOINTS = 2 * n;
     prof.PROFILE_NPOINTS_UW = 2 * n;
 

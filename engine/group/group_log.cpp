@@ -7,6 +7,7 @@
 #include "fileio/units.h"
 #include "model/run_file_names.h"
 #include "model/solver_status_words.h"
+#include "model/stiffness_points.h"
 
 namespace {
 
@@ -120,6 +121,20 @@ void WRITE_PARTIAL_LOAD_WARNING(const double& FACTOR) {
     WRITE_LAYOUT(SUMMARY_FILE, layout, pct);
 }
 
+namespace {
+
+// The summary of a loading that ends without a solution: one line with the
+// text of its status line where its tables would stand, in the loading's
+// block and in its block of the tables the summary ends with. A failed
+// estimation point is not the end of its loading and writes nothing here.
+void write_no_solution_summary(const char* text) {
+    const StiffnessPoints& pts = STIFFNESS_POINTS;
+    if (pts.CURRENT_POINT != pts.NPOINTS) return;
+    for (const int u : {SUMMARY_FILE, SUMMARY_TABLES_FILE}) WRITE_LAYOUT(u, "(/,5X,'** NO SOLUTION **  ',A)", text);
+}
+
+}  // namespace
+
 void WRITE_LOADING_STATUS_LINE(LoadingOutcome OUTCOME, const double& FACTOR) {
     const int u = LOADING_STATUS_FILE;
     switch (OUTCOME) {
@@ -131,12 +146,15 @@ void WRITE_LOADING_STATUS_LINE(LoadingOutcome OUTCOME, const double& FACTOR) {
             break;
         case LoadingOutcome::NO_CAP_CONVERGENCE:
             WRITE_LAYOUT(u, "(\"    3 NO CONVERGENCE ON PILE CAP\")");
+            write_no_solution_summary("3 NO CONVERGENCE ON PILE CAP");
             break;
         case LoadingOutcome::NO_PILE_CONVERGENCE:
             WRITE_LAYOUT(u, "(\"    6 NO CONVERGENCE ON PILES   \")");
+            write_no_solution_summary("6 NO CONVERGENCE ON PILES");
             break;
         case LoadingOutcome::SINGULAR:
             WRITE_LAYOUT(u, "(\"    7 SINGULAR STIFFNESS MATRIX \")");
+            write_no_solution_summary("7 SINGULAR STIFFNESS MATRIX");
             break;
         case LoadingOutcome::TARGET_MISSED:
             WRITE_LAYOUT(u, "(\"    10 ANALYSIS COMPLETED\")");

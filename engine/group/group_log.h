@@ -1,8 +1,9 @@
 // What the group solution writes about a loading outside its tables: the
 // global-iteration log on the runtime log, the warnings of the stepping, the
 // summary of the pile failures with the copy of the pile warnings, the
-// partial-load warning and the line of the loading status file.
-// Reads: RUN_FILE_NAMES; writes: none.
+// partial-load warning and the line of the loading status file, with the
+// summary's line of a loading that ends without a solution.
+// Reads: RUN_FILE_NAMES, STIFFNESS_POINTS; writes: none.
 #pragma once
 
 #include "group/cap_convergence.h"
@@ -46,5 +47,8 @@ enum class LoadingOutcome {
     SINGULAR,            // "    7 SINGULAR STIFFNESS MATRIX "
     TARGET_MISSED,       // "    10 ANALYSIS COMPLETED"
 };
-// Writes the line of the outcome; FACTOR is read for PARTIAL only.
+// Writes the line of the outcome; FACTOR is read for PARTIAL only. An
+// outcome without a solution (3, 6 and 7) at the loading's last point also
+// puts its text, in one line, in the summary file and the summary tables
+// where the loading's tables would stand.
 void WRITE_LOADING_STATUS_LINE(LoadingOutcome OUTCOME, const double& FACTOR);

@@ -1,8 +1,8 @@
-// INCREMENT_LENGTH as the pile analyses read it. Every pile analysis of
-// section type t stores the same length into INCREMENT_LENGTH(t) (station
-// set-up) while analyses of other piles of the type, on other threads, read
-// it; the word is therefore written and read indivisibly (relaxed: each
-// writer stores the same value, so no order is needed).
+// INCREMENT_LENGTH as the pile analyses read it. The preprocessing stores
+// the length of every section type once, before any pile is analysed
+// (STORE_STATION_SPACING); the analyses on the pile threads only read it.
+// The read is a relaxed atomic load, which costs what a plain load does and
+// stays race-free should a writer ever run beside the pile loops.
 // Reads: INCREMENT_LENGTH; writes: none.
 #pragma once
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <mutex>
 
-#include "base/shared_word.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
@@ -43,10 +42,10 @@ void setup_stations(int p, double head, int code, int& STATUS) {
         LAYER_STATIONS.FIRST_STATION(p, j) = 0;
         LAYER_STATIONS.LAST_STATION(p, j) = 0;
     }
-    const double h = PILE_SECTIONS.SECT_TYPE_LENGTH(t) / n;
-    // Every pile of the type stores the same length, which the analyses of
-    // the other piles read.
-    STORE_SHARED_IF_CHANGED(INCREMENT_LENGTH(t), h);
+    // The increment length and the slot after the last layer are stored once
+    // before the first loading (STORE_STATION_SPACING); a pile analysis only
+    // reads them, so that no pile thread writes a word another one reads.
+    const double h = INCREMENT_LENGTH(t);
     const double dz = INPUT_CONTROL_RECORD.BATTER_DEPTH_FLAG == 1 ? h * std::cos(PILE_GEOM.PILE_VERT_ANGLE(p)) : h;
     STATION_DEPTH(p, 1) = head;
     STATION_AXIAL_POS(p, 1) = head;
@@ -65,8 +64,6 @@ void setup_stations(int p, double head, int code, int& STATUS) {
         pile_below_soil(t, code, STATUS);
         return;
     }
-    // The slot after the last layer reads as its bottom.
-    STORE_SHARED_IF_CHANGED(LAYER_TOP_DEPTH(L + 1), LAYER_BOTTOM_DEPTH(L));
     const double bottom = LAYER_BOTTOM_DEPTH(L);
     int j = 1;
     for (int i = 1; i <= n + 1; ++i) {

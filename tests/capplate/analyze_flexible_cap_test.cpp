@@ -157,20 +157,22 @@ TEST_F(FlexibleCapEntry, StatusLineOfEveryEnding) {
         int pile;
         const char* status_line;
         const char* warning;  // in the results file and the runtime log
+        const char* no_solution;  // the summary's line of a loading without a solution
     } cases[] = {
-        {"completed", 4, 1.0, 0, 0, "    1 ANALYSIS COMPLETED\n", nullptr},
+        {"completed", 4, 1.0, 0, 0, "    1 ANALYSIS COMPLETED\n", nullptr, nullptr},
         {"partial", 2, 0.375, 1, 0, "    2 SOLUTION AT    37.50 % OF THE TOTAL LOAD\n",
-         "PILE CAP DISPL DOES NOT CONVERGE AFTER,  100  ITERATIONS"},
+         "PILE CAP DISPL DOES NOT CONVERGE AFTER,  100  ITERATIONS", nullptr},
         {"no step", 0, 0.0, 1, 0, "    3 NO CONVERGENCE ON PILE CAP\n",
-         "PILE CAP DISPL DOES NOT CONVERGE AFTER,  100  ITERATIONS"},
+         "PILE CAP DISPL DOES NOT CONVERGE AFTER,  100  ITERATIONS",
+         "\n     ** NO SOLUTION **  3 NO CONVERGENCE ON PILE CAP\n"},
         {"no step, pile", 0, 0.0, 1, PILE_NO_CLOSURE, "    6 NO CONVERGENCE ON PILES   \n",
-         "NO CLOSURE ON LATERAL PILE ANALYSIS"},
+         "NO CLOSURE ON LATERAL PILE ANALYSIS", "\n     ** NO SOLUTION **  6 NO CONVERGENCE ON PILES\n"},
         {"no step, p-y", 0, 0.0, 1, PY_TOO_SHORT, "    6 NO CONVERGENCE ON PILES   \n",
-         "P-Y CURVES DO NOT EXTEND LENGTH OF PILE(S)"},
+         "P-Y CURVES DO NOT EXTEND LENGTH OF PILE(S)", "\n     ** NO SOLUTION **  6 NO CONVERGENCE ON PILES\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int unit : {RESULTS_FILE, SUMMARY_FILE, LOADING_STATUS_FILE, RUNTIME_FILE})
+        for (int unit : {RESULTS_FILE, SUMMARY_FILE, SUMMARY_TABLES_FILE, LOADING_STATUS_FILE, RUNTIME_FILE})
             UNIT_OPEN(unit, RUN_FILE_NAMES.PATH(UNIT_RECORD(unit)).trimmed(), UnitMode::WRITE_NEW);
         PlateLoadingOutcome o;
         o.CONVERGED_STEPS = c.steps;
@@ -188,6 +190,12 @@ TEST_F(FlexibleCapEntry, StatusLineOfEveryEnding) {
         }
         const bool partial = c.steps > 0 && c.factor < 1.0;
         EXPECT_EQ(summary.find("RESULTS ARE FOR    37.50% OF THE TOTAL LOAD") != std::string::npos, partial);
+        if (c.no_solution) {
+            EXPECT_EQ(summary, c.no_solution);
+            EXPECT_EQ(file(SUMMARY_TABLES_FILE), c.no_solution);
+        } else {
+            EXPECT_EQ(summary.find("NO SOLUTION"), std::string::npos) << summary;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "model/group_step_state.h"
 #include "model/soil_movement_input.h"
 #include "model/solver_status_words.h"
+#include "model/stiffness_points.h"
 #include "zorva.h"
 
 namespace {
@@ -65,6 +66,9 @@ TEST(SolveGroup2DEndings, LoadBeyondTheStepsGivesAPartialSolution) {
     EXPECT_EQ(count_of(g.file(RESULTS_FILE), partial), 1);
     EXPECT_EQ(count_of(g.file(SUMMARY_FILE), partial), 1);
     EXPECT_EQ(g.file(LOADING_STATUS_FILE), "    2 SOLUTION AT    87.50 % OF THE TOTAL LOAD\n");
+    // A partial solution has its tables: no line of a loading without one.
+    EXPECT_EQ(g.file(SUMMARY_FILE).find("NO SOLUTION"), std::string::npos);
+    EXPECT_EQ(g.file(SUMMARY_TABLES_FILE).find("NO SOLUTION"), std::string::npos);
     // The tables are at the converged factor, and so is the soil movement
     // of the output pass: once the factor, not its square.
     const std::vector<double> load = g.plot_values("* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *");
@@ -99,14 +103,19 @@ TEST(SolveGroup2DEndings, IncrementOfZeroEnds) {
     EXPECT_EQ(g.file(LOADING_STATUS_FILE), "    2 SOLUTION AT     0.00 % OF THE TOTAL LOAD\n");
 }
 
-// Vertical rows without any lateral stiffness: the cap system is singular
-// in every retry (1.0, 0.5, 0.25, 0.125): four warnings, status line 7, no
-// table.
-TEST(SolveGroup2DEndings, CapWithoutLateralSupportIsSingular) {
-    Group2D g;
+// Two vertical rows without any lateral stiffness: a cap system that is
+// singular under a lateral load.
+void unsupported_pair(Group2D& g) {
     PileSprings s;
     s.KA = 1.0e5;
     g.set_piles({{0.0, -30.0}, {0.0, 30.0}}, s);
+}
+
+// The cap system is singular in every retry (1.0, 0.5, 0.25, 0.125): four
+// warnings, status line 7, no table.
+TEST(SolveGroup2DEndings, CapWithoutLateralSupportIsSingular) {
+    Group2D g;
+    unsupported_pair(g);
     ASSERT_EQ(g.solve(1.0e4, 1.0e3, 0.0), 0);
     g.close_files();
     const std::string results = g.file(RESULTS_FILE);
@@ -114,6 +123,9 @@ TEST(SolveGroup2DEndings, CapWithoutLateralSupportIsSingular) {
     EXPECT_EQ(count_of(g.file(RUNTIME_FILE), "\n\n     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n\n"), 4);
     EXPECT_EQ(results.find("TABLE L"), std::string::npos);
     EXPECT_EQ(g.file(LOADING_STATUS_FILE), "    7 SINGULAR STIFFNESS MATRIX \n");
+    // The summary and its tables carry the status line in place of the tables.
+    EXPECT_EQ(g.file(SUMMARY_FILE), "\n     ** NO SOLUTION **  7 SINGULAR STIFFNESS MATRIX\n");
+    EXPECT_EQ(g.file(SUMMARY_TABLES_FILE), "\n     ** NO SOLUTION **  7 SINGULAR STIFFNESS MATRIX\n");
     EXPECT_EQ(g.file(PLOT_DATA_FILE), "");
     EXPECT_EQ(g.stored, 0);
 }
@@ -134,6 +146,23 @@ TEST(SolveGroup2DEndings, PilesThatDoNotClose) {
     EXPECT_EQ(count_of(g.file(RESULTS_FILE), w), 1);
     EXPECT_EQ(count_of(g.file(RUNTIME_FILE), w), 1);
     EXPECT_EQ(g.file(LOADING_STATUS_FILE), "    6 NO CONVERGENCE ON PILES   \n");
+    EXPECT_EQ(g.file(SUMMARY_FILE), "\n     ** NO SOLUTION **  6 NO CONVERGENCE ON PILES\n");
+    EXPECT_EQ(g.file(SUMMARY_TABLES_FILE), "\n     ** NO SOLUTION **  6 NO CONVERGENCE ON PILES\n");
+}
+
+// An estimation point that fails is not the end of its load case, whose
+// total load runs after it: its summary gets no line of a loading without a
+// solution.
+TEST(SolveGroup2DEndings, AFailedEstimationPointLeavesTheSummaryAlone) {
+    Group2D g;
+    unsupported_pair(g);
+    STIFFNESS_POINTS.NPOINTS = 3;
+    STIFFNESS_POINTS.CURRENT_POINT = 1;
+    ASSERT_EQ(g.solve(1.0e4, 1.0e3, 0.0), 0);
+    g.close_files();
+    EXPECT_EQ(g.file(LOADING_STATUS_FILE), "    7 SINGULAR STIFFNESS MATRIX \n");
+    EXPECT_EQ(g.file(SUMMARY_FILE), "");
+    EXPECT_EQ(g.file(SUMMARY_TABLES_FILE), "");
 }
 
 // A stop request read at an iteration ends the solver at once with status

@@ -469,6 +469,23 @@ TEST_F(HostProgram, LoadingsThatDidNotCompleteAreListedAndTheExitCodeTellsIt) {
   const std::string status = read_file(root_ / "mixed" / "mixed.stat");
   EXPECT_NE(status.find("    6 NO CONVERGENCE ON PILES"), std::string::npos) << status;
   EXPECT_NE(status.find("    2 SOLUTION AT    87.50 % OF THE TOTAL LOAD"), std::string::npos) << status;
+  // The summary of the failed case carries its status line where its tables
+  // would stand, in its block and in its block of the closing tables; the
+  // other cases have their tables.
+  const std::string summary = read_file(root_ / "mixed" / "mixed.sum");
+  const std::string no_solution = "** NO SOLUTION **  6 NO CONVERGENCE ON PILES";
+  const std::size_t block = summary.find("LOAD CASE :     2\n     CASE NAME : THE WHOLE LOAD, PILE ITERATION LIMIT 2");
+  ASSERT_NE(block, std::string::npos) << summary;
+  const std::size_t line = summary.find(no_solution, block);
+  EXPECT_LT(line, summary.find("LOAD CASE :     3\n", block)) << summary;
+  const std::size_t tables = summary.find("LOAD CASE :     2 \n");
+  ASSERT_NE(tables, std::string::npos) << summary;
+  EXPECT_EQ(summary.find(no_solution, line + 1), summary.find(no_solution, tables)) << summary;
+  EXPECT_LT(summary.find(no_solution, tables), summary.find("LOAD CASE :     3 \n", tables)) << summary;
+  std::size_t count = 0;
+  for (std::size_t at = summary.find("NO SOLUTION"); at != std::string::npos; at = summary.find("NO SOLUTION", at + 1))
+    ++count;
+  EXPECT_EQ(count, 2u);
 }
 
 // --threads above the machine's processors is capped to them, with a note in

@@ -67,6 +67,30 @@ TEST_F(SetupPileStations, BatterMeasuredVerticallyOnlyWithTheFlag) {
     }
 }
 
+// The increment length of the pile's property and the slot after the last
+// layer are stored before the first loading; the set-up of a pile, which runs
+// on the pile threads, reads them and writes neither. Stored values that
+// differ from what the set-up could compute show which one it used.
+TEST_F(SetupPileStations, ReadsTheStoredSpacingAndWritesNoSharedWord) {
+    for (const bool three_d : {false, true}) {
+        RESET_RUN();
+        ONE_PILE({.head = 0.0, .length = 10.0, .n = 10});
+        layers({{0.0, 40.0}, {40.0, 100.0}});
+        INCREMENT_LENGTH(1) = 0.5;
+        LAYER_TOP_DEPTH(3) = 99.0;
+        int status = 0;
+        if (three_d) {
+            SETUP_PILE_NODES_3D(1, status);
+        } else {
+            SETUP_PILE_STATIONS(1, status);
+        }
+        EXPECT_EQ(status, 0) << three_d;
+        EXPECT_EQ(INCREMENT_LENGTH(1), 0.5) << three_d;
+        EXPECT_EQ(LAYER_TOP_DEPTH(3), 99.0) << three_d;
+        for (int i = 1; i <= 11; ++i) EXPECT_EQ(STATION_AXIAL_POS(1, i), 0.5 * (i - 1)) << three_d << " " << i;
+    }
+}
+
 // Layers and their first and last stations, for a pile of 10 increments
 // from 0 to 10.
 struct LayerCase {

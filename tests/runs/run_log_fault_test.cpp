@@ -5,19 +5,18 @@
 // log, its path and the system's reason.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "support/run_folder.h"
+#include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
 
 class RunLogFault : public ::testing::Test {
 protected:
-    void SetUp() override { setenv("ZORVA_DATE_TIME", "2016 03 05 09 07 03", 1); }
     void TearDown() override { UNIT_TEST_SEAM_FAIL_WRITE(0, 0); }
     // A run of the smallest input with the NTH write of the runtime log made
     // to fail (0: none).
@@ -29,6 +28,7 @@ protected:
         UNIT_TEST_SEAM_FAIL_WRITE(0, 0);
         return status;
     }
+    ScopedEnv clock{"ZORVA_DATE_TIME", "2016 03 05 09 07 03"};
 };
 
 TEST_F(RunLogFault, AFailedWriteAfterTheStatusLineIsNamedInTheProgressFile) {
