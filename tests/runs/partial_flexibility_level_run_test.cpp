@@ -90,7 +90,7 @@ TEST(PartialFlexibilityLevelRun, StatusExitCodeAndWarningsTellTheForceReached) {
         "zorva: 0 of 1 loadings completed\n"
         "zorva:   LOAD CASE 1 (DOF :     2 POINT :     1): 2 SOLUTION AT    23.44 % OF THE TOTAL LOAD (load factor "
         "reached 0.2344)\n"
-        "zorva: NOT EVERY LOADING COMPLETED (status 0, exit code 8); reports in ";
+        "zorva: NOT EVERY LOADING COMPLETED (status 0, exit code 8), 2 WARNINGS IN pier.log; reports in ";
     EXPECT_NE(r.stdout_text.find(closing), std::string::npos) << r.stdout_text;
 
     // One warning line under each flexibility table of such a level and under
