@@ -3,7 +3,7 @@
 // decimals, which hold -999999.9999 to 9999999.9999 (inches, or metres in
 // SI), so a cap or an offset that puts a node beyond them is refused before
 // any deck is written.
-// Reads: CAP_DIMENSIONS, CAP_PLATE_INPUT, INPUT_CONTROL_RECORD, UNIT_LABELS; writes: none.
+// Reads: CAP_DIMENSIONS, CAP_PLATE_INPUT, UNIT_LABELS; writes: none.
 #pragma once
 
 // The smallest and the largest value a node coordinate's field of the plate
