@@ -24,7 +24,9 @@ namespace {
 
 std::string source_file(const char* name) { return READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR) + "/" + name); }
 
-// The flexibility estimation (both flexibility scratch files read back) and
+// The 2D example has nonlinear sections, whose moment-curvature listing the
+// echo copies. The flexibility estimation (both flexibility scratch files
+// read back) and
 // the estimation by load levels (the pile states read back from the
 // equivalent stiffness file).
 std::string flexibility_model() {
@@ -51,6 +53,7 @@ protected:
 TEST_F(ReadFaults, AFailedLineReadOfAnyFileTheRunReadsEndsTheRunNamingTheFile) {
     const std::string results2d = source_file("tests/runs/results2d.inp");
     const std::string plate = source_file("examples/example3d_plate.inp");
+    const std::string nonlinear = source_file("examples/example2d.inp");
     const std::string flexibility = flexibility_model();
     const std::string levels = levels_model();
     const struct {
@@ -71,6 +74,7 @@ TEST_F(ReadFaults, AFailedLineReadOfAnyFileTheRunReadsEndsTheRunNamingTheFile) {
         {FLEX_CURVE_SCRATCH_FILE, flexibility, 2, nullptr},
         {EQUIV_STIFFNESS_FILE, levels, 1, nullptr},
         {EQUIV_STIFFNESS_FILE, levels, 9, nullptr},
+        {MPHI_LISTING_FILE, nonlinear, 1, nullptr},
         {PLATE_DECK_FILE, plate, 1, "run.pdk"},
         {PLATE_DECK_FILE, plate, 30, "run.pdk"},
     };
