@@ -25,10 +25,9 @@ namespace {
 std::string source_file(const char* name) { return READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR) + "/" + name); }
 
 // The 2D example has nonlinear sections, whose moment-curvature listing the
-// echo copies. The flexibility estimation (both flexibility scratch files
-// read back) and
-// the estimation by load levels (the pile states read back from the
-// equivalent stiffness file).
+// echo copies. The flexibility estimation reads both flexibility scratch
+// files back, the estimation by load levels the pile states from the
+// equivalent stiffness file.
 std::string flexibility_model() {
     EstimationCase c;
     c.options = "0 1 1 0 0 0 0 0";
