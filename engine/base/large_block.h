@@ -11,12 +11,22 @@
 // A zeroed block is a value-initialised one but for those fields; the tests
 // check it for every block.
 //
-// When the system refuses a block at load (a small address space), the
-// blocks obtained before it are given back and none is asked for after it:
-// no run can be made, and the host's threads and the run's message need
-// the address space more. FIRST_REFUSED_LARGE_BLOCK names the refused
-// block; every run ends then with 48 before it touches any block (their
-// references are never reached).
+// Each block has an address of its own, in a stretch set aside by the
+// order of the blocks alone (nothing is mapped for it in advance) far below
+// the library's image, where the system places nothing by its own choice:
+// the mappings it chooses go down from near the libraries and the program's
+// heap grows up from the program. When the system refuses a block at load
+// (a small address space), the blocks obtained before it are given back and
+// none is asked for after it: no run can be made, and the host's threads and
+// the run's message need the address space more. Every reference is bound
+// to its block's address all the same, and every later run first asks the
+// system again for the missing blocks, each at its address
+// (OBTAIN_MISSING_LARGE_BLOCKS): when all are there the run goes on as the
+// first run of a process; when one is refused again, the ones obtained for
+// the run are given back and the run ends with 48 before it touches any
+// block. A block that could not be given an address of its own (a system
+// that places mappings where it likes) is mapped where the system chooses,
+// and one refused there stays refused for the life of the process.
 // Reads: none; writes: none.
 #pragma once
 
@@ -26,7 +36,9 @@
 struct LargeBlock {
     const char* NAME = nullptr;
     std::size_t BYTES = 0;   // the size of the block's type
-    void* PAGES = nullptr;   // the mapping; null when refused or given back
+    void* ADDRESS = nullptr;  // where the block lives; null: none (refused for good)
+    void* PAGES = nullptr;    // the mapping, at ADDRESS; null when refused or given back
+    bool PLANNED = false;     // ADDRESS is the block's place in the set-aside stretch
     std::size_t MAPPED = 0;  // its length: BYTES rounded up to whole pages
     int ERROR = 0;           // the system's error number of a refusal
     bool REFUSED = false;
@@ -50,6 +62,12 @@ void RESET_LARGE_BLOCKS();
 // The first block the system refused, or null when every block is there.
 const LargeBlock* FIRST_REFUSED_LARGE_BLOCK();
 
+// Asks the system again for every block it refused or that was given back,
+// each at its address, and writes their starting values. Null when every
+// block is there now; else the block refused now (the blocks obtained by
+// this call are given back).
+const LargeBlock* OBTAIN_MISSING_LARGE_BLOCKS();
+
 // The registered blocks, in the order they were obtained.
 int LARGE_BLOCK_COUNT();
 const LargeBlock& LARGE_BLOCK_AT(int I);  // I = 1 .. LARGE_BLOCK_COUNT()
@@ -59,12 +77,19 @@ const LargeBlock& LARGE_BLOCK_AT(int I);  // I = 1 .. LARGE_BLOCK_COUNT()
 // pages made inaccessible, so that a run that touched it would fault) until
 // the seam is called again with REFUSE false.
 bool LARGE_BLOCK_TEST_SEAM_REFUSE(const char* NAME, bool REFUSE);
+// Test seam, set by tests only: the system refuses the block named NAME with
+// ERR as when the library loads (every block is given back; the next run
+// asks for them again).
+bool LARGE_BLOCK_TEST_SEAM_REFUSE_AT_LOAD(const char* NAME, int ERR);
+// Test seam, set by tests only: the NTH mapping of a block asked for from
+// now on is refused (ENOMEM). 0 turns it off.
+void LARGE_BLOCK_TEST_SEAM_FAIL_MAPPING(int NTH);
 #endif
 
 namespace large_block_detail {
-// The bytes every refused block's reference is bound to, so that the
-// reference stays valid: a run with a refused block ends with 48 before it
-// touches any block, so nothing is ever read or written here.
+// The bytes the reference of a block without an address is bound to, so
+// that the reference stays valid: a run with a refused block ends with 48
+// before it touches any block, so nothing is ever read or written here.
 alignas(64) extern unsigned char REFUSED_BLOCK_ANCHOR[64];
 
 template <class T>
@@ -91,8 +116,9 @@ T& LARGE_BLOCK(const char* NAME, void (*DEFAULTS)(T&) = nullptr) {
         b.DEFAULTS = reinterpret_cast<void (*)()>(DEFAULTS);
         b.WRITE_DEFAULTS = large_block_detail::write_defaults<T>;
     }
-    if (b.PAGES == nullptr) return reinterpret_cast<T&>(large_block_detail::REFUSED_BLOCK_ANCHOR[0]);
-    // The zero pages are the block's starting state but for its defaults.
-    if (b.WRITE_DEFAULTS != nullptr) b.WRITE_DEFAULTS(b);
-    return *static_cast<T*>(b.PAGES);
+    if (b.ADDRESS == nullptr) return reinterpret_cast<T&>(large_block_detail::REFUSED_BLOCK_ANCHOR[0]);
+    // The zero pages are the block's starting state but for its defaults;
+    // a block not obtained yet gets them when it is.
+    if (b.PAGES != nullptr && b.WRITE_DEFAULTS != nullptr) b.WRITE_DEFAULTS(b);
+    return *static_cast<T*>(b.ADDRESS);
 }

@@ -10,6 +10,7 @@
 #include "fileio/units.h"
 #include "input/input_reader.h"
 #include "model/run_error_detail.h"
+#include "model/run_file_fault.h"
 #include "zorva.h"
 
 namespace {
@@ -55,7 +56,10 @@ bool fail(int& STATUS, int code, const std::string& detail) {
     return false;
 }
 
+// A deck cut short by a read that failed (no memory for a line, an error of
+// the device) is named as such, not as a malformed deck.
 bool read_failed(int& STATUS, ReadStatus st) {
+    if (NAME_FAILED_READ(STATUS, PLATE_DECK_FILE)) return false;
     FreeRecordReader* r = reader();
     std::string expected = r ? r->expected() : "a record";
     for (char& ch : expected) ch = char(std::toupper(static_cast<unsigned char>(ch)));
@@ -88,6 +92,7 @@ bool PLATE_DECK_TITLE(int& STATUS, FText<72>& title) {
     ++g_deck.record;
     const ReadStatus st = r ? r->read_text(title) : ReadStatus::END_OF_FILE;
     if (st != ReadStatus::OK) {
+        if (NAME_FAILED_READ(STATUS, PLATE_DECK_FILE)) return false;
         return fail(STATUS, ZORVA_STATUS_PLATE_DECK_UNREADABLE, "THE DECK ENDS WHERE ITS TITLE LINE WAS EXPECTED");
     }
     return true;

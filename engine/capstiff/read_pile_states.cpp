@@ -48,7 +48,12 @@ struct StateReader {
         if (failed) return false;
         if (!src || !src->next_line(line)) {
             ++line_no;
-            fail("THE FILE ENDS HERE");
+            // A read that failed is the file's failure, named as such by
+            // the caller; only the end of the file is a short file.
+            if (UNIT_READ_ERROR(EQUIV_STIFFNESS_FILE) != 0)
+                failed = true;
+            else
+                fail("THE FILE ENDS HERE");
             return false;
         }
         ++line_no;
@@ -127,5 +132,5 @@ void READ_PILE_STATES(int& STATUS) {
         }
     }
     UNIT_CLOSE(EQUIV_STIFFNESS_FILE);
-    if (r.failed) STATUS = ZORVA_STATUS_PILE_STATES_UNREADABLE;
+    if (r.failed && !NAME_FAILED_READ(STATUS, EQUIV_STIFFNESS_FILE)) STATUS = ZORVA_STATUS_PILE_STATES_UNREADABLE;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "base/storage_reset.h"
@@ -17,25 +18,39 @@ namespace {
 
 void keep_fault(int unit, std::string_view path, int error, UnitFaultKind kind);
 
+bool read_seam_fails(int unit);
+
 // Lines of an open text unit, read through the record readers. A read that
-// fails (not the end of the file) is kept as the unit's failure.
+// fails (not the end of the file) is kept as the unit's failure and ends the
+// unit's lines for the rest of its opening: a reader never goes on past a
+// line it could not take, whose rest would read as a line of its own.
 class FileLineSource : public LineSource {
 public:
     std::FILE* f = nullptr;
     int unit = 0;
     const std::string* path = nullptr;
+    int error = 0;  // the system error of the read that failed in this opening, 0 none
     bool next_line(std::string& line) override {
         line.clear();
-        if (!f) return false;
+        if (!f || error != 0) return false;
         // One thread reads a unit at a time: the line is taken whole, not a
         // locked read per character.
         errno = 0;
-        const ssize_t n = getline(&buffer_, &capacity_, f);
+        const ssize_t n = read_seam_fails(unit) ? -1 : getline(&buffer_, &capacity_, f);
         if (n <= 0) {
-            if (std::ferror(f)) keep_fault(unit, *path, errno, UnitFaultKind::READ);
+            // getline answers -1 both at the end of the file and when it
+            // fails; only the end sets the stream's end-of-file flag alone.
+            // A line it could not get memory for sets no flag at all.
+            if (std::feof(f) && !std::ferror(f)) return false;
+            failed(errno);
             return false;
         }
-        line.assign(buffer_, std::size_t(n));
+        try {
+            line.assign(buffer_, std::size_t(n));
+        } catch (const std::bad_alloc&) {
+            failed(ENOMEM);
+            return false;
+        }
         if (line.back() == '\n') line.pop_back();
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return true;
@@ -45,6 +60,10 @@ public:
 private:
     char* buffer_ = nullptr;
     std::size_t capacity_ = 0;
+    void failed(int e) {
+        error = e != 0 ? e : EIO;
+        keep_fault(unit, *path, error, UnitFaultKind::READ);
+    }
 };
 
 struct Unit {
@@ -112,12 +131,15 @@ struct Seam {
 };
 Seam g_write_seam;
 Seam g_open_seam;
+Seam g_read_seam;
 bool seam_fails(int unit) { return g_write_seam.fails(unit); }
+bool read_seam_fails(int unit) { return g_read_seam.fails(unit); }
 bool open_seam_fails(int unit, bool reading) {
     return g_open_seam.reading.load() == reading && g_open_seam.fails(unit);
 }
 #else
 constexpr bool seam_fails(int) { return false; }
+bool read_seam_fails(int) { return false; }
 constexpr bool open_seam_fails(int, bool) { return false; }
 #endif
 
@@ -239,6 +261,7 @@ int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
     if (!u) return EINVAL;
     std::lock_guard<std::recursive_mutex> g(u->lock);
     close_unit(*u);
+    u->source.error = 0;
     const std::string p = trim_path(path);
     const bool output = is_output(mode);
     const UnitFaultKind kind = output ? UnitFaultKind::WRITE : UnitFaultKind::OPEN_FOR_READING;
@@ -345,6 +368,8 @@ void UNIT_TEST_SEAM_FAIL_OPEN(int unit, int nth, int error, bool reading) {
     g_open_seam.reading.store(reading);
     g_open_seam.set(unit, nth, error);
 }
+
+void UNIT_TEST_SEAM_FAIL_READ(int unit, int nth, int error) { g_read_seam.set(unit, nth, error); }
 #endif
 
 bool UNIT_WRITE_TEXT(int unit, std::string_view text) {
@@ -434,6 +459,13 @@ std::recursive_mutex& UNIT_LOCK(int unit) {
     static std::recursive_mutex none;
     Unit* u = unit_of(unit);
     return u ? u->lock : none;
+}
+
+int UNIT_READ_ERROR(int unit) {
+    Unit* u = unit_of(unit);
+    if (!u) return 0;
+    std::lock_guard<std::recursive_mutex> g(u->lock);
+    return u->source.error;
 }
 
 LineSource* UNIT_LINE_SOURCE(int unit) {

@@ -90,6 +90,11 @@ void UNIT_TEST_SEAM_FAIL_WRITE(int unit, int nth);
 // reading mode (READING) or in an output mode fails with the system error
 // ERROR, the file untouched. 0 turns it off.
 void UNIT_TEST_SEAM_FAIL_OPEN(int unit, int nth, int error, bool reading);
+// Test seam, set by tests only: the NTH line read of UNIT from now on fails
+// with the system error ERROR as the line reader's call does when it cannot
+// get memory for the line (ENOMEM) or the device fails: no line, neither the
+// end-of-file nor the error flag of the stream set. 0 turns it off.
+void UNIT_TEST_SEAM_FAIL_READ(int unit, int nth, int error);
 #endif
 // Raw text to the unit: '\n' ends a record; text after the last '\n' stays
 // as the unit's open line. Writing to a unit that is not open does nothing.
@@ -102,8 +107,16 @@ bool UNIT_WRITE_BINARY(int unit, const FmtArg* items, int nitems);
 // lock is recursive: the writes inside the block take it again.
 std::recursive_mutex& UNIT_LOCK(int unit);
 
-// Reading a text unit through the record readers.
+// Reading a text unit through the record readers. The lines end at the end
+// of the file or at a read that fails (no memory for the line, an error of
+// the device); a failed read is kept as the unit's failure (see
+// UNIT_FIRST_FAULT) and no line is given after it.
 LineSource* UNIT_LINE_SOURCE(int unit);
+// The system error of the read that ended the unit's lines in its last
+// opening (also after the unit is closed), or 0 when they ended at the end
+// of the file or have not ended: a reader that meets the end of its lines
+// asks it before it calls the file short.
+int UNIT_READ_ERROR(int unit);
 
 // Writes kept aside: while a UnitCaptureScope is alive on a thread, what the
 // thread writes to open output units (text and unformatted records) goes to

@@ -12,6 +12,7 @@
 #include "fileio/units.h"
 #include "input/input_value_rules.h"
 #include "model/run_error_detail.h"
+#include "model/run_file_fault.h"
 #include "zorva.h"
 
 namespace {
@@ -87,7 +88,10 @@ std::string digit_comma_hint(const FreeRecordReader& r) {
     return hint + " AS TWO VALUES";
 }
 
+// A file cut short by a read that failed (no memory for a line, an error of
+// the device) is named as such, not as an input that ends early.
 bool read_failed(int& STATUS, ReadStatus st, const char* what) {
+    if (NAME_FAILED_READ(STATUS, INPUT_DATA_FILE)) return false;
     FreeRecordReader* r = reader();
     std::string expected = r ? r->expected() : "a record";
     for (char& ch : expected) ch = char(std::toupper(static_cast<unsigned char>(ch)));
@@ -129,6 +133,7 @@ bool INPUT_SECTION_HEADER(int& STATUS) {
     const ReadStatus st = r ? r->read_text(header) : ReadStatus::END_OF_FILE;
     g_input.record = 0;
     if (st != ReadStatus::OK) {
+        if (NAME_FAILED_READ(STATUS, INPUT_DATA_FILE)) return false;
         STATUS = ZORVA_STATUS_INPUT_ENDS_EARLY;
         if (g_input.in_section) {
             ADD_ERROR_DETAIL("    AFTER SECTION: " + printable(g_input.header.trimmed()));
@@ -151,6 +156,7 @@ bool INPUT_TEXT_LINE(int& STATUS, const char* what, char* text, int width) {
     ++g_input.record;
     const ReadStatus st = r ? r->read_fixed_text(text, width) : ReadStatus::END_OF_FILE;
     if (st != ReadStatus::OK) {
+        if (NAME_FAILED_READ(STATUS, INPUT_DATA_FILE)) return false;
         return fail(STATUS, ZORVA_STATUS_INPUT_ENDS_EARLY, what, "THE FILE ENDS WHERE A LINE OF TEXT WAS EXPECTED");
     }
     return text_printable(STATUS, what, text, width);

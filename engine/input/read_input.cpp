@@ -7,6 +7,7 @@
 #include "fileio/units.h"
 #include "input/input_reader.h"
 #include "input/input_sections.h"
+#include "input/plate_deck_extent.h"
 #include "input/read_input.h"
 #include "model/cap_input.h"
 #include "model/current_loading_control.h"
@@ -130,7 +131,8 @@ bool check_plate_record(int& STATUS) {
            INPUT_CHECK_VALUE(STATUS, "CAP WIDTH (CAP RECORD) OF A FLEXIBLE CAP", CAP_DIMENSIONS(2) > 0.0,
                              "IT MUST BE ABOVE 0") &&
            INPUT_CHECK_VALUE(STATUS, "CAP THICKNESS (CAP RECORD) OF A FLEXIBLE CAP", CAP_DIMENSIONS(3) > 0.0,
-                             "IT MUST BE ABOVE 0");
+                             "IT MUST BE ABOVE 0") &&
+           INPUT_CHECK_PLATE_DECK_EXTENT(STATUS);
 }
 
 // Section 2: the cap record, its nested list (read and not used), the

@@ -57,4 +57,10 @@ bool NAME_UNIT_FAULT(int& STATUS, const UnitFault& F) {
     return NAME_RUN_FILE_FAILURE(STATUS, lines[0], F.path, F.error);
 }
 
+bool NAME_FAILED_READ(int& STATUS, int UNIT) {
+    if (UNIT_READ_ERROR(UNIT) == 0) return false;
+    NAME_UNIT_FAULT(STATUS, UNIT_FAULT(UNIT));
+    return true;
+}
+
 bool RUN_FILE_FAILURE_NAMED() { return g_named; }

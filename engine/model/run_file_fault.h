@@ -34,5 +34,11 @@ bool NAME_RUN_FILE_FAILURE(int& STATUS, std::string_view HEADING, std::string_vi
 // READING:" or "... CANNOT BE READ:".
 bool NAME_UNIT_FAULT(int& STATUS, const UnitFault& F);
 
+// For a reader whose unit's lines ended: true when they ended by a read that
+// failed (UNIT_READ_ERROR), which is then named as NAME_UNIT_FAULT names it
+// (48 for a lack of memory, else 41), so that a file cut short by a failed
+// read is never taken for one that ends early; false at the end of the file.
+bool NAME_FAILED_READ(int& STATUS, int UNIT);
+
 // True once a failure of a run file has been named in this run.
 bool RUN_FILE_FAILURE_NAMED();

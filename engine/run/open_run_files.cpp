@@ -5,6 +5,7 @@
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/run_error_detail.h"
+#include "model/run_file_fault.h"
 #include "model/run_file_names.h"
 #include "report/progress_stop.h"
 #include "run/run_steps.h"
@@ -60,6 +61,12 @@ void OPEN_RUN_FILES(int& STATUS) {
         records = read_names_records(reader);
     }
     UNIT_CLOSE(NAMES_LIST_UNIT);
+    // A list cut short by a read that failed is named as such (48 for a
+    // lack of memory, else 41), not as a short list.
+    if (records < NAMES_RECORD_COUNT && NAME_FAILED_READ(STATUS, NAMES_LIST_UNIT)) {
+        open_runtime_log_for_message(records);
+        return;
+    }
     if (records < NAMES_RECORD_COUNT) {
         STATUS = ZORVA_STATUS_NAMES_FILE;
         ADD_ERROR_DETAIL("    Names.dat HOLDS " + std::to_string(records) + " OF ITS " +

@@ -30,11 +30,14 @@ void no_storage(const std::string& WHAT, int ERR, int& STATUS) {
 }
 
 // The storage a run needs before its input is read: the large blocks,
-// mapped when the library loaded (a block refused then ends every run before
-// any block is touched), and the result tables of the piles, which the first
-// run of the process maps.
+// mapped when the library loaded (a block refused then, or by an earlier
+// run, is asked for again; one refused now ends the run before any block is
+// touched), and the result tables of the piles, which the first run of the
+// process maps.
 void check_fixed_storage(int& STATUS) {
-    if (const LargeBlock* b = FIRST_REFUSED_LARGE_BLOCK()) {
+    const LargeBlock* refused = OBTAIN_MISSING_LARGE_BLOCKS();
+    if (refused == nullptr) refused = FIRST_REFUSED_LARGE_BLOCK();
+    if (const LargeBlock* b = refused) {
         no_storage(std::string("THE STORAGE BLOCK ") + b->NAME + " (" + std::to_string(b->BYTES) + " BYTES)",
                    b->ERROR, STATUS);
         return;

@@ -163,6 +163,50 @@ TEST(Units, ReadingFailuresAreKept) {
     UNIT_FAULTS_CLEAR();
 }
 
+// A line read that fails (here made by the seam to fail as the line reader
+// does with no memory for the line: no line, no flag of the stream set) is
+// not the end of the file: it is kept as the unit's failure with the
+// system's reason, it ends the unit's lines for the opening, so that the
+// rest of a line that was partly taken is never read as a line of its own,
+// and the reader can ask which of the two ended them. The end of a file is
+// no failure, also for a last line without its end of line.
+TEST(Units, AFailedLineReadIsNotTheEndOfTheFile) {
+    RunFolder folder;
+    folder.write_file("lines.txt", "one\ntwo\nthree");
+    for (const int error : {ENOMEM, EIO}) {
+        UNIT_FAULTS_CLEAR();
+        ASSERT_EQ(UNIT_OPEN(13, "lines.txt", UnitMode::READ_EXISTING), 0);
+        UNIT_TEST_SEAM_FAIL_READ(13, 2, error);
+        LineSource* src = UNIT_LINE_SOURCE(13);
+        std::string line;
+        EXPECT_TRUE(src->next_line(line));
+        EXPECT_EQ(line, "one");
+        EXPECT_FALSE(src->next_line(line));
+        EXPECT_EQ(line, "");
+        EXPECT_FALSE(src->next_line(line)) << "a line after the failed read";
+        EXPECT_EQ(UNIT_READ_ERROR(13), error);
+        UNIT_CLOSE(13);
+        EXPECT_EQ(UNIT_READ_ERROR(13), error) << "the reader asks after closing the unit";
+        const UnitFault f = UNIT_FAULT(13);
+        EXPECT_EQ(f.kind, UnitFaultKind::READ);
+        EXPECT_EQ(f.error, error);
+        EXPECT_EQ(f.path, "lines.txt");
+    }
+
+    // A new opening reads the file whole; its end is no failure.
+    UNIT_FAULTS_CLEAR();
+    ASSERT_EQ(UNIT_OPEN(13, "lines.txt", UnitMode::READ_EXISTING), 0);
+    EXPECT_EQ(UNIT_READ_ERROR(13), 0);
+    std::vector<std::string> lines;
+    std::string line;
+    while (UNIT_LINE_SOURCE(13)->next_line(line)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_FALSE(UNIT_LINE_SOURCE(13)->next_line(line));
+    UNIT_CLOSE(13);
+    EXPECT_EQ(UNIT_READ_ERROR(13), 0);
+    EXPECT_EQ(UNIT_FAULT(13).unit, 0);
+}
+
 TEST(Units, BinaryRecords) {
     RunFolder folder;
     ASSERT_EQ(UNIT_OPEN(28, "curves.bin", UnitMode::WRITE_NEW_BINARY), 0);

@@ -58,6 +58,10 @@ TEST(LargeBlocks, EveryBlockIsObtainedAndTheBlocksAreReachedThroughTheirMappings
             EXPECT_EQ(b.PAGES, static_cast<void*>(&PILE_GEOM));
         }
         EXPECT_GE(b.MAPPED, b.BYTES) << b.NAME;
+        // Each at its own address, where it can be asked for again should
+        // the system refuse it.
+        EXPECT_TRUE(b.PLANNED) << b.NAME;
+        EXPECT_EQ(b.ADDRESS, b.PAGES) << b.NAME;
     }
 }
 

@@ -21,12 +21,14 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "base/large_block.h"
 #include "fileio/thread_start.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "host/host_files.h"
+#include "model/pile_geom.h"
 #include "model/pile_results.h"
 #include "model/run_error_detail.h"
 #include "model/run_file_fault.h"
@@ -51,7 +53,9 @@ protected:
         UNIT_TEST_SEAM_FAIL_OPEN(0, 0, 0, true);
         PILE_RESULT_TABLES_TEST_SEAM_FAIL(0);
         THREAD_START_TEST_SEAM_REFUSE_BEYOND(0);
+        LARGE_BLOCK_TEST_SEAM_FAIL_MAPPING(0);
         give_back_large_blocks();
+        OBTAIN_MISSING_LARGE_BLOCKS();
     }
     static void give_back_large_blocks() {
         for (int i = 1; i <= LARGE_BLOCK_COUNT(); ++i) LARGE_BLOCK_TEST_SEAM_REFUSE(LARGE_BLOCK_AT(i).NAME, false);
@@ -305,6 +309,53 @@ TEST_F(RunFaults, LargeBlocksRefusedAtLoadEndTheRunWith48BeforeAnyIsTouched) {
     ASSERT_EQ(again.files(), plain.files());
     for (const std::string& name : again.files()) {
         EXPECT_TRUE(WITHOUT_TIME_LINES(again.read_file(name)) == WITHOUT_TIME_LINES(plain.read_file(name)))
+            << name << " differs";
+    }
+}
+
+// A block that the system refused when the library loaded is asked for
+// again by every later run, at the address its reference is bound to: a run
+// that finds the system still refusing ends with 48 naming the block refused
+// now, every block given back and none touched; the first run that gets them
+// all is a fresh process's first run.
+TEST_F(RunFaults, ABlockRefusedAtLoadIsAskedForAgainByTheNextRun) {
+    RunFolder plain;
+    ASSERT_EQ(run_in(plain), ZORVA_STATUS_COMPLETED);
+    std::vector<void*> addresses;
+    for (int i = 1; i <= LARGE_BLOCK_COUNT(); ++i) {
+        const LargeBlock& b = LARGE_BLOCK_AT(i);
+        ASSERT_TRUE(b.PLANNED) << b.NAME << ": no address of its own to be asked for at";
+        addresses.push_back(b.PAGES);
+    }
+    const LargeBlock& at_load = LARGE_BLOCK_AT(3);
+    ASSERT_TRUE(LARGE_BLOCK_TEST_SEAM_REFUSE_AT_LOAD(at_load.NAME, ENOMEM));
+    EXPECT_EQ(FIRST_REFUSED_LARGE_BLOCK(), &at_load);
+
+    // The system still refuses: the fifth block asked for.
+    LARGE_BLOCK_TEST_SEAM_FAIL_MAPPING(5);
+    RunFolder refused;
+    EXPECT_EQ(run_in(refused), ZORVA_STATUS_NO_MEMORY);
+    const LargeBlock& now = LARGE_BLOCK_AT(5);
+    const std::string log = refused.read_file("run.log");
+    EXPECT_NE(log.find("     NOT ENOUGH MEMORY\n     NO STORAGE FOR THE STORAGE BLOCK " + std::string(now.NAME) + " (" +
+                       std::to_string(now.BYTES) + " BYTES)\n     Cannot allocate memory\n"),
+              std::string::npos)
+        << log;
+    for (int i = 1; i <= LARGE_BLOCK_COUNT(); ++i) EXPECT_EQ(LARGE_BLOCK_AT(i).PAGES, nullptr) << LARGE_BLOCK_AT(i).NAME;
+
+    // Given at last, each where its reference points.
+    RunFolder given;
+    ASSERT_EQ(run_in(given), ZORVA_STATUS_COMPLETED);
+    EXPECT_EQ(FIRST_REFUSED_LARGE_BLOCK(), nullptr);
+    for (int i = 1; i <= LARGE_BLOCK_COUNT(); ++i) {
+        EXPECT_EQ(LARGE_BLOCK_AT(i).PAGES, addresses[std::size_t(i - 1)]) << LARGE_BLOCK_AT(i).NAME;
+        if (std::strcmp(LARGE_BLOCK_AT(i).NAME, "PILE_GEOM") == 0) {
+            EXPECT_EQ(LARGE_BLOCK_AT(i).PAGES, static_cast<void*>(&PILE_GEOM));
+        }
+    }
+    ASSERT_EQ(given.files(), plain.files());
+    for (const std::string& name : given.files()) {
+        EXPECT_TRUE(WITHOUT_TIME_LINES(given.read_file(name)) == WITHOUT_TIME_LINES(plain.read_file(name)))
             << name << " differs";
     }
 }
