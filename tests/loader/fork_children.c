@@ -32,7 +32,7 @@
 #include <unistd.h>
 
 #define REQUEST_CODE 100
-#define CHILD_SECONDS 600
+#define CHILD_SECONDS 300
 
 static const char *const run_file_extensions[22] = {
     ".echo", ".out", ".sum",  ".plot", ".log", ".stat", ".pdat", ".prog",

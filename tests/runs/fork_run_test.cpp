@@ -97,6 +97,16 @@ protected:
     fs::path dir_;  // the folder of the model under test, in root_
 };
 
+// The runtime that lets forked children run loops again is the one the
+// library loads; GCC's, which would hang them, is not loaded at all.
+TEST_F(ForkedCallers, TheLibraryLoadsLLVMsOpenMPRuntimeOnly) {
+    const fs::path out = root_ / "ldd";
+    ASSERT_EQ(exit_code_of("ldd " + shell_quote(ZORVA_LIBRARY_PATH) + " >" + shell_quote(out.string()) + " 2>&1"), 0);
+    const std::string libraries = read_file(out);
+    EXPECT_NE(libraries.find("libomp.so.5 => /"), std::string::npos) << libraries;
+    EXPECT_EQ(libraries.find("libgomp"), std::string::npos) << libraries;
+}
+
 TEST_F(ForkedCallers, ChildrenForkedAfterCallsRunAsAFreshProcessDoes) {
     // Models whose loops run on several threads: the 3D example and the 2D one.
     for (const char* model : {"example3d.inp", "example2d.inp"}) {
