@@ -42,7 +42,11 @@ TEST(RuntimeThreadLimit, LowersTheProcessorsWithoutAWord) {
                                     " 2>&1 </dev/null";
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(raw != -1 && WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
-        EXPECT_EQ(read_file(out), "status 0\n");
+        // Nothing from the runtime (a sanitizer's tool may announce itself).
+        const std::string printed = read_file(out);
+        EXPECT_EQ(printed.find("OMP:"), std::string::npos) << printed;
+        ASSERT_GE(printed.size(), 9u);
+        EXPECT_EQ(printed.substr(printed.size() - 9), "status 0\n") << printed;
         const std::string log = read_file(folder / "example3d.log");
         EXPECT_NE(log.find(std::string(c.processors) + "\n"), std::string::npos) << log;
     }
