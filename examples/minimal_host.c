@@ -74,7 +74,7 @@ int main(int argc, char **argv) {
 
   /* The threading runtime reads its wait policy when it is loaded, with the
    * library: idle engine threads sleep at once unless the user chose. */
-  if (getenv("OMP_WAIT_POLICY") == NULL && getenv("GOMP_SPINCOUNT") == NULL)
+  if (getenv("OMP_WAIT_POLICY") == NULL && getenv("KMP_BLOCKTIME") == NULL)
     setenv("OMP_WAIT_POLICY", "passive", 1);
   library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
   if (library == NULL) {

@@ -1,8 +1,8 @@
 // The wait policy of the engine's threading runtime. The runtime reads it
 // from the environment once, when it loads with the engine (before main), so
 // the host sets it in its environment and starts itself again, once, before
-// any work. A policy that the user set (OMP_WAIT_POLICY or GOMP_SPINCOUNT)
-// stands.
+// any work. A policy that the user set (OMP_WAIT_POLICY, or the runtime's
+// spin time KMP_BLOCKTIME) stands.
 #ifndef ZORVA_HOST_WAIT_POLICY_H
 #define ZORVA_HOST_WAIT_POLICY_H
 
@@ -20,15 +20,15 @@ inline constexpr const char* kWaitPolicyValue = "passive";
 
 // True when neither wait-policy variable is set (given as read from the
 // environment), so the host sets the engine's choice.
-inline bool wait_policy_unset(const char* omp_wait_policy, const char* gomp_spincount) {
-  return omp_wait_policy == nullptr && gomp_spincount == nullptr;
+inline bool wait_policy_unset(const char* omp_wait_policy, const char* kmp_blocktime) {
+  return omp_wait_policy == nullptr && kmp_blocktime == nullptr;
 }
 
 // Sets the engine's wait policy and starts this program again with the same
 // arguments when the user set none; returns only when nothing was to be done
 // or the new start failed (the run then goes on under the runtime's default).
 inline void apply_engine_wait_policy(char** argv) {
-  if (!wait_policy_unset(std::getenv("OMP_WAIT_POLICY"), std::getenv("GOMP_SPINCOUNT"))) return;
+  if (!wait_policy_unset(std::getenv("OMP_WAIT_POLICY"), std::getenv("KMP_BLOCKTIME"))) return;
   if (setenv(kWaitPolicyVariable, kWaitPolicyValue, 1) != 0) return;
   execv("/proc/self/exe", argv);
   unsetenv(kWaitPolicyVariable);

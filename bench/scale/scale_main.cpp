@@ -35,7 +35,7 @@
 // --quick runs the small models only; --fixed-start measures the fixed start
 // alone; --side N runs the 3D grid of N x N piles alone (its load
 // case), to time one loading of a size; --policies compares wait policies
-// of the threading runtime (OMP_WAIT_POLICY, GOMP_SPINCOUNT), each in a fresh
+// of the threading runtime (OMP_WAIT_POLICY, KMP_BLOCKTIME), each in a fresh
 // process of this program;
 // --write-input N FILE writes the input of the 3D grid of N x N piles (load
 // case and two combinations, threads automatic) to FILE and ends, for runs
@@ -462,12 +462,12 @@ double combinations_400(int threads, const std::string& keep) {
 struct Policy {
     const char* name;
     const char* wait_policy;  // OMP_WAIT_POLICY, null = not set
-    const char* spin_count;   // GOMP_SPINCOUNT, null = not set
+    const char* spin_time;    // KMP_BLOCKTIME (ms), null = not set
 };
 constexpr Policy POLICIES[] = {
     {"the runtime's default", nullptr, nullptr},
     {"OMP_WAIT_POLICY=passive", "passive", nullptr},
-    {"GOMP_SPINCOUNT=10000", nullptr, "10000"},
+    {"KMP_BLOCKTIME=1", nullptr, "1"},
     {"OMP_WAIT_POLICY=active", "active", nullptr},
 };
 
@@ -486,9 +486,9 @@ void run_policy(const char* self, const Policy& p, const std::string& keep) {
     const pid_t pid = fork();
     if (pid == 0) {
         unsetenv("OMP_WAIT_POLICY");
-        unsetenv("GOMP_SPINCOUNT");
+        unsetenv("KMP_BLOCKTIME");
         if (p.wait_policy) setenv("OMP_WAIT_POLICY", p.wait_policy, 1);
-        if (p.spin_count) setenv("GOMP_SPINCOUNT", p.spin_count, 1);
+        if (p.spin_time) setenv("KMP_BLOCKTIME", p.spin_time, 1);
         std::vector<const char*> args = {self, "--policy-row", p.name};
         if (!keep.empty()) {
             args.push_back("--keep");
@@ -585,7 +585,7 @@ void fixed_start() {
     const fs::path out = fs::path(d) / "run";
     const char* given = std::getenv(POLICY_GIVEN);
     std::vector<std::string> users_env;
-    if (!given || std::strcmp(given, "yes") != 0) users_env = {"OMP_WAIT_POLICY", "GOMP_SPINCOUNT"};
+    if (!given || std::strcmp(given, "yes") != 0) users_env = {"OMP_WAIT_POLICY", "KMP_BLOCKTIME"};
     std::vector<double> whole, alone, analysis, peak_mb, alone_mb, policy_set;
     int status = 0;
     for (int k = 0; k < FIXED_START_RUNS; ++k) {
@@ -605,7 +605,7 @@ void fixed_start() {
         alone_mb.push_back(double(a.peak_kb) / 1024.0);
         fs::remove_all(out, ec);
         const ProcessRun s = run_process({host.string(), input.string(), "--out", out.string()},
-                                         {"OMP_WAIT_POLICY", "GOMP_SPINCOUNT"}, {"OMP_WAIT_POLICY=passive"});
+                                         {"OMP_WAIT_POLICY", "KMP_BLOCKTIME"}, {"OMP_WAIT_POLICY=passive"});
         policy_set.push_back(s.seconds);
     }
     fs::remove_all(d, ec);
@@ -625,7 +625,7 @@ int main(int argc, char** argv) {
     bool row = false;
     for (int i = 1; i < argc; ++i) row = row || std::strcmp(argv[i], "--policy-row") == 0;
     if (!row && !std::getenv(POLICY_GIVEN)) {
-        const bool unset = zorva_host::wait_policy_unset(std::getenv("OMP_WAIT_POLICY"), std::getenv("GOMP_SPINCOUNT"));
+        const bool unset = zorva_host::wait_policy_unset(std::getenv("OMP_WAIT_POLICY"), std::getenv("KMP_BLOCKTIME"));
         setenv(POLICY_GIVEN, unset ? "no" : "yes", 1);
     }
     if (!row) zorva_host::apply_engine_wait_policy(argv);
@@ -660,8 +660,8 @@ int main(int argc, char** argv) {
                 "need an idle one, and every parallel efficiency is also given as a fraction of the machine's\n"
                 "ceiling measured in the same run.\n");
     const char* wait = std::getenv("OMP_WAIT_POLICY");
-    const char* spin = std::getenv("GOMP_SPINCOUNT");
-    std::printf("OMP_WAIT_POLICY=%s, GOMP_SPINCOUNT=%s\n", wait ? wait : "(not set)", spin ? spin : "(not set)");
+    const char* spin = std::getenv("KMP_BLOCKTIME");
+    std::printf("OMP_WAIT_POLICY=%s, KMP_BLOCKTIME=%s\n", wait ? wait : "(not set)", spin ? spin : "(not set)");
 
     fixed_start();
     if (only_start) return 0;

@@ -58,7 +58,12 @@ int threads_the_system_gives(int wanted) {
 
 int START_WORKER_THREADS() {
     LIMIT_RUN_THREADS(0);
-    const int wanted = NUM_PROCS() > MAX_THREADS() ? NUM_PROCS() : MAX_THREADS();
+    int wanted = NUM_PROCS() > MAX_THREADS() ? NUM_PROCS() : MAX_THREADS();
+    // A team above the runtime's thread limit (OMP_THREAD_LIMIT) would be
+    // cut to it with a warning on the process's error output: ask for no
+    // more than the limit.
+    const int runtime_limit = omp_get_thread_limit();
+    if (runtime_limit > 0 && wanted > runtime_limit) wanted = runtime_limit;
     int limit = 1;
     try {
         limit = threads_the_system_gives(wanted);

@@ -1,6 +1,8 @@
 #include "fileio/units.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <stdio_ext.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -254,11 +256,30 @@ void close_unit(Unit& u) {
     u.path.clear();
 }
 
+// In a child that the caller forked while a run was under way on another
+// thread: the child holds copies of the run's open streams, with the bytes
+// not yet written. It does not continue the run (its calls are refused as
+// busy), and an exit() would flush those copies into the parent's files, a
+// second time. They are dropped unwritten (no lock is taken: the thread that
+// held one does not exist in the child).
+void drop_stream_buffers_in_child() {
+    for (Unit& u : g_units)
+        if (u.f) __fpurge(u.f);
+}
+
+// Registers the child handler above, once per process, before the first
+// stream of a run is opened.
+void guard_forked_children() {
+    static const bool registered = pthread_atfork(nullptr, nullptr, drop_stream_buffers_in_child) == 0;
+    (void)registered;
+}
+
 }  // namespace
 
 int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
     Unit* u = unit_of(unit);
     if (!u) return EINVAL;
+    guard_forked_children();
     std::lock_guard<std::recursive_mutex> g(u->lock);
     close_unit(*u);
     u->source.error = 0;

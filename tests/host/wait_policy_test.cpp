@@ -8,17 +8,17 @@ namespace {
 TEST(HostWaitPolicy, SetOnlyWhenTheUserSetNone) {
   struct Case {
     const char* omp_wait_policy;
-    const char* gomp_spincount;
+    const char* kmp_blocktime;
     bool set;
   };
   const Case cases[] = {
       {nullptr, nullptr, true},    {"active", nullptr, false}, {"passive", nullptr, false},
-      {nullptr, "100000", false}, {"", nullptr, false},        {"active", "0", false},
+      {nullptr, "200", false}, {"", nullptr, false},        {"active", "0", false},   {nullptr, "0", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(zorva_host::wait_policy_unset(c.omp_wait_policy, c.gomp_spincount), c.set)
+    EXPECT_EQ(zorva_host::wait_policy_unset(c.omp_wait_policy, c.kmp_blocktime), c.set)
         << (c.omp_wait_policy ? c.omp_wait_policy : "(unset)") << " "
-        << (c.gomp_spincount ? c.gomp_spincount : "(unset)");
+        << (c.kmp_blocktime ? c.kmp_blocktime : "(unset)");
   EXPECT_STREQ(zorva_host::kWaitPolicyVariable, "OMP_WAIT_POLICY");
 }
 
