@@ -5,6 +5,7 @@
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/run_error_detail.h"
+#include "model/run_file_fault.h"
 #include "model/run_file_names.h"
 #include "report/progress_stop.h"
 #include "run/run_steps.h"
@@ -37,6 +38,20 @@ bool open_run_file(int unit, UnitMode mode, bool buffered, int& STATUS) {
     if (OPEN_LISTED_RUN_FILE(unit, mode, buffered, STATUS)) return true;
     if (unit != RUNTIME_FILE) open_runtime_log_for_message(NAMES_RECORD_COUNT);
     return false;
+}
+
+// The progress and stop files: the run ignores their failures, but an object
+// at their path that is not a regular file when the run starts (a FIFO, a
+// socket, a directory, a device) is the host's fault, named at once as for
+// every other run file: the run could neither show its progress there nor
+// see a stop request.
+bool handshake_files_regular(int& STATUS) {
+    for (int unit : {PROGRESS_FILE, STOP_FILE}) {
+        const FText<256>& path = RUN_FILE_NAMES.PATH(UNIT_RECORD(unit));
+        if (const int refusal = UNIT_PATH_NOT_REGULAR(path.view()); refusal != 0)
+            return NAME_RUN_FILE_FAILURE(STATUS, UNIT_IN_WORDS(unit) + ":", path.trimmed(), refusal);
+    }
+    return true;
 }
 
 struct OpenStep {
@@ -86,6 +101,8 @@ void OPEN_RUN_FILES(int& STATUS) {
     for (const OpenStep& s : first_files) {
         if (!open_run_file(s.unit, s.mode, s.buffered, STATUS)) return;
     }
+
+    if (!handshake_files_regular(STATUS)) return;
 
     // The start message for the host; its failures are ignored.
     std::string msg;

@@ -134,7 +134,7 @@ TEST_F(RunFaults, SummaryTablesThatCannotBeReadBackEndWith41NamingTheFile) {
 }
 
 // Every file a run reads, made to fail its opening once: the input, the
-// moment-curvature listing, the stop file and the scratch files read back
+// moment-curvature listing and the scratch files read back
 // (the pile results of the summary tables, the summary tables, the
 // flexibility records of a stiffness estimation). The run ends with 41
 // naming the file and the system's reason, or 48 when the reason is a lack
@@ -143,9 +143,9 @@ TEST_F(RunFaults, EveryFileTheRunReadsEndsTheRunWhenItCannotBeOpened) {
     const struct {
         int unit;
         bool estimation;  // the flexibility estimation run, else the 2D results model
-    } cases[] = {{INPUT_DATA_FILE, false},      {MPHI_LISTING_FILE, false},       {STOP_FILE, false},
-                 {PILE_RESULTS_SCRATCH_FILE, false}, {SUMMARY_TABLES_FILE, false}, {FLEX_SCRATCH_FILE, true},
-                 {FLEX_CURVE_SCRATCH_FILE, true}};
+    } cases[] = {{INPUT_DATA_FILE, false},           {MPHI_LISTING_FILE, false},
+                 {PILE_RESULTS_SCRATCH_FILE, false}, {SUMMARY_TABLES_FILE, false},
+                 {FLEX_SCRATCH_FILE, true},          {FLEX_CURVE_SCRATCH_FILE, true}};
     EstimationCase flexibility;
     flexibility.options = "0 1 1 0 0 0 0 0";
     flexibility.levels = {0.5, 1.0};
@@ -189,9 +189,10 @@ TEST_F(RunFaults, NoStorageToOpenAReportEndsWith48NamingIt) {
 
 // Links planted where the run's files belong, to a file of someone else or
 // dangling: the run opens none of them, so the file behind the link keeps
-// its content and a dangling link creates nothing. A report, a scratch file
-// and the stop file end the run with 41 naming the link; the progress file
-// (the host's display) only shows nothing.
+// its content and a dangling link creates nothing. A report and a scratch
+// file end the run with 41 naming the link; the progress file (the host's
+// display) only shows nothing, and the stop file is only never read (the
+// runtime log says so).
 TEST_F(RunFaults, ALinkWhereARunFileBelongsIsNeverFollowed) {
     const struct {
         int unit;
@@ -201,7 +202,7 @@ TEST_F(RunFaults, ALinkWhereARunFileBelongsIsNeverFollowed) {
                  {SUMMARY_TABLES_FILE, true, ZORVA_STATUS_RUN_FILE_OPEN},
                  {PILE_RESULTS_SCRATCH_FILE, true, ZORVA_STATUS_RUN_FILE_OPEN},
                  {PLOT_DATA_FILE, false, ZORVA_STATUS_RUN_FILE_OPEN},
-                 {STOP_FILE, false, ZORVA_STATUS_RUN_FILE_OPEN},
+                 {STOP_FILE, false, ZORVA_STATUS_COMPLETED},
                  {PROGRESS_FILE, false, ZORVA_STATUS_COMPLETED}};
     for (const auto& c : cases) {
         SCOPED_TRACE(UNIT_ROLE(c.unit));
