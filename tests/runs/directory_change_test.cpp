@@ -22,29 +22,15 @@
 
 namespace {
 
-struct Files {
-    int status = -1;
-    std::vector<std::string> names, texts;
-};
-
-Files folder_files(const RunFolder& folder, int status) {
-    Files f;
-    f.status = status;
-    for (const std::string& name : folder.files()) {
-        f.names.push_back(name);
-        f.texts.push_back(WITHOUT_TIME_LINES(folder.read_file(name)));
-    }
-    return f;
-}
-
-// A two-dimensional group of 400 piles under a rigid cap, one load case and
-// one combination, without reduction factors.
+// A two-dimensional group of 400 piles under a rigid cap, one load case in
+// four steps, without reduction factors: a long run, many openings of its
+// progress, stop and scratch files.
 std::string grid_input() {
     GridModel m;
     m.side = 400;
     m.dim = 2;
     m.factor_mode = 0;
-    m.combinations = 1;
+    m.combinations = 0;
     return GRID_MODEL_INPUT(m);
 }
 
@@ -52,12 +38,12 @@ TEST(DirectoryChange, ARunKeepsItsFolderWhileAnotherThreadChangesDirectory) {
     const ScopedEnv clock("ZORVA_DATE_TIME", "2016 03 05 09 07 03");
     const ScopedEnv procs("ZORVA_NUM_PROCS", "4");
     const std::string input = grid_input();
-    Files plain;
+    RunFiles plain;
     {
         RunFolder folder;
         folder.write_names(folder.default_names());
         folder.write_file("run.inp", input);
-        plain = folder_files(folder, IZORVA(ZORVA_REQUEST_CODE));
+        plain = RUN_FILES_OF(folder, IZORVA(ZORVA_REQUEST_CODE));
     }
     ASSERT_EQ(plain.status, ZORVA_STATUS_COMPLETED);
 
@@ -87,7 +73,7 @@ TEST(DirectoryChange, ARunKeepsItsFolderWhileAnotherThreadChangesDirectory) {
 
     EXPECT_GT(changes.load(), 1000);
     EXPECT_TRUE(other.files().empty()) << other.files().front();
-    const Files got = folder_files(folder, status);
+    const RunFiles got = RUN_FILES_OF(folder, status);
     EXPECT_EQ(got.status, ZORVA_STATUS_COMPLETED);
     ASSERT_EQ(got.names, plain.names);
     for (std::size_t k = 0; k < plain.names.size(); ++k)

@@ -1,7 +1,7 @@
 // Only regular files are run files, and no call waits: a FIFO, a socket or a
 // directory in any role of Names.dat, found when the run starts or put in
-// place during it, ends the call with 41 naming the file and what it is; a
-// device named for an output is refused the same way. An output file that
+// place during it, ends the call with 41 naming the file and what it is (a
+// device named for an output: run_faults_test). An output file that
 // has another name is given a new file of its own, so that the other name
 // keeps its content; an input file with another name is read as it is.
 #include <gtest/gtest.h>
@@ -59,22 +59,6 @@ std::vector<int> role_units() {
     return units;
 }
 
-struct Files {
-    int status = -1;
-    std::vector<std::string> names, texts;
-};
-
-// The files of the folder with their texts, the lines of times aside.
-Files folder_files(const RunFolder& folder, int status) {
-    Files f;
-    f.status = status;
-    for (const std::string& name : folder.files()) {
-        f.names.push_back(name);
-        f.texts.push_back(fs::is_regular_file(folder.path(name)) ? WITHOUT_TIME_LINES(folder.read_file(name)) : "");
-    }
-    return f;
-}
-
 class FileKinds : public ::testing::Test {
 protected:
     const ScopedEnv clock{"ZORVA_DATE_TIME", "2016 03 05 09 07 03"};
@@ -85,11 +69,11 @@ protected:
         folder.write_file("run.inp", results2d_input());
     }
     // The files of an undisturbed run of the model.
-    static const Files& undisturbed() {
-        static const Files files = [] {
+    static const RunFiles& undisturbed() {
+        static const RunFiles files = [] {
             RunFolder folder;
             prepare(folder);
-            return folder_files(folder, IZORVA(ZORVA_REQUEST_CODE));
+            return RUN_FILES_OF(folder, IZORVA(ZORVA_REQUEST_CODE));
         }();
         return files;
     }
@@ -164,7 +148,7 @@ TEST_F(FileKinds, AnObjectThatIsNotARegularFileInAnyRoleEndsWith41) {
 // input data file, the moment-curvature listing, the stop file) is read
 // through it as it is.
 TEST_F(FileKinds, ARunFileWithAnotherNameNeverChangesTheOtherName) {
-    const Files& plain = undisturbed();
+    const RunFiles& plain = undisturbed();
     ASSERT_EQ(plain.status, ZORVA_STATUS_COMPLETED);
     for (const int unit : role_units()) {
         SCOPED_TRACE(UNIT_ROLE(unit));
@@ -185,7 +169,7 @@ TEST_F(FileKinds, ARunFileWithAnotherNameNeverChangesTheOtherName) {
         std::remove(name.c_str());
         ASSERT_EQ(link(outside.path("other").c_str(), name.c_str()), 0);
         const std::vector<std::string> before = FOLDER_CONTENT(outside.dir());
-        Files got = folder_files(folder, CALL_WITHIN(folder, LIMIT_SECONDS));
+        RunFiles got = RUN_FILES_OF(folder, CALL_WITHIN(folder, LIMIT_SECONDS));
         EXPECT_EQ(got.status, ZORVA_STATUS_COMPLETED);
         EXPECT_EQ(FOLDER_CONTENT(outside.dir()), before);
         if (!written_by_the_model(unit)) {
@@ -197,22 +181,12 @@ TEST_F(FileKinds, ARunFileWithAnotherNameNeverChangesTheOtherName) {
             got.names.erase(at);
         }
         ASSERT_EQ(got.names, plain.names);
-        for (std::size_t k = 0; k < plain.names.size(); ++k)
-            EXPECT_EQ(FIRST_DIFFERENCE(got.texts[k], plain.texts[k]), "") << plain.names[k];
+        for (std::size_t k = 0; k < plain.names.size(); ++k) {
+            // The stop file holds what the caller wrote, the run's never.
+            const std::string& want = plain.names[k] == name && unit == STOP_FILE ? content : plain.texts[k];
+            EXPECT_EQ(FIRST_DIFFERENCE(got.texts[k], want), "") << plain.names[k];
+        }
     }
-}
-
-// A device named for an output (the null device among them) is not a run
-// file: 41 naming it, nothing written to it.
-TEST_F(FileKinds, ADeviceNamedForAnOutputEndsWith41) {
-    RunFolder folder;
-    std::vector<std::string> names = folder.default_names();
-    names[UNIT_RECORD(PLOT_OUTPUT_FILE) - 1] = "/dev/null";
-    folder.write_names(names);
-    folder.write_file("run.inp", results2d_input());
-    EXPECT_EQ(CALL_WITHIN(folder, LIMIT_SECONDS), ZORVA_STATUS_RUN_FILE_OPEN);
-    expect_refused(folder.read_file("run.log"), PLOT_OUTPUT_FILE, "/dev/null",
-                   "IS A CHARACTER DEVICE, NOT A REGULAR FILE");
 }
 
 // An object put in place of a run file during the run, after the first load

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "report/progress_stop.h"
+#include "support/run_file_values.h"
 #include "zorva.h"
 
 namespace fs = std::filesystem;
@@ -94,6 +95,17 @@ bool PLANT_SOCKET(const std::string& path) {
     const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
     ::close(fd);
     return bound;
+}
+
+RunFiles RUN_FILES_OF(const RunFolder& folder, int status, const std::string& skip) {
+    RunFiles f;
+    f.status = status;
+    for (const std::string& name : folder.files()) {
+        if (name == skip) continue;
+        f.names.push_back(name);
+        f.texts.push_back(fs::is_regular_file(folder.path(name)) ? WITHOUT_TIME_LINES(folder.read_file(name)) : "");
+    }
+    return f;
 }
 
 std::vector<std::string> FOLDER_CONTENT(const std::string& dir) {

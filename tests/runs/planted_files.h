@@ -41,6 +41,15 @@ bool PLANT_SOCKET(const std::string& path);
 // The run's progress file says that load case 1 of 2 has finished.
 bool FIRST_OF_TWO_LOAD_CASES_FINISHED(const RunFolder& folder);
 
+// The files of a run folder after a call: their names, sorted, and their
+// texts without the lines of times (empty for an object that is not a
+// regular file), SKIP left out.
+struct RunFiles {
+    int status = -1;
+    std::vector<std::string> names, texts;
+};
+RunFiles RUN_FILES_OF(const RunFolder& folder, int status, const std::string& skip = "");
+
 // Every file of a folder, by name, with its content (a sub-folder or another
 // object as its kind): what a run must leave as it was.
 std::vector<std::string> FOLDER_CONTENT(const std::string& dir);

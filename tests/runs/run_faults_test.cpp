@@ -3,7 +3,7 @@
 // write (status 41 naming the file and the system's reason), every file the
 // run reads (its scratch files read back among them) made to fail its
 // opening (41, or 48 when the system had no storage for it), links planted
-// where the run's files belong, a report on a full device, the result tables
+// where the run's files belong, a report on a device, the result tables
 // refused once (status 48, and the next run in the same process as a fresh
 // process's), the large storage blocks refused when the library loaded
 // (status 48 naming the first, no block touched), a failure thrown inside a
@@ -219,18 +219,25 @@ TEST_F(RunFaults, ALinkWhereARunFileBelongsIsNeverFollowed) {
     }
 }
 
-TEST_F(RunFaults, AReportOnAFullDeviceEndsWith41) {
-    for (int record : {UNIT_RECORD(RESULTS_FILE), UNIT_RECORD(PLOT_DATA_FILE), UNIT_RECORD(ECHO_FILE)}) {
-        SCOPED_TRACE(record);
-        RunFolder folder;
-        auto names = folder.default_names();
-        names[std::size_t(record - 1)] = "/dev/full";
-        folder.write_names(names);
-        folder.write_file("run.inp", results2d_input());
-        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_RUN_FILE_OPEN);
-        const std::string log = folder.read_file("run.log");
-        EXPECT_NE(log.find("     /dev/full\n     No space left on device\n"), std::string::npos) << log;
-        EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos) << log;
+// A device named for a report, a full one or the null device: a report is
+// a regular file, so the device is refused before anything is written, 41
+// naming it and what it is.
+TEST_F(RunFaults, AReportOnADeviceEndsWith41) {
+    for (const char* device : {"/dev/full", "/dev/null"}) {
+        for (int record : {UNIT_RECORD(RESULTS_FILE), UNIT_RECORD(PLOT_DATA_FILE), UNIT_RECORD(ECHO_FILE)}) {
+            SCOPED_TRACE(std::string(device) + " as record " + std::to_string(record));
+            RunFolder folder;
+            auto names = folder.default_names();
+            names[std::size_t(record - 1)] = device;
+            folder.write_names(names);
+            folder.write_file("run.inp", results2d_input());
+            EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_RUN_FILE_OPEN);
+            const std::string log = folder.read_file("run.log");
+            EXPECT_NE(log.find("     " + std::string(device) + "\n     IS A CHARACTER DEVICE, NOT A REGULAR FILE\n"),
+                      std::string::npos)
+                << log;
+            EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos) << log;
+        }
     }
 }
 

@@ -30,22 +30,6 @@ const char* const TOLD = "     THE STOP FILE CANNOT BE READ, STOP REQUESTS ARE N
 
 std::string results2d_input() { return READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR) + "/tests/runs/results2d.inp"); }
 
-struct Files {
-    int status = -1;
-    std::vector<std::string> names, texts;
-};
-
-Files folder_files(const RunFolder& folder, int status) {
-    Files f;
-    f.status = status;
-    for (const std::string& name : folder.files()) {
-        if (name == "run.stop") continue;  // what the test made of it
-        f.names.push_back(name);
-        f.texts.push_back(WITHOUT_TIME_LINES(folder.read_file(name)));
-    }
-    return f;
-}
-
 // The text without its lines that begin with LINE_START, and their count.
 std::string without_lines(const std::string& text, const std::string& line_start, int& count) {
     count = 0;
@@ -70,10 +54,10 @@ protected:
         folder.write_names(folder.default_names());
         folder.write_file("run.inp", results2d_input());
     }
-    static Files undisturbed() {
+    static RunFiles undisturbed() {
         RunFolder folder;
         prepare(folder);
-        return folder_files(folder, IZORVA(ZORVA_REQUEST_CODE));
+        return RUN_FILES_OF(folder, IZORVA(ZORVA_REQUEST_CODE), "run.stop");
     }
 };
 
@@ -93,7 +77,7 @@ bool make_unreadable(const std::string& path) {
 }
 
 TEST_F(StopFileFailures, AStopFileThatCannotBeReadDuringTheRunIsToldOnceAndIgnored) {
-    const Files plain = undisturbed();
+    const RunFiles plain = undisturbed();
     ASSERT_EQ(plain.status, ZORVA_STATUS_COMPLETED);
     const Replacement replacements[] = {
         {"a directory", "IS A DIRECTORY, NOT A REGULAR FILE",
@@ -114,7 +98,7 @@ TEST_F(StopFileFailures, AStopFileThatCannotBeReadDuringTheRunIsToldOnceAndIgnor
             ++checks_before;
             return FIRST_OF_TWO_LOAD_CASES_FINISHED(folder) && r.make(path);
         });
-        const Files got = folder_files(folder, CALL_WITHIN(folder, 120));
+        const RunFiles got = RUN_FILES_OF(folder, CALL_WITHIN(folder, 120), "run.stop");
         ASSERT_TRUE(change.changed());
         // The checks after the change read the same object: it is told once.
         EXPECT_GE(change.checks() - checks_before, 2);
