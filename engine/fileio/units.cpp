@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <stdio_ext.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 
 #include "base/storage_reset.h"
 #include "fileio/binary_record.h"
+#include "fileio/run_directory.h"
 
 namespace {
 
@@ -77,6 +79,10 @@ struct Unit {
     int flush_holds = 0;  // live UnitFlushHold objects of the unit
     std::recursive_mutex lock;
     FileLineSource source;
+    // False while the unit is opened by UNIT_OPEN_FAULTS_IGNORED: its
+    // failures go to ignored_error, never to the run's kept failures.
+    bool keeps_faults = true;
+    int ignored_error = 0;
 };
 
 Unit g_units[LAST_UNIT - FIRST_UNIT + 1];
@@ -100,6 +106,11 @@ unsigned long long g_fault_count = 0;
 
 void keep_fault(int unit, std::string_view path, int error, UnitFaultKind kind) {
     std::lock_guard<std::mutex> g(g_faults_lock);
+    Unit& u = g_units[unit - FIRST_UNIT];
+    if (!u.keeps_faults) {
+        if (u.ignored_error == 0) u.ignored_error = error != 0 ? error : EIO;
+        return;
+    }
     KeptFault& f = g_faults[unit - FIRST_UNIT];
     if (f.order != 0) return;
     f.order = ++g_fault_count;
@@ -166,41 +177,141 @@ bool is_output(UnitMode m) {
     return m == UnitMode::WRITE_NEW || m == UnitMode::WRITE_NEW_BINARY || m == UnitMode::APPEND;
 }
 
-// Opens the file at P for MODE (errno set when it cannot). The file itself is
-// opened, never a link at P (O_NOFOLLOW), except for the user's input; the
-// descriptor is not passed to programs the process starts.
-std::FILE* open_file(const std::string& p, UnitMode mode) {
-    int flags = O_CLOEXEC | O_NOFOLLOW;
-    const char* stream_mode = "rb";
+// The reason for refusing the object of file type MODE: 0 for a regular
+// file, ELOOP for a link (never followed), else what the object is.
+int refusal_of(mode_t mode) {
+    if (S_ISREG(mode)) return 0;
+    if (S_ISLNK(mode)) return ELOOP;
+    if (S_ISFIFO(mode)) return UNIT_NOT_REGULAR_FIFO;
+    if (S_ISSOCK(mode)) return UNIT_NOT_REGULAR_SOCKET;
+    if (S_ISDIR(mode)) return UNIT_NOT_REGULAR_DIRECTORY;
+    if (S_ISCHR(mode)) return UNIT_NOT_REGULAR_CHARACTER_DEVICE;
+    if (S_ISBLK(mode)) return UNIT_NOT_REGULAR_BLOCK_DEVICE;
+    return UNIT_NOT_REGULAR_OTHER;
+}
+
+// The refusal of what lies at P in the folder DIR, a link followed only when
+// FOLLOW is true; 0 when nothing can be looked at there.
+int refusal_at(int dir, const char* p, bool follow) {
+    struct stat st {};
+    if (::fstatat(dir, p, &st, follow ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return 0;
+    return refusal_of(st.st_mode);
+}
+
+// Closes FD keeping errno: for the failure paths of the openings.
+int close_failed(int fd) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
+// Copies the content of FROM into TO (both open); false with errno set when
+// a read or write fails.
+bool copy_content(int from, int to) {
+    char buffer[1 << 16];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(from, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(to, buffer + done, std::size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) return false;
+            done += w;
+        }
+        at += n;
+    }
+}
+
+// An output file OLD_FD that has another name: the name P is given a new
+// file of its own, so that nothing is written through the other name and its
+// content stays as it is. An appended file takes over the content written so
+// far. Returns the new descriptor (OLD_FD closed) or -1 with errno set.
+int replace_linked_file(int dir, const char* p, int old_fd, UnitMode mode, int flags) {
+    if (::unlinkat(dir, p, 0) != 0) return close_failed(old_fd);
+    const int fd = ::openat(dir, p, flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+    if (fd < 0) return close_failed(old_fd);
+    if (mode == UnitMode::APPEND && !copy_content(old_fd, fd)) {
+        close_failed(fd);
+        return close_failed(old_fd);
+    }
+    ::close(old_fd);
+    return fd;
+}
+
+// Opens the file at P for MODE (errno set when it cannot), P resolved
+// against the run's folder. The file itself is opened, never a link at P
+// (O_NOFOLLOW), except for the user's input; the descriptor is not passed to
+// programs the process starts. Only a regular file is opened: an object of
+// another kind is refused without opening it when it is there beforehand
+// (an opening can wait, or act on a device), and the opening itself never
+// waits (O_NONBLOCK) for one put in place meanwhile.
+int open_fd(const std::string& path, UnitMode mode) {
+    const int dir = RUN_DIRECTORY_FD();
+    const char* p = path.c_str();
+    const bool follow = mode == UnitMode::READ_INPUT;
+    if (const int refusal = refusal_at(dir, p, follow); refusal != 0) {
+        errno = refusal;
+        return -1;
+    }
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (follow ? 0 : O_NOFOLLOW);
     switch (mode) {
         case UnitMode::WRITE_NEW:
         case UnitMode::WRITE_NEW_BINARY:
-            flags |= O_RDWR | O_CREAT | O_TRUNC;
-            stream_mode = "w+b";
+            // Emptied once the file is known to be a file of its own.
+            flags |= O_RDWR | O_CREAT;
             break;
         case UnitMode::APPEND:
-            flags |= O_WRONLY | O_CREAT | O_APPEND;
-            stream_mode = "ab";
+            // Readable, so that a file with another name can be taken over.
+            flags |= O_RDWR | O_CREAT | O_APPEND;
             break;
         case UnitMode::READ_EXISTING:
+        case UnitMode::READ_INPUT:
             flags |= O_RDONLY;
             break;
         case UnitMode::READ_EXISTING_OR_NEW:
             // A missing file is created empty, then read.
             flags |= O_RDONLY | O_CREAT;
             break;
-        case UnitMode::READ_INPUT:
-            flags = O_CLOEXEC | O_RDONLY;
-            break;
     }
-    const int fd = ::open(p.c_str(), flags, 0666);
+    int fd = ::openat(dir, p, flags, 0666);
+    if (fd < 0) {
+        // An object put in place since the look above (a FIFO without a
+        // reader, a directory) is named as what it is.
+        const int error = errno;
+        const int refusal = refusal_at(dir, p, follow);
+        errno = refusal != 0 ? refusal : error;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return close_failed(fd);
+    if (const int refusal = refusal_of(st.st_mode); refusal != 0) {
+        ::close(fd);
+        errno = refusal;
+        return -1;
+    }
+    if (is_output(mode) && st.st_nlink > 1) {
+        fd = replace_linked_file(dir, p, fd, mode, flags);
+        if (fd < 0) return -1;
+    } else if ((mode == UnitMode::WRITE_NEW || mode == UnitMode::WRITE_NEW_BINARY) && ::ftruncate(fd, 0) != 0) {
+        return close_failed(fd);
+    }
+    // A regular file is read and written as usual from here on.
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) return close_failed(fd);
+    return fd;
+}
+
+std::FILE* open_file(const std::string& p, UnitMode mode) {
+    const char* stream_mode = "rb";
+    if (mode == UnitMode::WRITE_NEW || mode == UnitMode::WRITE_NEW_BINARY) stream_mode = "w+b";
+    if (mode == UnitMode::APPEND) stream_mode = "ab";
+    const int fd = open_fd(p, mode);
     if (fd < 0) return nullptr;
     std::FILE* f = ::fdopen(fd, stream_mode);
-    if (!f) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-    }
+    if (!f) close_failed(fd);
     return f;
 }
 
@@ -274,15 +385,19 @@ void guard_forked_children() {
     (void)registered;
 }
 
-}  // namespace
-
-int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
+// UNIT_OPEN, the unit's failures kept for the run's checks when KEEP is true.
+int open_unit(int unit, std::string_view path, UnitMode mode, bool buffered, bool keep) {
     Unit* u = unit_of(unit);
     if (!u) return EINVAL;
     guard_forked_children();
     std::lock_guard<std::recursive_mutex> g(u->lock);
     close_unit(*u);
     u->source.error = 0;
+    {
+        std::lock_guard<std::mutex> faults(g_faults_lock);
+        u->keeps_faults = keep;
+        u->ignored_error = 0;
+    }
     const std::string p = trim_path(path);
     const bool output = is_output(mode);
     const UnitFaultKind kind = output ? UnitFaultKind::WRITE : UnitFaultKind::OPEN_FOR_READING;
@@ -310,10 +425,49 @@ int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
     return 0;
 }
 
+}  // namespace
+
+int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
+    return open_unit(unit, path, mode, buffered, true);
+}
+
+int UNIT_OPEN_FAULTS_IGNORED(int unit, std::string_view path, UnitMode mode) {
+    return open_unit(unit, path, mode, false, false);
+}
+
+int UNIT_IGNORED_ERROR(int unit) {
+    Unit* u = unit_of(unit);
+    if (!u) return 0;
+    std::lock_guard<std::mutex> g(g_faults_lock);
+    return u->keeps_faults ? 0 : u->ignored_error;
+}
+
+int UNIT_PATH_NOT_REGULAR(std::string_view path) {
+    const std::string p = trim_path(path);
+    if (p.empty()) return 0;
+    const int refusal = refusal_at(RUN_DIRECTORY_FD(), p.c_str(), false);
+    return refusal == ELOOP ? 0 : refusal;
+}
+
 std::string UNIT_ERROR_TEXT(int error) {
-    // The openings refuse a link at the path with ELOOP.
-    if (error == ELOOP) return "Is a link, not followed";
-    return std::strerror(error);
+    switch (error) {
+        case ELOOP:  // the openings refuse a link at the path
+            return "Is a link, not followed";
+        case UNIT_NOT_REGULAR_FIFO:
+            return "IS A FIFO, NOT A REGULAR FILE";
+        case UNIT_NOT_REGULAR_SOCKET:
+            return "IS A SOCKET, NOT A REGULAR FILE";
+        case UNIT_NOT_REGULAR_DIRECTORY:
+            return "IS A DIRECTORY, NOT A REGULAR FILE";
+        case UNIT_NOT_REGULAR_CHARACTER_DEVICE:
+            return "IS A CHARACTER DEVICE, NOT A REGULAR FILE";
+        case UNIT_NOT_REGULAR_BLOCK_DEVICE:
+            return "IS A BLOCK DEVICE, NOT A REGULAR FILE";
+        case UNIT_NOT_REGULAR_OTHER:
+            return "IS NOT A REGULAR FILE";
+        default:
+            return std::strerror(error);
+    }
 }
 
 void UNIT_CLOSE(int unit) {

@@ -38,13 +38,44 @@ enum class UnitMode {
     READ_INPUT            // text input the user named, wherever it lies: a link to it is followed
 };
 
+// Relative paths are resolved against the run's folder (RUN_DIRECTORY_FD).
+// Only a regular file is opened, and no opening waits: a FIFO, a socket, a
+// directory or a device at the path is refused with one of the reasons
+// below, found before the opening or, for one put in place meanwhile, by the
+// opening itself (opened without waiting, then looked at). An output file
+// that has another name (a hard link) is not written through: the path is
+// given a new file of its own (an appended file takes over the content
+// written so far), so the other name keeps its content. Input files are
+// read whatever their number of names.
+//
+// Reasons of a refused opening that are not system error numbers: the
+// object at the path is not a regular file. UNIT_ERROR_TEXT names them.
+constexpr int UNIT_NOT_REGULAR_FIFO = 0x10001;
+constexpr int UNIT_NOT_REGULAR_SOCKET = 0x10002;
+constexpr int UNIT_NOT_REGULAR_DIRECTORY = 0x10003;
+constexpr int UNIT_NOT_REGULAR_CHARACTER_DEVICE = 0x10004;
+constexpr int UNIT_NOT_REGULAR_BLOCK_DEVICE = 0x10005;
+constexpr int UNIT_NOT_REGULAR_OTHER = 0x10006;
+
 // Opens the unit on the path (trailing blanks removed). Returns 0 or the
-// system error number; a failed opening is kept as the unit's failure (see
-// UNIT_FIRST_FAULT), for reading as for writing. An open unit is closed
-// first.
+// system error number (or a reason above); a failed opening is kept as the
+// unit's failure (see UNIT_FIRST_FAULT), for reading as for writing. An
+// open unit is closed first.
 int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered = false);
+// UNIT_OPEN for a file whose failures the run ignores: a failure of the
+// opening, or of a read of the unit, is never kept as the unit's failure.
+// The opening's failure is returned; a read's is told by UNIT_IGNORED_ERROR.
+int UNIT_OPEN_FAULTS_IGNORED(int unit, std::string_view path, UnitMode mode);
+// The reason of the first failed read of a unit opened by
+// UNIT_OPEN_FAULTS_IGNORED since its opening; 0 when none failed.
+int UNIT_IGNORED_ERROR(int unit);
+// The reason above for the object at the path (a link not followed) when it
+// is there and is not a regular file, else 0 (a regular file, a link, or
+// nothing that can be looked at).
+int UNIT_PATH_NOT_REGULAR(std::string_view path);
 // The system's reason for ERROR, as a report names it: a link refused by
-// the opening is named as such, any other reason as the system words it.
+// the opening and an object that is not a regular file are named as such,
+// any other reason as the system words it.
 std::string UNIT_ERROR_TEXT(int error);
 // Ends a pending open line, flushes and closes; a failure is kept (see
 // UNIT_FIRST_FAULT). Closing a unit that is not open does nothing.

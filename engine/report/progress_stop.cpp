@@ -1,10 +1,13 @@
 #include "report/progress_stop.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "base/storage_reset.h"
+#include "fileio/run_directory.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/run_file_names.h"
@@ -16,13 +19,25 @@ namespace {
 // file out when it is closed, a wait of a fraction of a millisecond at each
 // message of each global iteration; a new file costs no such wait. The host
 // reads a missing file as it reads an empty one: a message being replaced.
-// A device or a file with other names is left to be emptied in place; a link
-// is left as it is, and the opening refuses it (nothing is written through
-// it).
+// A file with other names is left to the opening, which gives the path a
+// file of its own; a link or an object that is not a regular file is left as
+// it is, and the opening refuses it (nothing is written through it).
 void remove_old_message(const std::string& path) {
+    const int dir = RUN_DIRECTORY_FD();
     struct stat st {};
-    if (lstat(path.c_str(), &st) != 0) return;
-    if (S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size > 0) unlink(path.c_str());
+    if (fstatat(dir, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+    if (S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size > 0) unlinkat(dir, path.c_str(), 0);
+}
+
+// Whether this run has told that its stop file cannot be read.
+bool g_stop_failure_told = false;
+const bool registered = REGISTER_STORAGE_RESET([] { g_stop_failure_told = false; });
+
+void tell_stop_file_failure(std::string_view path, int error) {
+    if (g_stop_failure_told) return;
+    g_stop_failure_told = true;
+    WRITE_FREE(RUNTIME_FILE, "    THE STOP FILE CANNOT BE READ, STOP REQUESTS ARE NOT SEEN: " + std::string(path) + ": " +
+                                 UNIT_ERROR_TEXT(error));
 }
 
 }  // namespace
@@ -37,16 +52,21 @@ void WRITE_PROGRESS_TEXT(std::string_view text) {
 }
 
 int READ_STOP_FILE() {
+    // Its failures are not kept among the run's file failures: they never
+    // end the run.
+    const auto& path = RUN_FILE_NAMES.PATH(UNIT_RECORD(STOP_FILE));
     int request = 0;
-    if (UNIT_OPEN(STOP_FILE, RUN_FILE_NAMES.PATH(UNIT_RECORD(STOP_FILE)).view(), UnitMode::READ_EXISTING_OR_NEW) !=
-        0)
-        return 0;
-    if (LineSource* src = UNIT_LINE_SOURCE(STOP_FILE)) {
-        FreeRecordReader reader(*src);
-        int value = 0;
-        if (reader.read(value) == ReadStatus::OK) request = value;
+    int error = UNIT_OPEN_FAULTS_IGNORED(STOP_FILE, path.view(), UnitMode::READ_EXISTING_OR_NEW);
+    if (error == 0) {
+        if (LineSource* src = UNIT_LINE_SOURCE(STOP_FILE)) {
+            FreeRecordReader reader(*src);
+            int value = 0;
+            if (reader.read(value) == ReadStatus::OK) request = value;
+        }
+        error = UNIT_IGNORED_ERROR(STOP_FILE);
+        UNIT_CLOSE(STOP_FILE);
     }
-    UNIT_CLOSE(STOP_FILE);
+    if (error != 0) tell_stop_file_failure(path.trimmed(), error);
     return request == 1 ? 1 : 0;
 }
 

@@ -1,8 +1,10 @@
 // The one exported entry of the engine.
 #include <atomic>
+#include <cerrno>
 #include <new>
 
 #include "base/storage_reset.h"
+#include "fileio/run_directory.h"
 #include "fileio/units.h"
 #include "run/run_steps.h"
 #include "zorva.h"
@@ -17,6 +19,13 @@ extern "C" ZORVA_EXPORT int IZORVA(int code) {
     // made while another run is under way touches nothing.
     bool expected = false;
     if (!g_run_active.compare_exchange_strong(expected, true)) return ZORVA_STATUS_ENGINE_BUSY;
+    // The run's folder is the current directory as the call starts, whatever
+    // the process's current directory becomes during the run. Without it no
+    // file of the run can be found.
+    if (const int err = RUN_DIRECTORY_TAKE(); err != 0) {
+        g_run_active.store(false);
+        return err == ENOMEM ? ZORVA_STATUS_NO_MEMORY : ZORVA_STATUS_NAMES_FILE;
+    }
     int RUN_STATUS = 0;
     try {
         RESET_ALL_STORAGE();
@@ -32,6 +41,7 @@ extern "C" ZORVA_EXPORT int IZORVA(int code) {
         UNIT_CLOSE_ALL();
         if (RUN_STATUS == 0) RUN_STATUS = -1;
     }
+    RUN_DIRECTORY_RELEASE();
     g_run_active.store(false);
     return RUN_STATUS;
 }

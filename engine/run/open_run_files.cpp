@@ -40,6 +40,20 @@ bool open_run_file(int unit, UnitMode mode, bool buffered, int& STATUS) {
     return false;
 }
 
+// The progress and stop files: the run ignores their failures, but an object
+// at their path that is not a regular file when the run starts (a FIFO, a
+// socket, a directory, a device) is the host's fault, named at once as for
+// every other run file: the run could neither show its progress there nor
+// see a stop request.
+bool handshake_files_regular(int& STATUS) {
+    for (int unit : {PROGRESS_FILE, STOP_FILE}) {
+        const FText<256>& path = RUN_FILE_NAMES.PATH(UNIT_RECORD(unit));
+        if (const int refusal = UNIT_PATH_NOT_REGULAR(path.view()); refusal != 0)
+            return NAME_RUN_FILE_FAILURE(STATUS, UNIT_IN_WORDS(unit) + ":", path.trimmed(), refusal);
+    }
+    return true;
+}
+
 struct OpenStep {
     int unit;
     UnitMode mode;
@@ -93,6 +107,8 @@ void OPEN_RUN_FILES(int& STATUS) {
     for (const OpenStep& s : first_files) {
         if (!open_run_file(s.unit, s.mode, s.buffered, STATUS)) return;
     }
+
+    if (!handshake_files_regular(STATUS)) return;
 
     // The start message for the host; its failures are ignored.
     std::string msg;

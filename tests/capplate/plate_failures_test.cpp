@@ -100,11 +100,14 @@ TEST(PlateFailures, AMissingDeckOrAReportThatCannotBeCreatedGivesStatus41) {
 
 TEST(PlateFailures, AReportThatCannotBeWrittenGivesStatus41) {
     PlateRun r;
-    r.files.TRACE = "/dev/full";
     PlateDeckModel s = SQUARE_PLATE(1, 1.0, 1.0, false);
     s.dt = 0.5;
+    // The trace's first write fails as on a full disk.
+    UNIT_TEST_SEAM_FAIL_WRITE(PLATE_TRACE_FILE, 1);
     EXPECT_EQ(r.run(s.text()), ZORVA_STATUS_RUN_FILE_OPEN);
-    EXPECT_NE(detail().find("PLATE TRACE FILE\n/dev/full\nCANNOT BE WRITTEN\n"), std::string::npos) << detail();
+    UNIT_TEST_SEAM_FAIL_WRITE(0, 0);
+    EXPECT_NE(detail().find("PLATE TRACE FILE\n" + r.files.TRACE + "\nCANNOT BE WRITTEN\n"), std::string::npos)
+        << detail();
     expect_closed_and_released();
     // The first step was reported before the check ended the loading.
     EXPECT_NE(r.steps().find("STEP       1\n"), std::string::npos);

@@ -65,20 +65,21 @@ TEST(Units, AppendingAndWriteFailures) {
     EXPECT_EQ(folder.read_file("steps.txt"), "first\nopen\n");
     EXPECT_EQ(UNIT_FAULT(37).unit, 0);
 
-    // A device that takes no data: the unit's failure is kept with its path
-    // and reason, also when the unit is opened again on another file, until
-    // the faults are cleared.
-    ASSERT_EQ(UNIT_OPEN(38, "/dev/full", UnitMode::WRITE_NEW), 0);
+    // A file on a full disk: the unit's failure is kept with its path and
+    // reason, also when the unit is opened again on another file, until the
+    // faults are cleared.
+    ASSERT_EQ(UNIT_OPEN(38, "full.txt", UnitMode::WRITE_NEW), 0);
     EXPECT_EQ(UNIT_FAULT(38).unit, 0);
+    UNIT_TEST_SEAM_FAIL_WRITE(38, 1);
     EXPECT_FALSE(WRITE_LAYOUT(38, "('lost')"));
     const UnitFault lost = UNIT_FAULT(38);
     EXPECT_EQ(lost.unit, 38);
     EXPECT_EQ(lost.error, ENOSPC);
-    EXPECT_EQ(lost.path, "/dev/full");
+    EXPECT_EQ(lost.path, "full.txt");
     EXPECT_EQ(UNIT_FAULT(37).unit, 0);
     ASSERT_EQ(UNIT_OPEN(38, "kept.txt", UnitMode::WRITE_NEW), 0);
     EXPECT_TRUE(WRITE_LAYOUT(38, "('kept')"));
-    EXPECT_EQ(UNIT_FAULT(38).path, "/dev/full");
+    EXPECT_EQ(UNIT_FAULT(38).path, "full.txt");
     UNIT_CLOSE(38);
     UNIT_FAULTS_CLEAR();
     EXPECT_EQ(UNIT_FAULT(38).unit, 0);
@@ -141,13 +142,12 @@ TEST(Units, ReadingFailuresAreKept) {
     EXPECT_EQ(UNIT_FAULT(30).kind, UnitFaultKind::OPEN_FOR_READING);
     EXPECT_EQ(UNIT_FAULT(30).path, "missing.txt");
 
+    // A folder is not a regular file: refused at the opening.
     std::filesystem::create_directory(folder.path("folder.txt"));
-    ASSERT_EQ(UNIT_OPEN(13, "folder.txt", UnitMode::READ_EXISTING), 0);
-    std::string line;
-    EXPECT_FALSE(UNIT_LINE_SOURCE(13)->next_line(line));
-    UNIT_CLOSE(13);
-    EXPECT_EQ(UNIT_FAULT(13).kind, UnitFaultKind::READ);
-    EXPECT_EQ(UNIT_FAULT(13).error, EISDIR);
+    EXPECT_EQ(UNIT_OPEN(13, "folder.txt", UnitMode::READ_EXISTING), UNIT_NOT_REGULAR_DIRECTORY);
+    EXPECT_FALSE(UNIT_IS_OPEN(13));
+    EXPECT_EQ(UNIT_FAULT(13).kind, UnitFaultKind::OPEN_FOR_READING);
+    EXPECT_EQ(UNIT_FAULT(13).error, UNIT_NOT_REGULAR_DIRECTORY);
 
     folder.write_file("tables.txt", "a table\n");
     UNIT_FAULTS_CLEAR();

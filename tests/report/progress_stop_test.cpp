@@ -1,6 +1,7 @@
 // The progress message: the file holds the latest message only, whatever the
-// progress path names; a file with a second name is written in place, never
-// removed, and a link is neither removed nor written through.
+// progress path names; a file with a second name is given a new file of its
+// own, the second name keeping its content, and a link is neither removed nor
+// written through.
 #include "report/progress_stop.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +39,13 @@ TEST_F(ProgressFile, EachMessageReplacesTheLastWhateverThePathNames) {
     struct Case {
         const char* what;
         void (*prepare)(const RunFolder&);
-        const char* path;    // the progress path
-        const char* target;  // the file that receives the text
+        const char* path;   // the progress path
+        const char* other;  // another name of the file at the path, or null
     };
     const Case cases[] = {
-        {"a missing file", [](const RunFolder&) {}, "run.prog", "run.prog"},
+        {"a missing file", [](const RunFolder&) {}, "run.prog", nullptr},
         {"a plain file holding an older message",
-         [](const RunFolder& f) { f.write_file("run.prog", std::string(300, 'x') + "\n"); }, "run.prog", "run.prog"},
+         [](const RunFolder& f) { f.write_file("run.prog", std::string(300, 'x') + "\n"); }, "run.prog", nullptr},
         {"a file with a second name",
          [](const RunFolder& f) {
              f.write_file("one.prog", "old\n");
@@ -57,10 +58,12 @@ TEST_F(ProgressFile, EachMessageReplacesTheLastWhateverThePathNames) {
         c.prepare(folder);
         progress_path(c.path);
         WRITE_PROGRESS_TEXT(first);
-        EXPECT_EQ(folder.read_file(c.target), first);
+        EXPECT_EQ(folder.read_file(c.path), first);
         WRITE_PROGRESS_TEXT(shorter);
-        EXPECT_EQ(folder.read_file(c.target), shorter);
         EXPECT_EQ(folder.read_file(c.path), shorter);
+        if (c.other) {
+            EXPECT_EQ(folder.read_file(c.other), "old\n");
+        }
     }
 
     // A link at the progress path: the file behind it keeps its content.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "report/progress_stop.h"
 #include "support/run_folder.h"
 #include "support/scoped_env.h"
 #include "zorva.h"
@@ -217,30 +219,38 @@ TEST_F(RunEntry, MissingInputDataFileIsReported) {
               std::string::npos);
 }
 
+// The stop check of the first run, put in place of the engine's, waits at
+// the run's first check (after it has opened all its files) until the
+// second call has been made: the run is certainly under way and writes
+// nothing meanwhile, whatever the scheduling.
+std::atomic<bool> g_first_run_waiting{false};
+std::atomic<bool> g_second_call_made{false};
+
+int wait_for_second_call() {
+    g_first_run_waiting = true;
+    while (!g_second_call_made) std::this_thread::yield();
+    return 0;
+}
+
 TEST_F(RunEntry, SecondCallDuringARunIsRefused) {
-    // The stop file is a pipe. The first run opens all its files, then waits
-    // at its first stop check; opening the pipe for writing without blocking
-    // succeeds only once the run holds it open for reading. From then on the
-    // run waits for the pipe's content, so it is certainly under way and
-    // writes nothing, whatever the scheduling: no sleep, no race.
-    ASSERT_EQ(mkfifo("run.stop", 0600), 0);
+    g_first_run_waiting = false;
+    g_second_call_made = false;
+    const StopCheckFn engine_check = STOP_CHECK;
+    STOP_CHECK = wait_for_second_call;
     int first = -1;
     std::thread runner([&] { first = IZORVA(ZORVA_REQUEST_CODE); });
-    int pipe = -1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while ((pipe = open("run.stop", O_WRONLY | O_NONBLOCK)) < 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
-    ASSERT_GE(pipe, 0) << "the first run never reached its stop check";
+    while (!g_first_run_waiting && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    const bool waiting = g_first_run_waiting;
     const auto before = folder.files();
-    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_ENGINE_BUSY);
+    if (waiting) {
+        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_ENGINE_BUSY);
+    }
     EXPECT_EQ(folder.files(), before);
-    // Let the first run go on: its later stop checks read an ordinary file,
-    // and the waiting one reads 0 through the pipe.
-    std::remove("run.stop");
-    { std::ofstream("run.stop") << "0\n"; }
-    EXPECT_EQ(write(pipe, "0\n", 2), 2);
-    close(pipe);
+    g_second_call_made = true;
     runner.join();
+    STOP_CHECK = engine_check;
+    ASSERT_TRUE(waiting) << "the first run never reached its stop check";
     EXPECT_EQ(first, 0);
 }
 

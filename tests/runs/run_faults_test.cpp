@@ -3,7 +3,7 @@
 // write (status 41 naming the file and the system's reason), every file the
 // run reads (its scratch files read back among them) made to fail its
 // opening (41, or 48 when the system had no storage for it), links planted
-// where the run's files belong, a report on a full device, the result tables
+// where the run's files belong, a report on a device, the result tables
 // refused once (status 48, and the next run in the same process as a fresh
 // process's), the large storage blocks refused when the library loaded
 // (status 48 naming the first, no block touched), a failure thrown inside a
@@ -138,7 +138,7 @@ TEST_F(RunFaults, SummaryTablesThatCannotBeReadBackEndWith41NamingTheFile) {
 }
 
 // Every file a run reads, made to fail its opening once: the input, the
-// moment-curvature listing, the stop file and the scratch files read back
+// moment-curvature listing and the scratch files read back
 // (the pile results of the summary tables, the summary tables, the
 // flexibility records of a stiffness estimation). The run ends with 41
 // naming the file and the system's reason, or 48 when the reason is a lack
@@ -147,9 +147,9 @@ TEST_F(RunFaults, EveryFileTheRunReadsEndsTheRunWhenItCannotBeOpened) {
     const struct {
         int unit;
         bool estimation;  // the flexibility estimation run, else the 2D results model
-    } cases[] = {{INPUT_DATA_FILE, false},      {MPHI_LISTING_FILE, false},       {STOP_FILE, false},
-                 {PILE_RESULTS_SCRATCH_FILE, false}, {SUMMARY_TABLES_FILE, false}, {FLEX_SCRATCH_FILE, true},
-                 {FLEX_CURVE_SCRATCH_FILE, true}};
+    } cases[] = {{INPUT_DATA_FILE, false},           {MPHI_LISTING_FILE, false},
+                 {PILE_RESULTS_SCRATCH_FILE, false}, {SUMMARY_TABLES_FILE, false},
+                 {FLEX_SCRATCH_FILE, true},          {FLEX_CURVE_SCRATCH_FILE, true}};
     EstimationCase flexibility;
     flexibility.options = "0 1 1 0 0 0 0 0";
     flexibility.levels = {0.5, 1.0};
@@ -193,9 +193,10 @@ TEST_F(RunFaults, NoStorageToOpenAReportEndsWith48NamingIt) {
 
 // Links planted where the run's files belong, to a file of someone else or
 // dangling: the run opens none of them, so the file behind the link keeps
-// its content and a dangling link creates nothing. A report, a scratch file
-// and the stop file end the run with 41 naming the link; the progress file
-// (the host's display) only shows nothing.
+// its content and a dangling link creates nothing. A report and a scratch
+// file end the run with 41 naming the link; the progress file (the host's
+// display) only shows nothing, and the stop file is only never read (the
+// runtime log says so).
 TEST_F(RunFaults, ALinkWhereARunFileBelongsIsNeverFollowed) {
     const struct {
         int unit;
@@ -205,7 +206,7 @@ TEST_F(RunFaults, ALinkWhereARunFileBelongsIsNeverFollowed) {
                  {SUMMARY_TABLES_FILE, true, ZORVA_STATUS_RUN_FILE_OPEN},
                  {PILE_RESULTS_SCRATCH_FILE, true, ZORVA_STATUS_RUN_FILE_OPEN},
                  {PLOT_DATA_FILE, false, ZORVA_STATUS_RUN_FILE_OPEN},
-                 {STOP_FILE, false, ZORVA_STATUS_RUN_FILE_OPEN},
+                 {STOP_FILE, false, ZORVA_STATUS_COMPLETED},
                  {PROGRESS_FILE, false, ZORVA_STATUS_COMPLETED}};
     for (const auto& c : cases) {
         SCOPED_TRACE(UNIT_ROLE(c.unit));
@@ -222,18 +223,25 @@ TEST_F(RunFaults, ALinkWhereARunFileBelongsIsNeverFollowed) {
     }
 }
 
-TEST_F(RunFaults, AReportOnAFullDeviceEndsWith41) {
-    for (int record : {UNIT_RECORD(RESULTS_FILE), UNIT_RECORD(PLOT_DATA_FILE), UNIT_RECORD(ECHO_FILE)}) {
-        SCOPED_TRACE(record);
-        RunFolder folder;
-        auto names = folder.default_names();
-        names[std::size_t(record - 1)] = "/dev/full";
-        folder.write_names(names);
-        folder.write_file("run.inp", results2d_input());
-        EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_RUN_FILE_OPEN);
-        const std::string log = folder.read_file("run.log");
-        EXPECT_NE(log.find("     /dev/full\n     No space left on device\n"), std::string::npos) << log;
-        EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos) << log;
+// A device named for a report, a full one or the null device: a report is
+// a regular file, so the device is refused before anything is written, 41
+// naming it and what it is.
+TEST_F(RunFaults, AReportOnADeviceEndsWith41) {
+    for (const char* device : {"/dev/full", "/dev/null"}) {
+        for (int record : {UNIT_RECORD(RESULTS_FILE), UNIT_RECORD(PLOT_DATA_FILE), UNIT_RECORD(ECHO_FILE)}) {
+            SCOPED_TRACE(std::string(device) + " as record " + std::to_string(record));
+            RunFolder folder;
+            auto names = folder.default_names();
+            names[std::size_t(record - 1)] = device;
+            folder.write_names(names);
+            folder.write_file("run.inp", results2d_input());
+            EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_RUN_FILE_OPEN);
+            const std::string log = folder.read_file("run.log");
+            EXPECT_NE(log.find("     " + std::string(device) + "\n     IS A CHARACTER DEVICE, NOT A REGULAR FILE\n"),
+                      std::string::npos)
+                << log;
+            EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos) << log;
+        }
     }
 }
 
