@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <pthread.h>
+#include <signal.h>
 #include <stdatomic.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -120,11 +121,28 @@ static void *call_on_thread(void *unused) {
  * flushes every stream of the process: the copies of the run's streams must
  * write nothing of the parent's reports. */
 #define DURING_CHILDREN 8
+#define HUNG_SECONDS 30
+
+/* Waits for CHILD; one that has not ended after HUNG_SECONDS is killed.
+ * 1 when it ended by itself (its wait status in RAW), 0 when killed. */
+static int wait_or_kill(pid_t child, int *raw) {
+  struct timespec tick = {0, 10000000};
+  int ticks;
+  for (ticks = 0; ticks < HUNG_SECONDS * 100; ++ticks) {
+    pid_t got = waitpid(child, raw, WNOHANG);
+    if (got == child) return 1;
+    if (got < 0) return 0;
+    nanosleep(&tick, NULL);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, raw, 0);
+  return 0;
+}
 static int during(void) {
   char progress[2 * PATH_MAX + 64];
   struct timespec pause = {0, 1000000}, apart = {0, 20000000};
   pthread_t thread;
-  int waited, forked = 0, all_busy = 1;
+  int waited, forked = 0, hung = 0, all_busy = 1;
   snprintf(progress, sizeof progress, "%s/%s.prog", parent_folder, base);
   if (pthread_create(&thread, NULL, call_on_thread, NULL) != 0) return 2;
   /* The call has opened its files once its progress file exists. */
@@ -134,6 +152,9 @@ static int during(void) {
     int raw = 0, running;
     pid_t child = fork();
     if (child == 0) {
+      /* The call had ended when this child was made: it has nothing to
+       * show, and would run a whole model of its own. */
+      if (atomic_load(&call_done)) _exit(0);
       alarm(CHILD_SECONDS);
       exit(run_in(child1_folder) & 0xff);
     }
@@ -141,7 +162,14 @@ static int during(void) {
      * returned when the child was made. */
     running = !atomic_load(&call_done);
     if (child < 0) return 2;
-    if (waitpid(child, &raw, 0) != child) return 2;
+    if (!wait_or_kill(child, &raw)) {
+      /* Hung inside fork() itself, in a handler of the runtime that
+       * allocates while the parent's other thread held an allocator lock:
+       * possible only where the allocator is not fork-safe (the address
+       * sanitizer's); the child ran nothing of ours. */
+      ++hung;
+      continue;
+    }
     if (!running) break;
     ++forked;
     if (!WIFEXITED(raw) || WEXITSTATUS(raw) != 49) {
@@ -155,6 +183,7 @@ static int during(void) {
   printf("children forked during the call: %s\n", forked == 0 ? "none" : "some");
   printf("every such child's status 49: %s\n", all_busy ? "yes" : "no");
   printf("parent status %d\n", thread_status);
+  if (hung > 0) printf("children hung in fork and killed: %d\n", hung);
   return 0;
 }
 
