@@ -17,6 +17,7 @@
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "support/scoped_env.h"
+#include "support/whole_run.h"
 #include "zorva.h"
 
 namespace {
@@ -80,15 +81,9 @@ std::string without_thread_lines(const std::string& text) {
 }
 
 Files run_input(const std::string& input) {
-    Files f;
-    RunFolder folder;
-    folder.write_names(folder.default_names());
-    folder.write_file("run.inp", input);
-    f.status = IZORVA(ZORVA_REQUEST_CODE);
-    for (const std::string& name : folder.files()) {
-        f.names.push_back(name);
-        f.texts.push_back(without_thread_lines(folder.read_file(name)));
-    }
+    const WholeRun r = RUN_WHOLE_INPUT(input);
+    Files f{r.status, r.names, {}};
+    for (const std::string& text : r.texts) f.texts.push_back(without_thread_lines(text));
     return f;
 }
 
