@@ -2,15 +2,29 @@
 // real written in an example input (and in the inputs of the whole-run
 // tests) is changed to -1 in turn and the file is read. The outcome of every
 // change (status and message) must be the one listed in
-// tests/input/expected/negative_values.txt. That list was written from the
-// rules of docs/input.md, not from this program's output: each value's
-// outcome is the rule of its quantity in its record (46 naming the quantity,
-// or status 0 where the quantity has no sign rule), and for the values of a
-// soil layer the rule of that value in the layer's soil model, per the
-// table of the soil models in docs/input.md. The soil layer lines were
-// derived by applying that table to the model of each layer of the five
-// files with a small script that reads the files only; the program was then
-// run against the list and agreed with it.
+// tests/input/expected/negative_values.txt. How that list was made, part by
+// part:
+// - The lines of soil layer values (every value of every layer row of the
+//   five files) were written by a small script, apart from this program,
+//   that reads only the input files: it finds each layer's soil model and
+//   applies to each value the table of the soil models in docs/input.md
+//   (itself written from a review of what each model's algorithm reads), 46
+//   naming the quantity where the model reads it as a magnitude, 0
+//   elsewhere. The program was then run against those lines and agreed.
+// - The lines that end 46 outside the soil layers were checked quantity by
+//   quantity against the rule table of docs/input.md: every quantity named
+//   is a row of that table (cap dimensions; distances of distributed-load
+//   points; the group rows' springs, spacing and multipliers; section ends;
+//   the elastic and nonlinear cross sections' dimensions, moduli, strengths
+//   and capacities; deflections of printed curves; the sign of a user
+//   curve's load), or an older check of its record (a pile length above 0,
+//   the smallest load increment, increasing curvatures, a value's range).
+// - The other lines that end 0 outside the soil layers (loads, coordinates,
+//   tolerances, angles, offsets, values read as "not given" when 0) are the
+//   program's own outcomes, kept from the list's first version and not
+//   reviewed one by one: for them the test guards against a change, it does
+//   not show that the outcome is right.
+// The wording of each message is the program's.
 #include <gtest/gtest.h>
 
 #include <cctype>
