@@ -72,10 +72,6 @@ int main(int argc, char **argv) {
     return 2;
   }
 
-  /* The threading runtime reads its wait policy when it is loaded, with the
-   * library: idle engine threads sleep at once unless the user chose. */
-  if (getenv("OMP_WAIT_POLICY") == NULL && getenv("KMP_BLOCKTIME") == NULL)
-    setenv("OMP_WAIT_POLICY", "passive", 1);
   library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
   if (library == NULL) {
     fprintf(stderr, "minimal_host: %s\n", dlerror());

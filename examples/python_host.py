@@ -44,10 +44,6 @@ def reports(base):
 
 
 def main(library_path, input_arg, run_folder):
-    # The threading runtime reads its wait policy once, when it is loaded
-    # with the library: set it first.
-    if "OMP_WAIT_POLICY" not in os.environ and "KMP_BLOCKTIME" not in os.environ:
-        os.environ["OMP_WAIT_POLICY"] = "passive"
     engine = ctypes.CDLL(os.path.abspath(library_path))
     izorva = engine.IZORVA
     izorva.argtypes = [ctypes.c_int]

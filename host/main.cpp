@@ -9,7 +9,6 @@
 #include "run_folder.h"
 #include "run_monitor.h"
 #include "runtime_log_warnings.h"
-#include "wait_policy.h"
 
 #include <cerrno>
 #include <csignal>
@@ -186,7 +185,6 @@ int host_failure(const HostStage& stage, bool memory, const char* what) {
 } // namespace
 
 int main(int argc, char** argv) {
-  zorva_host::apply_engine_wait_policy(argv);
   // A report that grows past the file-size limit (ulimit -f) makes its write
   // fail, which the engine reports (status 41), rather than ending the host.
   std::signal(SIGXFSZ, SIG_IGN);

@@ -67,7 +67,6 @@
 #include "pile/lateral_pile_work.h"
 #include "scale/grid_model.h"
 #include "scale/kernel.h"
-#include "wait_policy.h"
 #include "zorva.h"
 
 namespace fs = std::filesystem;
@@ -465,9 +464,9 @@ struct Policy {
     const char* spin_time;    // KMP_BLOCKTIME (ms), null = not set
 };
 constexpr Policy POLICIES[] = {
-    {"the runtime's default", nullptr, nullptr},
+    {"the engine's (neither set)", nullptr, nullptr},
     {"OMP_WAIT_POLICY=passive", "passive", nullptr},
-    {"KMP_BLOCKTIME=1", nullptr, "1"},
+    {"KMP_BLOCKTIME=200", nullptr, "200"},
     {"OMP_WAIT_POLICY=active", "active", nullptr},
 };
 
@@ -478,7 +477,7 @@ constexpr Policy POLICIES[] = {
 void policy_row(const char* name, int threads, const std::string& keep) {
     const double idle = combinations_400(threads, keep);
     const Competed c = compete_2500(false, keep);
-    std::printf("  %-24s 400 piles %7.3f s; competing 2500 piles %7.3f s\n", name, idle, c.default_s);
+    std::printf("  %-26s 400 piles %7.3f s; competing 2500 piles %7.3f s\n", name, idle, c.default_s);
 }
 
 // Runs this program again with the policy's environment and --policy-row.
@@ -562,12 +561,10 @@ double median(std::vector<double> v) {
 // peak resident memory of the process; beside it the host started alone
 // (its usage message), the analysis as the runtime log times it (the sum of
 // its loadings, the first holding the reading and echo of the input), and
-// the whole run with the wait policy already in the environment (the host
-// then does not start itself again). The runs go in the environment the
-// user started this program with: a wait policy that this program set for
-// its own models is taken out again.
+// the whole run with OMP_WAIT_POLICY=passive in the environment (idle
+// threads sleep at once, in place of the engine's short spin). The runs go
+// in the environment the user started this program with.
 constexpr int FIXED_START_RUNS = 5;
-constexpr const char* POLICY_GIVEN = "ZORVA_SCALE_POLICY_GIVEN";  // "yes" when the user set one
 
 void fixed_start() {
     std::error_code ec;
@@ -583,14 +580,11 @@ void fixed_start() {
         return;
     }
     const fs::path out = fs::path(d) / "run";
-    const char* given = std::getenv(POLICY_GIVEN);
-    std::vector<std::string> users_env;
-    if (!given || std::strcmp(given, "yes") != 0) users_env = {"OMP_WAIT_POLICY", "KMP_BLOCKTIME"};
     std::vector<double> whole, alone, analysis, peak_mb, alone_mb, policy_set;
     int status = 0;
     for (int k = 0; k < FIXED_START_RUNS; ++k) {
         fs::remove_all(out, ec);
-        const ProcessRun r = run_process({host.string(), input.string(), "--out", out.string()}, users_env);
+        const ProcessRun r = run_process({host.string(), input.string(), "--out", out.string()});
         if (r.status != 0) status = r.status;
         whole.push_back(r.seconds);
         peak_mb.push_back(double(r.peak_kb) / 1024.0);
@@ -600,7 +594,7 @@ void fixed_start() {
         double sum = 0.0;
         for (const Loading& l : loadings_from_log(text.str())) sum += l.seconds;
         analysis.push_back(sum);
-        const ProcessRun a = run_process({host.string()}, users_env);
+        const ProcessRun a = run_process({host.string()});
         alone.push_back(a.seconds);
         alone_mb.push_back(double(a.peak_kb) / 1024.0);
         fs::remove_all(out, ec);
@@ -612,7 +606,7 @@ void fixed_start() {
     if (status != 0) std::printf("  a run ended with status %d\n", status);
     std::printf("  whole run %.0f ms wall, peak resident memory %.1f MB (goal: 120 ms and 40 MB or less)\n"
                 "  the host alone %.0f ms, %.1f MB; the analysis (its loadings in the runtime log) %.0f ms;\n"
-                "  the whole run with OMP_WAIT_POLICY=passive given (no second start of the host) %.0f ms\n",
+                "  the whole run with OMP_WAIT_POLICY=passive (idle threads sleep at once) %.0f ms\n",
                 1e3 * median(whole), median(peak_mb), 1e3 * median(alone), median(alone_mb),
                 1e3 * median(analysis), 1e3 * median(policy_set));
 }
@@ -620,15 +614,8 @@ void fixed_start() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The models run under the wait policy that the host program gives the
-    // engine, unless the user set one (or this is a row of --policies).
-    bool row = false;
-    for (int i = 1; i < argc; ++i) row = row || std::strcmp(argv[i], "--policy-row") == 0;
-    if (!row && !std::getenv(POLICY_GIVEN)) {
-        const bool unset = zorva_host::wait_policy_unset(std::getenv("OMP_WAIT_POLICY"), std::getenv("KMP_BLOCKTIME"));
-        setenv(POLICY_GIVEN, unset ? "no" : "yes", 1);
-    }
-    if (!row) zorva_host::apply_engine_wait_policy(argv);
+    // The models run under the engine's own wait, unless the user set one
+    // (or this is a row of --policies).
     bool quick = false, policies = false, only_start = false;
     int only_side = 0;
     const char* policy_row_name = nullptr;

@@ -4,12 +4,23 @@
 #include <pthread.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
 #include "fileio/clock.h"
 
+// The threading runtime's own calls for the spin time of the calling
+// thread's parallel regions, in milliseconds (the runtime the engine links).
+extern "C" int kmp_get_blocktime(void);
+extern "C" void kmp_set_blocktime(int);
+
 namespace {
+
+// The calling thread's spin time before the run set the engine's, given back
+// by END_WORKER_THREADS; -1 when the run left it alone. One run at a time in
+// a process, so one word serves.
+int g_spin_before_run = -1;
 
 #ifdef ZORVA_TEST_SEAMS
 int g_seam_refuse_beyond = 0;
@@ -56,8 +67,20 @@ int threads_the_system_gives(int wanted) {
 
 }  // namespace
 
+bool ENGINE_CHOOSES_WAIT(const char* omp_wait_policy, const char* kmp_blocktime) {
+    return omp_wait_policy == nullptr && kmp_blocktime == nullptr;
+}
+
 int START_WORKER_THREADS() {
     LIMIT_RUN_THREADS(0);
+    // The runtime takes a thread's spin time into each region it starts, so
+    // it is set before the team is made. The user's choice in the
+    // environment stands (the runtime read it when it loaded).
+    g_spin_before_run = -1;
+    if (ENGINE_CHOOSES_WAIT(std::getenv("OMP_WAIT_POLICY"), std::getenv("KMP_BLOCKTIME"))) {
+        g_spin_before_run = kmp_get_blocktime();
+        kmp_set_blocktime(WORKER_SPIN_MS);
+    }
     int wanted = NUM_PROCS() > MAX_THREADS() ? NUM_PROCS() : MAX_THREADS();
     // A team above the runtime's thread limit (OMP_THREAD_LIMIT) would be
     // cut to it with a warning on the process's error output: ask for no
@@ -83,6 +106,12 @@ int START_WORKER_THREADS() {
     }
     LIMIT_RUN_THREADS(limit);
     return limit;
+}
+
+void END_WORKER_THREADS() {
+    if (g_spin_before_run >= 0) kmp_set_blocktime(g_spin_before_run);
+    g_spin_before_run = -1;
+    LIMIT_RUN_THREADS(0);
 }
 
 #ifdef ZORVA_TEST_SEAMS

@@ -5,6 +5,7 @@
 
 #include "base/storage_reset.h"
 #include "fileio/run_directory.h"
+#include "fileio/thread_start.h"
 #include "fileio/units.h"
 #include "run/run_steps.h"
 #include "zorva.h"
@@ -41,6 +42,9 @@ extern "C" ZORVA_EXPORT int IZORVA(int code) {
         UNIT_CLOSE_ALL();
         if (RUN_STATUS == 0) RUN_STATUS = -1;
     }
+    // On every way out of the run, a failure included: the caller's thread
+    // gets its spin time back and the run's thread limit is lifted.
+    END_WORKER_THREADS();
     RUN_DIRECTORY_RELEASE();
     g_run_active.store(false);
     return RUN_STATUS;

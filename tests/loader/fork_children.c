@@ -195,8 +195,6 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: fork_children after|during LIBRARY INPUT ROOT\n");
     return 2;
   }
-  if (getenv("OMP_WAIT_POLICY") == NULL && getenv("KMP_BLOCKTIME") == NULL)
-    setenv("OMP_WAIT_POLICY", "passive", 1);
   library = dlopen(argv[2], RTLD_NOW | RTLD_LOCAL);
   if (library == NULL) {
     fprintf(stderr, "fork_children: %s\n", dlerror());

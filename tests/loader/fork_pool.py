@@ -62,8 +62,6 @@ def reports(folder, base):
 
 def main(library, minimal_host, root, inputs):
     global engine
-    if "OMP_WAIT_POLICY" not in os.environ and "KMP_BLOCKTIME" not in os.environ:
-        os.environ["OMP_WAIT_POLICY"] = "passive"
     engine = ctypes.CDLL(os.path.abspath(library))
     engine.IZORVA.argtypes = [ctypes.c_int]
     engine.IZORVA.restype = ctypes.c_int

@@ -19,6 +19,8 @@
 #include "support/scoped_env.h"
 #include "zorva.h"
 
+extern "C" int kmp_get_blocktime(void);
+
 namespace {
 
 // The runtime log of a completed run of this build: the status lines, then the
@@ -217,6 +219,20 @@ TEST_F(RunEntry, MissingInputDataFileIsReported) {
     EXPECT_FALSE(folder.exists("run.inp"));
     EXPECT_NE(folder.read_file("run.log").find("INPUT DATA FILE (UNIT 15, RECORD 5 OF Names.dat):"),
               std::string::npos);
+}
+
+// The engine sets its own spin time for the run's loops on the calling
+// thread; the caller's thread has its own back after every call, one that
+// completes and one that ends early alike.
+TEST_F(RunEntry, TheCallingThreadGetsItsSpinTimeBack) {
+    const ScopedEnv policy{"OMP_WAIT_POLICY", nullptr};
+    const ScopedEnv spin{"KMP_BLOCKTIME", nullptr};
+    const int before = kmp_get_blocktime();
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), 0);
+    EXPECT_EQ(kmp_get_blocktime(), before);
+    std::remove("run.inp");
+    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_RUN_FILE_OPEN);
+    EXPECT_EQ(kmp_get_blocktime(), before);
 }
 
 // The stop check of the first run, put in place of the engine's, waits at
