@@ -2,29 +2,19 @@
 // real written in an example input (and in the inputs of the whole-run
 // tests) is changed to -1 in turn and the file is read. The outcome of every
 // change (status and message) must be the one listed in
-// tests/input/expected/negative_values.txt. How that list was made, part by
-// part:
-// - The lines of soil layer values (every value of every layer row of the
-//   five files) were written by a small script, apart from this program,
-//   that reads only the input files: it finds each layer's soil model and
-//   applies to each value the table of the soil models in docs/input.md
-//   (itself written from a review of what each model's algorithm reads), 46
-//   naming the quantity where the model reads it as a magnitude, 0
-//   elsewhere. The program was then run against those lines and agreed.
-// - The lines that end 46 outside the soil layers were checked quantity by
-//   quantity against the rule table of docs/input.md: every quantity named
-//   is a row of that table (cap dimensions; distances of distributed-load
-//   points; the group rows' springs, spacing and multipliers; section ends;
-//   the elastic and nonlinear cross sections' dimensions, moduli, strengths
-//   and capacities; deflections of printed curves; the sign of a user
-//   curve's load), or an older check of its record (a pile length above 0,
-//   the smallest load increment, increasing curvatures, a value's range).
-// - The other lines that end 0 outside the soil layers (loads, coordinates,
-//   tolerances, angles, offsets, values read as "not given" when 0) are the
-//   program's own outcomes, kept from the list's first version and not
-//   reviewed one by one: for them the test guards against a change, it does
-//   not show that the outcome is right.
-// The wording of each message is the program's.
+// tests/input/expected/negative_values.txt. How that list was made: the
+// program's first run wrote its lines; then the status of every line, soil
+// layers and all, was derived apart from the program by
+// tests/input/tools/negative_values_outcomes.py, which walks the five inputs
+// record by record as docs/input.md lays them out, names each real by its
+// record and place, and gives -1 the outcome of the sign rules of
+// docs/input.md (its table of values whose sign is fixed, the soil-model
+// table, and the older checks of a record: a pile length above 0, the
+// smallest load increment, increasing curvatures, the plate's ranges). The
+// script agrees with all 1024 lines, and make test runs it against the list
+// (test input.negative_values_outcomes). The script also checks the value's
+// place in its record that a refusal names ("VALUE k OF THE RECORD IS");
+// the rest of each message's wording is the program's and is not derived.
 #include <gtest/gtest.h>
 
 #include <cctype>
