@@ -24,7 +24,7 @@
 #include "pile/pile_transforms.h"
 #include "support/pipe_pile_input.h"
 #include "support/run_file_values.h"
-#include "support/run_folder.h"
+#include "support/whole_run.h"
 #include "support/scoped_env.h"
 #include "zorva.h"
 
@@ -119,12 +119,10 @@ protected:
     const ScopedEnv procs{"ZORVA_NUM_PROCS", "8"};
     RunFiles run(const std::string& input) {
         RunFiles r;
-        RunFolder folder;
-        folder.write_names(folder.default_names());
-        folder.write_file("run.inp", input);
-        r.status = IZORVA(ZORVA_REQUEST_CODE);
+        const WholeRun whole = RUN_WHOLE_INPUT(input);
+        r.status = whole.status;
         for (const char* ext : {"out", "sum", "pdat", "stat", "str", "log", "stab"})
-            r.files.push_back(folder.read_file(std::string("run.") + ext));
+            r.files.push_back(whole.file(std::string("run.") + ext));
         r.load = LINE_VALUES_AFTER(r.files[2], "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *");
         r.disp = LINE_VALUES_AFTER(r.files[2], "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
         analysis_modes();
