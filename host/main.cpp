@@ -9,6 +9,7 @@
 #include "run_folder.h"
 #include "run_monitor.h"
 #include "runtime_log_warnings.h"
+#include "whole_file.h"
 
 #include <cerrno>
 #include <csignal>
@@ -28,24 +29,6 @@ using zorva_host::kHostError;
 int host_error(const std::string& message) {
   std::fprintf(stderr, "zorva: %s\n", message.c_str());
   return kHostError;
-}
-
-// The whole content of the file; false with the system's error number when
-// it cannot be opened or read (a folder standing where the file belongs
-// opens but cannot be read).
-bool read_whole_file(const std::filesystem::path& path, std::string& text, int& error) {
-  text.clear();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    error = errno;
-    return false;
-  }
-  char buffer[8192];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  error = std::ferror(f) ? errno : 0;
-  std::fclose(f);
-  return error == 0;
 }
 
 // The closing lines of a run whose engine status is 0, from the loading

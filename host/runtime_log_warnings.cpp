@@ -1,8 +1,7 @@
 // Counting the warning lines of a runtime log.
 #include "runtime_log_warnings.h"
 
-#include <cerrno>
-#include <cstdio>
+#include "whole_file.h"
 
 namespace zorva_host {
 
@@ -66,19 +65,12 @@ int WarningLineCounter::finish() {
 
 bool count_runtime_log_warnings(const std::filesystem::path& path, int& count, int& error) {
   count = 0;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    error = errno;
-    return false;
-  }
+  std::string text;
+  if (!read_whole_file(path, text, error)) return false;
   WarningLineCounter counter;
-  char buffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) counter.feed(std::string_view(buffer, n));
-  error = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
-  std::fclose(f);
+  counter.feed(text);
   count = counter.finish();
-  return error == 0;
+  return true;
 }
 
 std::string warnings_note(int count, const std::string& log_name) {

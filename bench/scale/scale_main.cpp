@@ -614,8 +614,6 @@ void fixed_start() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The models run under the engine's own wait, unless the user set one
-    // (or this is a row of --policies).
     bool quick = false, policies = false, only_start = false;
     int only_side = 0;
     const char* policy_row_name = nullptr;

@@ -42,6 +42,12 @@ public:
         return std::string_view(buf_, std::size_t(n));
     }
     int trimmed_length() const { return int(trimmed().size()); }
+    // Without the blanks at either end (a right-aligned label's text).
+    std::string stripped() const {
+        const std::string_view t = trimmed();
+        const std::size_t first = t.find_first_not_of(' ');
+        return std::string(first == std::string_view::npos ? std::string_view() : t.substr(first));
+    }
     std::string str() const { return std::string(buf_, N); }
 
     char& operator[](int i) { return buf_[i]; }  // 0-based character access

@@ -140,12 +140,14 @@ LargeBlock& OBTAIN_LARGE_BLOCK(const char* NAME, std::size_t BYTES, std::size_t 
 }
 
 const LargeBlock* OBTAIN_MISSING_LARGE_BLOCKS() {
-    if (!g_any_refused) return nullptr;
+    if (!g_any_refused) return FIRST_REFUSED_LARGE_BLOCK();
     if (g_beyond_table.REFUSED) return &g_beyond_table;
     for (int i = 0; i < g_count; ++i) {
         LargeBlock& b = g_blocks[i];
         if (b.PAGES != nullptr) continue;
-        const int err = b.ADDRESS == nullptr || !b.PLANNED ? (b.ERROR != 0 ? b.ERROR : ENOMEM) : map_at_address(b);
+        // A block the system placed keeps its pages for good, so a block
+        // without pages has its address in the stretch, or none at all.
+        const int err = b.ADDRESS == nullptr ? (b.ERROR != 0 ? b.ERROR : ENOMEM) : map_at_address(b);
         if (err != 0) {
             refuse(b, err);
             return &b;
@@ -156,7 +158,7 @@ const LargeBlock* OBTAIN_MISSING_LARGE_BLOCKS() {
         if (b.WRITE_DEFAULTS != nullptr) b.WRITE_DEFAULTS(b);
     }
     g_any_refused = false;
-    return nullptr;
+    return FIRST_REFUSED_LARGE_BLOCK();
 }
 
 void RESET_LARGE_BLOCKS() {

@@ -24,9 +24,11 @@
 // (OBTAIN_MISSING_LARGE_BLOCKS): when all are there the run goes on as the
 // first run of a process; when one is refused again, the ones obtained for
 // the run are given back and the run ends with 48 before it touches any
-// block. A block that could not be given an address of its own (a system
-// that places mappings where it likes) is mapped where the system chooses,
-// and one refused there stays refused for the life of the process.
+// block. A block that the system will not map at its address when the
+// library loads (a place it keeps for itself, as under a sanitizer) is
+// mapped where the system chooses and keeps those pages for the life of
+// the process; a block refused there too is asked for again at its address
+// by every later run, which such a system refuses again.
 // Reads: none; writes: none.
 #pragma once
 
@@ -64,7 +66,7 @@ const LargeBlock* FIRST_REFUSED_LARGE_BLOCK();
 
 // Asks the system again for every block it refused or that was given back,
 // each at its address, and writes their starting values. Null when every
-// block is there now; else the block refused now (the blocks obtained by
+// block is there now; else the first block refused (the blocks obtained by
 // this call are given back).
 const LargeBlock* OBTAIN_MISSING_LARGE_BLOCKS();
 

@@ -50,24 +50,18 @@ std::string heading(const char* name, const std::string& unit) {
     return h.size() < 13 ? std::string(13 - h.size(), ' ') + h : " " + h;
 }
 
-std::string trimmed(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
-
 // The headings of the six displacements, and of the six forces, in cap axes.
 std::string displacement_headings() {
     const UnitLabels& L = UNIT_LABELS;
-    const std::string len = trimmed(L.UL_LEN2.view()), rad = trimmed(L.UL_RAD.view());
+    const std::string len = L.UL_LEN2.stripped(), rad = L.UL_RAD.stripped();
     return heading("DISP X", len) + heading("DISP Y", len) + heading("DISP Z", len) + heading("ROT X", rad) +
            heading("ROT Y", rad) + heading("ROT Z", rad);
 }
 
 std::string force_headings() {
     const UnitLabels& L = UNIT_LABELS;
-    const std::string force = trimmed(L.UL_FORCE_OUT.view());
-    const std::string moment = force + trimmed(L.UL_DASH.view()) + trimmed(L.UL_LEN2.view());
+    const std::string force = L.UL_FORCE_OUT.stripped();
+    const std::string moment = force + L.UL_DASH.stripped() + L.UL_LEN2.stripped();
     return heading("FOR X", force) + heading("FOR Y", force) + heading("FOR Z", force) + heading("MOM X", moment) +
            heading("MOM Y", moment) + heading("MOM Z", moment);
 }

@@ -8,6 +8,7 @@
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
+#include "model/cap_input.h"
 #include "model/input_control_record.h"
 #include "model/unit_labels.h"
 #include "model/unit_scaling.h"
@@ -102,9 +103,9 @@ void PRINT_CAP_STIFFNESS_HEADER(const int& TARGETMODE, const int& DIM) {
             WRITE_LAYOUT(unit, "(5X,'- BASED ON TARGET DEFLECTION   ')");
         }
         // The matrix sums the piles' own stiffnesses: the soil in front of an
-        // embedded cap, which the runs count in their equilibrium, is not in
-        // it.
-        if (INPUT_CONTROL_RECORD.CAP_EMBED_OPTION >= 1)
+        // embedded cap, where the runs count it in their equilibrium, is not
+        // in it.
+        if (EMBEDDED_CAP_SOIL_COUNTED())
             WRITE_LAYOUT(unit, "(5X,'- PILES ONLY: THE SOIL IN FRONT OF THE EMBEDDED CAP IS NOT INCLUDED')");
     }
     WRITE_LAYOUT(RESULTS_FILE, "(/,4X,'UNITS, LOAD AND DISP')");

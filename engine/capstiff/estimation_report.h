@@ -1,7 +1,7 @@
 // Report lines of the stiffness estimation by load levels or target
 // deflection: the heading of a load case, the lines of one point and the line
 // that compares the target displacement with the computed one.
-// Reads: INPUT_CONTROL_RECORD, UNIT_LABELS; writes: none.
+// Reads: UNIT_LABELS; writes: none.
 #pragma once
 
 #include "base/farray.h"

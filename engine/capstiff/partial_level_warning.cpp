@@ -11,21 +11,15 @@
 
 namespace {
 
-std::string_view without_blanks(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 // The unit of the force of DOF: the force, or the moment as force-length
 // (KIP-IN, KN-M).
 std::string force_unit(int DIM, int DOF) {
     const UnitLabels& L = UNIT_LABELS;
-    std::string unit(without_blanks(L.UL_FORCE_OUT.view()));
+    std::string unit(L.UL_FORCE_OUT.stripped());
     const bool moment = DIM == 2 ? DOF == 3 : DOF >= 4;
     if (moment) {
-        unit += without_blanks(L.UL_DASH.view());
-        unit += without_blanks(L.UL_LEN2.view());
+        unit += L.UL_DASH.stripped();
+        unit += L.UL_LEN2.stripped();
     }
     return unit;
 }

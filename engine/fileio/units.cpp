@@ -80,9 +80,8 @@ struct Unit {
     std::recursive_mutex lock;
     FileLineSource source;
     // False while the unit is opened by UNIT_OPEN_FAULTS_IGNORED: its
-    // failures go to ignored_error, never to the run's kept failures.
+    // failures are never kept among the run's failures.
     bool keeps_faults = true;
-    int ignored_error = 0;
 };
 
 Unit g_units[LAST_UNIT - FIRST_UNIT + 1];
@@ -107,10 +106,7 @@ unsigned long long g_fault_count = 0;
 void keep_fault(int unit, std::string_view path, int error, UnitFaultKind kind) {
     std::lock_guard<std::mutex> g(g_faults_lock);
     Unit& u = g_units[unit - FIRST_UNIT];
-    if (!u.keeps_faults) {
-        if (u.ignored_error == 0) u.ignored_error = error != 0 ? error : EIO;
-        return;
-    }
+    if (!u.keeps_faults) return;
     KeptFault& f = g_faults[unit - FIRST_UNIT];
     if (f.order != 0) return;
     f.order = ++g_fault_count;
@@ -396,7 +392,6 @@ int open_unit(int unit, std::string_view path, UnitMode mode, bool buffered, boo
     {
         std::lock_guard<std::mutex> faults(g_faults_lock);
         u->keeps_faults = keep;
-        u->ignored_error = 0;
     }
     const std::string p = trim_path(path);
     const bool output = is_output(mode);
@@ -433,13 +428,6 @@ int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered) {
 
 int UNIT_OPEN_FAULTS_IGNORED(int unit, std::string_view path, UnitMode mode) {
     return open_unit(unit, path, mode, false, false);
-}
-
-int UNIT_IGNORED_ERROR(int unit) {
-    Unit* u = unit_of(unit);
-    if (!u) return 0;
-    std::lock_guard<std::mutex> g(g_faults_lock);
-    return u->keeps_faults ? 0 : u->ignored_error;
 }
 
 int UNIT_PATH_NOT_REGULAR(std::string_view path) {

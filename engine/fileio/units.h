@@ -64,11 +64,8 @@ constexpr int UNIT_NOT_REGULAR_OTHER = 0x10006;
 int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered = false);
 // UNIT_OPEN for a file whose failures the run ignores: a failure of the
 // opening, or of a read of the unit, is never kept as the unit's failure.
-// The opening's failure is returned; a read's is told by UNIT_IGNORED_ERROR.
+// The opening's failure is returned; a read's is told by UNIT_READ_ERROR.
 int UNIT_OPEN_FAULTS_IGNORED(int unit, std::string_view path, UnitMode mode);
-// The reason of the first failed read of a unit opened by
-// UNIT_OPEN_FAULTS_IGNORED since its opening; 0 when none failed.
-int UNIT_IGNORED_ERROR(int unit);
 // The reason above for the object at the path (a link not followed) when it
 // is there and is not a regular file, else 0 (a regular file, a link, or
 // nothing that can be looked at).

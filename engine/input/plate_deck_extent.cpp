@@ -19,12 +19,6 @@ double largest_dimension(double X0) {
     return 2.0 * std::min(X0 - PLATE_DECK_COORD_LOWEST, PLATE_DECK_COORD_HIGHEST - X0);
 }
 
-std::string label(const FText<3>& t) {
-    const std::string_view v = t.trimmed();
-    const std::size_t first = v.find_first_not_of(' ');
-    return std::string(first == std::string_view::npos ? std::string_view() : v.substr(first));
-}
-
 // The value V of the dimension WHAT against its largest LARGEST; the offset
 // OFFSET names the plate record's value that moves the nodes.
 bool check(int& STATUS, const char* what, double V, double LARGEST, const char* offset, double OFFSET) {
@@ -38,15 +32,15 @@ bool check(int& STATUS, const char* what, double V, double LARGEST, const char* 
         std::snprintf(why, sizeof why,
                       "THE %s IS %.6E %s WITH %s = %.6E %s; THE PLATE DECK HOLDS THE MESH NODES' COORDINATES FROM "
                       "%.4F TO %.4F %s, AND NO CAP FITS THERE WITH THAT %s",
-                      what, V, label(L.UL_COORD).c_str(), offset, OFFSET, label(L.UL_LEN).c_str(),
-                      PLATE_DECK_COORD_LOWEST, PLATE_DECK_COORD_HIGHEST, label(L.UL_LEN).c_str(), offset);
+                      what, V, L.UL_COORD.stripped().c_str(), offset, OFFSET, L.UL_LEN.stripped().c_str(),
+                      PLATE_DECK_COORD_LOWEST, PLATE_DECK_COORD_HIGHEST, L.UL_LEN.stripped().c_str(), offset);
     } else {
         std::snprintf(why, sizeof why,
                       "THE %s IS %.6E %s; THE PLATE DECK HOLDS THE MESH NODES' COORDINATES FROM %.4F TO %.4F "
                       "%s, SO WITH %s = %.6G %s THE LARGEST %s IT HOLDS IS %.11G %s",
-                      what, V, label(L.UL_COORD).c_str(), PLATE_DECK_COORD_LOWEST, PLATE_DECK_COORD_HIGHEST,
-                      label(L.UL_LEN).c_str(), offset, OFFSET, label(L.UL_LEN).c_str(), what, LARGEST,
-                      label(L.UL_COORD).c_str());
+                      what, V, L.UL_COORD.stripped().c_str(), PLATE_DECK_COORD_LOWEST, PLATE_DECK_COORD_HIGHEST,
+                      L.UL_LEN.stripped().c_str(), offset, OFFSET, L.UL_LEN.stripped().c_str(), what, LARGEST,
+                      L.UL_COORD.stripped().c_str());
     }
     return INPUT_CHECK_VALUE(STATUS, "FLEXIBLE CAP (CAP AND PLATE RECORDS)", false, why);
 }

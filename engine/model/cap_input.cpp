@@ -24,3 +24,8 @@ bool EMBEDDED_CAP_PASSIVE() {
     if (c.CAP_EMBED_OPTION == 1) return true;
     return c.CAP_EMBED_OPTION > 1 && c.ANALYSIS_DIM == 3 && EMBEDDED_CAP_INPUT.EMB_CAP_MODEL == 0;
 }
+
+bool EMBEDDED_CAP_SOIL_COUNTED() {
+    const InputControlRecord& c = INPUT_CONTROL_RECORD;
+    return c.CAP_EMBED_OPTION == 1 || (c.CAP_EMBED_OPTION > 1 && c.ANALYSIS_DIM == 3);
+}

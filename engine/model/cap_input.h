@@ -31,6 +31,11 @@ extern EmbeddedCapInput EMBEDDED_CAP_INPUT;
 // three-dimensional cap of another model is analysed as a pile of its own.
 bool EMBEDDED_CAP_PASSIVE();
 
+// True when the group solution counts the soil in front of an embedded cap
+// at all: by its passive resistance (EMBEDDED_CAP_PASSIVE), or in three
+// dimensions by the cap analysed as a pile of its own (cap option above 1).
+bool EMBEDDED_CAP_SOIL_COUNTED();
+
 struct CapPlateInput {
     double CAP_PLATE_X0 = 0.0;  // plan position of the generated mesh
     double CAP_PLATE_Y0 = 0.0;

@@ -63,7 +63,7 @@ int READ_STOP_FILE() {
             int value = 0;
             if (reader.read(value) == ReadStatus::OK) request = value;
         }
-        error = UNIT_IGNORED_ERROR(STOP_FILE);
+        error = UNIT_READ_ERROR(STOP_FILE);
         UNIT_CLOSE(STOP_FILE);
     }
     if (error != 0) tell_stop_file_failure(path.trimmed(), error);

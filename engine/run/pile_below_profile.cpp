@@ -30,9 +30,7 @@ double tip_depth(int p) {
 std::string depth_text(double x) {
     char text[64];
     std::snprintf(text, sizeof text, "%.4G", x);
-    std::string label(UNIT_LABELS.UL_LEN.trimmed());
-    label.erase(0, label.find_first_not_of(' '));  // the label is right-aligned
-    return std::string(text) + " " + label;
+    return std::string(text) + " " + UNIT_LABELS.UL_LEN.stripped();
 }
 
 }  // namespace

@@ -35,9 +35,7 @@ void no_storage(const std::string& WHAT, int ERR, int& STATUS) {
 // touched), and the result tables of the piles, which the first run of the
 // process maps.
 void check_fixed_storage(int& STATUS) {
-    const LargeBlock* refused = OBTAIN_MISSING_LARGE_BLOCKS();
-    if (refused == nullptr) refused = FIRST_REFUSED_LARGE_BLOCK();
-    if (const LargeBlock* b = refused) {
+    if (const LargeBlock* b = OBTAIN_MISSING_LARGE_BLOCKS()) {
         no_storage(std::string("THE STORAGE BLOCK ") + b->NAME + " (" + std::to_string(b->BYTES) + " BYTES)",
                    b->ERROR, STATUS);
         return;

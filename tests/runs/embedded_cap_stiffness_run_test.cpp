@@ -27,9 +27,10 @@ struct StiffnessRun {
 };
 
 // Load case 2 of the group (8 kips sideways, 5 ft above the cap) with the
-// stiffness OPTIONS record and the levels 0.5 and 1.0.
-StiffnessRun run_case(bool embedded, const std::string& options) {
-    std::string text = EMBEDDED_CAP_GROUP_2D(embedded);
+// stiffness OPTIONS record and the levels 0.5 and 1.0; EMBED is control
+// item 3.
+StiffnessRun run_case(int embed, const std::string& options) {
+    std::string text = EMBEDDED_CAP_GROUP_2D(embed);
     text = REPLACED_ONCE(text, "\n5 0 0 0 0 0 0 0\n", "\n" + options + "\n");
     text = REPLACED_ONCE(text, "-5.0 0.0 0.0\n0\n0\n", "-5.0 0.0 0.0\n0\n2\n0.5\n1.0\n");
     RunFolder folder;
@@ -56,19 +57,21 @@ TEST(EmbeddedCapStiffnessRun, EquivalentStiffnessIsThatOfThePilesAlone) {
     const ScopedEnv procs("ZORVA_NUM_PROCS", "4");
     const std::string levels = "5 11 0 0 0 0 0 0";
     const std::string flexibility = "5 1 1 0 0 0 0 0";
-    const StiffnessRun levels_free = run_case(false, levels);
-    const StiffnessRun levels_embedded = run_case(true, levels);
-    const StiffnessRun flex_free = run_case(false, flexibility);
-    const StiffnessRun flex_embedded = run_case(true, flexibility);
+    const StiffnessRun levels_free = run_case(0, levels);
+    const StiffnessRun levels_embedded = run_case(1, levels);
+    const StiffnessRun flex_free = run_case(0, flexibility);
+    const StiffnessRun flex_embedded = run_case(1, flexibility);
+    // In two dimensions item 3 above 1 counts no soil in front of the cap.
+    const StiffnessRun levels_uncounted = run_case(2, levels);
 
     // The line under the heading of the equivalent stiffness, on both
-    // reports, only when the cap is embedded.
+    // reports, only when the runs count the soil in front of the cap.
     for (const std::string* report : {&levels_embedded.sum, &levels_embedded.out}) {
         EXPECT_EQ(COUNT_OF(*report, kPilesOnly), 1) << *report;
         EXPECT_NE(report->find("     - BASED ON TOTAL APPLIED LOAD  \n" + std::string(kPilesOnly)),
                   std::string::npos);
     }
-    for (const StiffnessRun* r : {&levels_free, &flex_free, &flex_embedded}) {
+    for (const StiffnessRun* r : {&levels_free, &flex_free, &flex_embedded, &levels_uncounted}) {
         EXPECT_EQ(r->sum.find("PILES ONLY"), std::string::npos) << r->sum;
         EXPECT_EQ(r->out.find("PILES ONLY"), std::string::npos);
     }
