@@ -71,7 +71,7 @@ TEST_F(SetupPileStations, BatterMeasuredVerticallyOnlyWithTheFlag) {
 // layer are stored before the first loading; the set-up of a pile, which runs
 // on the pile threads, reads them and writes neither. Stored values that
 // differ from what the set-up could compute show which one it used.
-TEST_F(SetupPileStations, ReadsTheStoredSpacingAndWritesNoSharedWord) {
+TEST_F(SetupPileStations, ReadsTheStoredSpacingAndWritesNeitherBack) {
     for (const bool three_d : {false, true}) {
         RESET_RUN();
         ONE_PILE({.head = 0.0, .length = 10.0, .n = 10});

@@ -18,24 +18,21 @@
 
 #include "runs/embedded_cap_group.h"
 #include "support/run_file_values.h"
-#include "support/run_folder.h"
+#include "support/whole_run.h"
 #include "support/scoped_env.h"
 #include "zorva.h"
 
 namespace {
 
-// The files of a finished run.
-struct RunFiles {
+// The reports of a finished run.
+struct CapRun {
     std::string results, summary, plot, echo, log;
 };
 
-RunFiles run_input(const std::string& text) {
-    RunFolder folder;
-    folder.write_file("run.inp", text);
-    folder.write_names(folder.default_names());
-    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_COMPLETED) << folder.read_file("run.log");
-    return {folder.read_file("run.out"), folder.read_file("run.sum"), folder.read_file("run.pdat"),
-            folder.read_file("run.echo"), folder.read_file("run.log")};
+CapRun run_input(const std::string& text) {
+    const WholeRun r = RUN_WHOLE_INPUT(text);
+    EXPECT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.file("run.log");
+    return {r.file("run.out"), r.file("run.sum"), r.file("run.pdat"), r.file("run.echo"), r.file("run.log")};
 }
 
 // The lines of TEXT that hold WORD.
@@ -47,10 +44,6 @@ std::vector<std::string> lines_with(const std::string& text, const std::string& 
 }
 
 // ------------------------------------------------------------ two dimensions
-
-// The 2D group with the ground 3 ft above the heads of both rows, the cap's
-// 3 ft standing in the soil, and control item 3 = EMBED.
-std::string group_2d(int embed) { return EMBEDDED_CAP_GROUP_2D(embed); }
 
 // The cap's horizontal displacement of each solved loading (TABLE L of the
 // loadings, before the envelopes).
@@ -69,8 +62,8 @@ std::vector<double> horizontal_displacements(const std::string& results) {
 
 TEST(EmbeddedCapRun, PassiveResistanceHoldsTheCapBack) {
     const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
-    const RunFiles free_run = run_input(group_2d(0));
-    const RunFiles embedded_run = run_input(group_2d(1));
+    const CapRun free_run = run_input(EMBEDDED_CAP_GROUP_2D(0));
+    const CapRun embedded_run = run_input(EMBEDDED_CAP_GROUP_2D(1));
     const std::vector<double> free_cap = horizontal_displacements(free_run.results);
     const std::vector<double> embedded = horizontal_displacements(embedded_run.results);
     ASSERT_EQ(free_cap.size(), 2u);  // load case 1 and load case 2
@@ -89,10 +82,10 @@ TEST(EmbeddedCapRun, PassiveResistanceHoldsTheCapBack) {
 // (Table B announces no passive resistance).
 TEST(EmbeddedCapRun, TwoDimensionsCountTheCapSoilOnlyAtOptionOne) {
     const ScopedEnv procs("ZORVA_NUM_PROCS", "8");
-    const RunFiles free_cap = run_input(group_2d(0));
+    const CapRun free_cap = run_input(EMBEDDED_CAP_GROUP_2D(0));
     for (const int embed : {2, 3}) {
         SCOPED_TRACE(embed);
-        const RunFiles r = run_input(group_2d(embed));
+        const CapRun r = run_input(EMBEDDED_CAP_GROUP_2D(embed));
         const std::string warning = "     WARNING: CONTROL ITEM 3 IS " + std::to_string(embed) +
                                     ": A TWO-DIMENSIONAL ANALYSIS TAKES THE PASSIVE RESISTANCE OF AN EMBEDDED CAP "
                                     "ONLY WITH ITEM 3 = 1; THE SOIL IN FRONT OF THE CAP IS NOT COUNTED.";
@@ -187,7 +180,7 @@ void expect_balance(const Balance& b) {
 // p_top = R/4; the trapezoid's centroid lies 0.6 m above the cap bottom.
 TEST(EmbeddedCapRun3D, EquivalentLateralLoadIsThePassiveResistanceOfEveryEmbeddedCap) {
     const ScopedEnv procs("ZORVA_NUM_PROCS", "4");
-    const RunFiles option_one = run_input(group_3d(1, 0));
+    const CapRun option_one = run_input(group_3d(1, 0));
     const std::vector<double> table = passive_table(option_one.results);
     ASSERT_EQ(table.size(), 4u);
     EXPECT_LT(table[0], -100.0);  // against the movement along +Y
@@ -197,7 +190,7 @@ TEST(EmbeddedCapRun3D, EquivalentLateralLoadIsThePassiveResistanceOfEveryEmbedde
     expect_balance(balance_of(option_one.plot));
     for (const int embed : {2, 3}) {
         SCOPED_TRACE(embed);
-        const RunFiles r = run_input(group_3d(embed, 0));
+        const CapRun r = run_input(group_3d(embed, 0));
         EXPECT_EQ(FIRST_DIFFERENCE(WITHOUT_TIME_LINES(r.results), WITHOUT_TIME_LINES(option_one.results)), "");
         EXPECT_EQ(FIRST_DIFFERENCE(WITHOUT_TIME_LINES(r.summary), WITHOUT_TIME_LINES(option_one.summary)), "");
         EXPECT_EQ(FIRST_DIFFERENCE(WITHOUT_TIME_LINES(r.plot), WITHOUT_TIME_LINES(option_one.plot)), "");
@@ -211,7 +204,7 @@ TEST(EmbeddedCapRun3D, EquivalentLateralLoadIsThePassiveResistanceOfEveryEmbedde
 // holds the load. Its point of action lies within the cap's height.
 TEST(EmbeddedCapRun3D, CapAnalysedAsAPileReportsItsShare) {
     const ScopedEnv procs("ZORVA_NUM_PROCS", "4");
-    const RunFiles r = run_input(group_3d(2, 1));
+    const CapRun r = run_input(group_3d(2, 1));
     EXPECT_NE(r.results.find("REACTIONS CAP"), std::string::npos);
     const std::vector<double> table = passive_table(r.results);
     ASSERT_EQ(table.size(), 4u);

@@ -14,7 +14,6 @@
 #include "runs/stiffness_estimation_fixture.h"
 #include "runs/embedded_cap_group.h"
 #include "support/run_file_values.h"
-#include "support/run_folder.h"
 #include "support/scoped_env.h"
 #include "zorva.h"
 
@@ -33,11 +32,9 @@ StiffnessRun run_case(int embed, const std::string& options) {
     std::string text = EMBEDDED_CAP_GROUP_2D(embed);
     text = REPLACED_ONCE(text, "\n5 0 0 0 0 0 0 0\n", "\n" + options + "\n");
     text = REPLACED_ONCE(text, "-5.0 0.0 0.0\n0\n0\n", "-5.0 0.0 0.0\n0\n2\n0.5\n1.0\n");
-    RunFolder folder;
-    folder.write_file("run.inp", text);
-    folder.write_names(folder.default_names());
-    EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_COMPLETED) << folder.read_file("run.log");
-    return {folder.read_file("run.sum"), folder.read_file("run.out")};
+    const EstimationRun r = RUN_ESTIMATION(text);
+    EXPECT_EQ(r.status, ZORVA_STATUS_COMPLETED) << r.log;
+    return {r.sum, r.out};
 }
 
 // K22 of the first stiffness table after MARKER: the row "2  K21 K22 K23".

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "report/progress_stop.h"
+#include "runs/planted_files.h"
 #include "support/run_folder.h"
 #include "support/scoped_env.h"
 #include "zorva.h"
@@ -235,37 +235,30 @@ TEST_F(RunEntry, TheCallingThreadGetsItsSpinTimeBack) {
     EXPECT_EQ(kmp_get_blocktime(), before);
 }
 
-// The stop check of the first run, put in place of the engine's, waits at
-// the run's first check (after it has opened all its files) until the
-// second call has been made: the run is certainly under way and writes
-// nothing meanwhile, whatever the scheduling.
-std::atomic<bool> g_first_run_waiting{false};
-std::atomic<bool> g_second_call_made{false};
-
-int wait_for_second_call() {
-    g_first_run_waiting = true;
-    while (!g_second_call_made) std::this_thread::yield();
-    return 0;
-}
-
+// The stop check of the first run waits at the run's first check (after it
+// has opened all its files) until the second call has been made: the run
+// is certainly under way and writes nothing meanwhile, whatever the
+// scheduling.
 TEST_F(RunEntry, SecondCallDuringARunIsRefused) {
-    g_first_run_waiting = false;
-    g_second_call_made = false;
-    const StopCheckFn engine_check = STOP_CHECK;
-    STOP_CHECK = wait_for_second_call;
+    std::atomic<bool> first_run_waiting{false};
+    std::atomic<bool> second_call_made{false};
+    const StopCheckChange hold([&] {
+        first_run_waiting = true;
+        while (!second_call_made) std::this_thread::yield();
+        return true;
+    });
     int first = -1;
     std::thread runner([&] { first = IZORVA(ZORVA_REQUEST_CODE); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!g_first_run_waiting && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    const bool waiting = g_first_run_waiting;
+    while (!first_run_waiting && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    const bool waiting = first_run_waiting;
     const auto before = folder.files();
     if (waiting) {
         EXPECT_EQ(IZORVA(ZORVA_REQUEST_CODE), ZORVA_STATUS_ENGINE_BUSY);
     }
     EXPECT_EQ(folder.files(), before);
-    g_second_call_made = true;
+    second_call_made = true;
     runner.join();
-    STOP_CHECK = engine_check;
     ASSERT_TRUE(waiting) << "the first run never reached its stop check";
     EXPECT_EQ(first, 0);
 }
