@@ -10,21 +10,19 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "fileio/unit_numbers.h"
 #include "model/run_file_fault.h"
 #include "runs/planted_files.h"
+#include "runs/stiffness_estimation_fixture.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "support/scoped_env.h"
 #include "zorva.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,26 +30,17 @@ constexpr int LIMIT_SECONDS = 120;
 
 std::string results2d_input() { return READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR) + "/tests/runs/results2d.inp"); }
 
-// A folder outside the run's folder, removed with the object.
-class OutsideFolder {
-public:
-    OutsideFolder() {
-        char tmpl[] = "/tmp/zorva_outside_XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        dir_ = d ? d : "";
-    }
-    ~OutsideFolder() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    const std::string& dir() const { return dir_; }
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+// The model a role is tried with: the two flexibility scratch files are
+// opened only by a stiffness estimation by flexibility, every other role by
+// the 2D model.
+std::string model_input(int unit) {
+    if (unit == FLEX_SCRATCH_FILE || unit == FLEX_CURVE_SCRATCH_FILE)
+        return LINEAR_PILE_2D({{.options = "0 1 1 0 0 0 0 0", .levels = {0.5, 1.0}}}, 10);
+    return results2d_input();
+}
 
-private:
-    std::string dir_;
-};
-
-// The run files of every role but the input, by unit.
+// The run files of every role of Names.dat (the input among them; Names.dat
+// itself is no role), by unit.
 std::vector<int> role_units() {
     std::vector<int> units;
     for (int unit = RUNTIME_FILE; unit <= MPHI_LISTING_FILE; ++unit)
@@ -64,21 +53,25 @@ protected:
     const ScopedEnv clock{"ZORVA_DATE_TIME", "2016 03 05 09 07 03"};
     const ScopedEnv procs{"ZORVA_NUM_PROCS", "4"};
 
-    static void prepare(const RunFolder& folder) {
+    // A folder set for a run of the model of UNIT's role.
+    static void prepare(const RunFolder& folder, int unit) {
         folder.write_names(folder.default_names());
-        folder.write_file("run.inp", results2d_input());
+        folder.write_file("run.inp", model_input(unit));
     }
-    // The files of an undisturbed run of the model.
-    static const RunFiles& undisturbed() {
-        static const RunFiles files = [] {
+    // The files of an undisturbed run of the model of UNIT's role.
+    static const RunFiles& undisturbed(int unit) {
+        static std::map<std::string, RunFiles> runs;
+        const std::string input = model_input(unit);
+        auto at = runs.find(input);
+        if (at == runs.end()) {
             RunFolder folder;
-            prepare(folder);
-            return RUN_FILES_OF(folder, IZORVA(ZORVA_REQUEST_CODE));
-        }();
-        return files;
+            prepare(folder, unit);
+            at = runs.emplace(input, RUN_FILES_OF(folder, IZORVA(ZORVA_REQUEST_CODE))).first;
+        }
+        return at->second;
     }
     static bool written_by_the_model(int unit) {
-        const std::vector<std::string>& names = undisturbed().names;
+        const std::vector<std::string>& names = undisturbed(unit).names;
         return std::find(names.begin(), names.end(), RunFolder::record_file(UNIT_RECORD(unit))) != names.end();
     }
 };
@@ -95,26 +88,25 @@ void expect_refused(const std::string& log, int unit, const std::string& path, c
 
 struct Planted {
     const char* kind;
-    std::function<bool(const std::string&)> plant;
+    bool (*plant)(const std::string&);
     const char* reason;
 };
+const Planted KINDS[] = {{"FIFO", PLANT_FIFO, "IS A FIFO, NOT A REGULAR FILE"},
+                         {"socket", PLANT_SOCKET, "IS A SOCKET, NOT A REGULAR FILE"},
+                         {"directory", PLANT_DIRECTORY, "IS A DIRECTORY, NOT A REGULAR FILE"}};
 
 // Every role of Names.dat holding a FIFO, a socket or a directory when the
-// call starts: a role the model opens ends the call with 41 naming the file
-// and what it is, the object left as it was; a role the model never opens
-// leaves the run as it is. Nothing outside the folder changes, and no call
-// waits.
+// call starts, with a model that opens the role: the call ends with 41
+// naming the file and what it is, the object left as it was. Nothing
+// outside the folder changes, and no call waits.
 TEST_F(FileKinds, AnObjectThatIsNotARegularFileInAnyRoleEndsWith41) {
-    ASSERT_EQ(undisturbed().status, ZORVA_STATUS_COMPLETED);
-    const Planted kinds[] = {{"FIFO", PLANT_FIFO, "IS A FIFO, NOT A REGULAR FILE"},
-                             {"socket", PLANT_SOCKET, "IS A SOCKET, NOT A REGULAR FILE"},
-                             {"directory", PLANT_DIRECTORY, "IS A DIRECTORY, NOT A REGULAR FILE"}};
-    for (const Planted& k : kinds) {
+    for (const Planted& k : KINDS) {
         for (const int unit : role_units()) {
             SCOPED_TRACE(std::string(k.kind) + " as the " + UNIT_ROLE(unit));
-            OutsideFolder outside;
+            ASSERT_EQ(undisturbed(unit).status, ZORVA_STATUS_COMPLETED);
+            RunFolder outside;  // made first: the run's folder is the current directory
             RunFolder folder;
-            prepare(folder);
+            prepare(folder, unit);
             folder.write_file("keep.txt", "the caller's\n");
             const std::string name = RunFolder::record_file(UNIT_RECORD(unit));
             std::remove(name.c_str());
@@ -127,11 +119,9 @@ TEST_F(FileKinds, AnObjectThatIsNotARegularFileInAnyRoleEndsWith41) {
                 const std::string shown = folder.read_file("run.prog");
                 EXPECT_NE(shown.find(UNIT_IN_WORDS(unit)), std::string::npos) << shown;
                 EXPECT_NE(shown.find(name + "\n" + k.reason + "\n"), std::string::npos) << shown;
-            } else if (written_by_the_model(unit) || unit == INPUT_DATA_FILE) {
+            } else {
                 EXPECT_EQ(status, ZORVA_STATUS_RUN_FILE_OPEN);
                 expect_refused(folder.read_file("run.log"), unit, name, k.reason);
-            } else {
-                EXPECT_EQ(status, ZORVA_STATUS_COMPLETED);
             }
             struct stat st {};
             ASSERT_EQ(lstat(name.c_str(), &st), 0);
@@ -143,29 +133,24 @@ TEST_F(FileKinds, AnObjectThatIsNotARegularFileInAnyRoleEndsWith41) {
 }
 
 // A run file that has another name, a hard link to a file outside the
-// folder: an output is given a file of its own, written as by an
-// undisturbed run, and the outside file keeps its content; an input (the
-// input data file, the moment-curvature listing, the stop file) is read
-// through it as it is.
+// folder, with the model of its role: an output is given a file of its own,
+// written as by an undisturbed run, and the outside file keeps its content;
+// an input (the input data file, the moment-curvature listing, the stop
+// file) is read through it as it is.
 TEST_F(FileKinds, ARunFileWithAnotherNameNeverChangesTheOtherName) {
-    const RunFiles& plain = undisturbed();
-    ASSERT_EQ(plain.status, ZORVA_STATUS_COMPLETED);
     for (const int unit : role_units()) {
         SCOPED_TRACE(UNIT_ROLE(unit));
-        OutsideFolder outside;
+        const RunFiles& plain = undisturbed(unit);
+        ASSERT_EQ(plain.status, ZORVA_STATUS_COMPLETED);
+        RunFolder outside;  // made first: the run's folder is the current directory
         RunFolder folder;
-        prepare(folder);
+        prepare(folder, unit);
         const std::string name = RunFolder::record_file(UNIT_RECORD(unit));
         std::string content = "the caller's\n";
-        if (unit == INPUT_DATA_FILE) content = results2d_input();
+        if (unit == INPUT_DATA_FILE) content = model_input(unit);
         if (unit == STOP_FILE) content = "0\n";
         if (unit == MPHI_LISTING_FILE) content = "";
-        {
-            std::FILE* f = std::fopen(outside.path("other").c_str(), "wb");
-            ASSERT_NE(f, nullptr);
-            std::fputs(content.c_str(), f);
-            std::fclose(f);
-        }
+        outside.write_file("other", content);
         std::remove(name.c_str());
         ASSERT_EQ(link(outside.path("other").c_str(), name.c_str()), 0);
         const std::vector<std::string> before = FOLDER_CONTENT(outside.dir());
@@ -193,13 +178,10 @@ TEST_F(FileKinds, ARunFileWithAnotherNameNeverChangesTheOtherName) {
 // case: the pile results scratch file, opened again for every loading, ends
 // the run with 41 naming it and what it is, within the time limit.
 TEST_F(FileKinds, AnObjectPlantedDuringTheRunEndsWith41) {
-    const Planted kinds[] = {{"FIFO", PLANT_FIFO, "IS A FIFO, NOT A REGULAR FILE"},
-                             {"socket", PLANT_SOCKET, "IS A SOCKET, NOT A REGULAR FILE"},
-                             {"directory", PLANT_DIRECTORY, "IS A DIRECTORY, NOT A REGULAR FILE"}};
-    for (const Planted& k : kinds) {
+    for (const Planted& k : KINDS) {
         SCOPED_TRACE(k.kind);
         RunFolder folder;
-        prepare(folder);
+        prepare(folder, PILE_RESULTS_SCRATCH_FILE);
         const std::string path = folder.path(RunFolder::record_file(UNIT_RECORD(PILE_RESULTS_SCRATCH_FILE)));
         const StopCheckChange change([&] {
             return FIRST_OF_TWO_LOAD_CASES_FINISHED(folder) && std::remove(path.c_str()) == 0 && k.plant(path);

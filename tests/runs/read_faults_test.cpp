@@ -55,6 +55,9 @@ TEST_F(ReadFaults, AFailedLineReadOfAnyFileTheRunReadsEndsTheRunNamingTheFile) {
     const std::string nonlinear = source_file("examples/example2d.inp");
     const std::string flexibility = flexibility_model();
     const std::string levels = levels_model();
+    // The last loading's three piles each leave a warning of three lines in
+    // the pile warnings scratch file, which the results copy from it.
+    const std::string warnings = source_file("tests/host/loadings_not_all_completed.inp");
     const struct {
         int unit;
         const std::string& input;
@@ -67,6 +70,8 @@ TEST_F(ReadFaults, AFailedLineReadOfAnyFileTheRunReadsEndsTheRunNamingTheFile) {
         {INPUT_DATA_FILE, results2d, 12, nullptr},
         {PILE_RESULTS_SCRATCH_FILE, results2d, 1, nullptr},
         {PILE_RESULTS_SCRATCH_FILE, results2d, 5, nullptr},
+        {PILE_WARNINGS_SCRATCH_FILE, warnings, 1, nullptr},
+        {PILE_WARNINGS_SCRATCH_FILE, warnings, 3, nullptr},
         {SUMMARY_TABLES_FILE, results2d, 1, nullptr},
         {SUMMARY_TABLES_FILE, results2d, 40, nullptr},
         {FLEX_SCRATCH_FILE, flexibility, 1, nullptr},
