@@ -3,21 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "host/host_files.h"
+#include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "support/scoped_env.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
+using host_test::exit_code_of;
 using host_test::read_file;
 using host_test::shell_quote;
 using host_test::write_file;
@@ -27,21 +25,6 @@ namespace {
 const std::vector<std::string> kRunFileExtensions = {
     ".echo", ".out", ".sum", ".plot", ".log", ".stat", ".pdat", ".prog", ".tzqw", ".fsc1", ".fsc2",
     ".psc",  ".stop", ".eqk", ".ktr", ".wsc", ".str",  ".axd",  ".crv",  ".capk", ".stab", ".mphi"};
-
-// TEXT with the first occurrence of FROM (which must be there) replaced by TO.
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 struct HostResult {
   int exit_code = -1;
@@ -78,9 +61,8 @@ class HostProgram : public ::testing::Test {
     const fs::path out = root_ / "host.stdout";
     const fs::path err = root_ / "host.stderr";
     command += " >" + shell_quote(out.string()) + " 2>" + shell_quote(err.string()) + " </dev/null";
-    const int raw = std::system(command.c_str());
     HostResult result;
-    if (raw != -1 && WIFEXITED(raw)) result.exit_code = WEXITSTATUS(raw);
+    result.exit_code = exit_code_of(command);
     result.out = read_file(out);
     result.err = read_file(err);
     fs::remove(out);
@@ -97,7 +79,7 @@ class HostProgram : public ::testing::Test {
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.back(), '\n');
     EXPECT_EQ(names.find('\r'), std::string::npos);
-    const std::vector<std::string> records = lines_of(names);
+    const std::vector<std::string> records = TEXT_LINES(names);
     ASSERT_EQ(records.size(), 27u) << names;
     EXPECT_EQ(records[0], "1.0.0");
     EXPECT_EQ(records[1], run_folder.string());
@@ -156,7 +138,7 @@ TEST_F(HostProgram, MomentCurvatureListingIsWrittenFromTheInputAndEchoed) {
   const HostResult result = run_host({"pier.inp"});
   ASSERT_EQ(result.exit_code, 0) << result.err;
   const std::string listing = read_file(root_ / "pier" / "pier.mphi");
-  const std::vector<std::string> lines = lines_of(listing);
+  const std::vector<std::string> lines = TEXT_LINES(listing);
   ASSERT_EQ(lines.size(), 28u) << listing;
   EXPECT_EQ(lines[0], "     MOMENT-CURVATURE DATA OF THE NONLINEAR CROSS SECTIONS AS THE INPUT GIVES THEM");
   EXPECT_EQ(lines[3], "     SET   1   CROSS SECTION   1   PIPE 16 X 0.500 (TOP, NONLINEAR)");
@@ -185,7 +167,7 @@ TEST_F(HostProgram, TheClosingLineCountsTheWarningsOfTheRuntimeLog) {
     int log_warnings;  // the engine's warning lines in the log
   };
   const std::string minimal = MINIMAL_INPUT;
-  const std::string comma = replaced(minimal, "PILE CAP\n0 0 0 0 0 0\n", "PILE CAP\n10.0 4,0 1.0 0 0 0\n");
+  const std::string comma = REPLACED_ONCE(minimal, "PILE CAP\n0 0 0 0 0 0\n", "PILE CAP\n10.0 4,0 1.0 0 0 0\n");
   const std::vector<Case> cases = {
       {"clean", minimal, "", 0},
       {"a decimal comma between reals", comma, ", 1 WARNING IN pier.log", 1},
@@ -202,11 +184,7 @@ TEST_F(HostProgram, TheClosingLineCountsTheWarningsOfTheRuntimeLog) {
     ASSERT_GE(result.out.size(), closing.size());
     EXPECT_EQ(result.out.substr(result.out.size() - closing.size()), closing) << result.out;
     const std::string log = read_file(folder / "pier.log");
-    std::size_t warnings = 0;
-    for (std::size_t at = log.find("     WARNING: LINE "); at != std::string::npos;
-         at = log.find("     WARNING: LINE ", at + 1))
-      ++warnings;
-    EXPECT_EQ(warnings, static_cast<std::size_t>(c.log_warnings)) << log;
+    EXPECT_EQ(COUNT_OF(log, "     WARNING: LINE "), c.log_warnings) << log;
   }
 }
 
@@ -482,10 +460,7 @@ TEST_F(HostProgram, LoadingsThatDidNotCompleteAreListedAndTheExitCodeTellsIt) {
   ASSERT_NE(tables, std::string::npos) << summary;
   EXPECT_EQ(summary.find(no_solution, line + 1), summary.find(no_solution, tables)) << summary;
   EXPECT_LT(summary.find(no_solution, tables), summary.find("LOAD CASE :     3 \n", tables)) << summary;
-  std::size_t count = 0;
-  for (std::size_t at = summary.find("NO SOLUTION"); at != std::string::npos; at = summary.find("NO SOLUTION", at + 1))
-    ++count;
-  EXPECT_EQ(count, 2u);
+  EXPECT_EQ(COUNT_OF(summary, "NO SOLUTION"), 2);
 }
 
 // --threads above the machine's processors is capped to them, with a note in

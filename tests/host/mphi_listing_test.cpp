@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "host/host_files.h"
+#include "support/pipe_pile_input.h"
+#include "support/run_file_values.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,14 +20,6 @@ namespace {
 using zorva_host::mphi_listing_text;
 
 std::string example(const char* name) { return host_test::read_file(std::string(ZORVA_SOURCE_DIR "/examples/") + name); }
-
-// TEXT with the first occurrence of FROM replaced by TO (which must be there).
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 // The listing of the 2D example, written by hand from its section of
 // moment-curvature data: cross section 1 (nonlinear, a steel pipe) has two
@@ -69,29 +63,22 @@ TEST(MphiListing, TheTwoDimensionalExampleListsItsNonlinearSection) {
 // User sets come first in the numbering: with one user set the section's
 // set is number 2, as the analysis numbers it.
 TEST(MphiListing, UserSetsComeFirstInTheNumbering) {
-  std::string input = replaced(example("example2d.inp"), "1 2 0 0 0 0 0 0 0 0 1", "1 2 0 0 0 0 0 0 1 0 1");
-  input = replaced(input, "* MOMENT-CURVATURE DATA OF THE CROSS SECTIONS",
-                   "* USER MOMENT-CURVATURE SETS\n1\n5 1\n0.0\n0 2\n0.0 0.0\n1.0E6 1.0E-4\n"
-                   "* MOMENT-CURVATURE DATA OF THE CROSS SECTIONS");
+  std::string input = REPLACED_ONCE(example("example2d.inp"), "1 2 0 0 0 0 0 0 0 0 1", "1 2 0 0 0 0 0 0 1 0 1");
+  input = REPLACED_ONCE(input, "* MOMENT-CURVATURE DATA OF THE CROSS SECTIONS",
+                        "* USER MOMENT-CURVATURE SETS\n1\n5 1\n0.0\n0 2\n0.0 0.0\n1.0E6 1.0E-4\n"
+                        "* MOMENT-CURVATURE DATA OF THE CROSS SECTIONS");
   EXPECT_EQ(mphi_listing_text(input), std::optional<std::string>(example2d_listing(2)));
 }
 
 // In three dimensions each nonlinear section has a set for bending about Z
 // and one about Y, numbered one after the other; SI units.
 TEST(MphiListing, ThreeDimensionsListBothBendingDirectionsInSiUnits) {
-  const std::string elastic =
-      "1 1 1 0\n'PIPE 610 X 12.7'\n610.0 584.6 0.0 0.0 0.0 0.0 0.0 0.0\n"
-      "77.2E6 23831.2 1.06326E9 1.06326E9 0.0 1.64167E5 1563.4 2466.5 200.0E6 0.0 0\n0 0 0.0 0 0\nNONE\n";
-  const std::string nonlinear =
-      "1 1 1 1\n'PIPE 610 (NONLINEAR)'\n610.0 23831.2 1.06326E9 1.06326E9 1.64167E5 1563.4 2466.5 200.0E6\n"
-      "7 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 610.0\n12.7 0.0 200.0E6 345000.0 0.0 0.0 0 0 0 0\nNONE\n"
-      "0 0 0 0 0 0.0 0.0 0.0 0.0 0.0 0\n0 0 0 0 0 0 0.0 0.0 0.0 0.0\n0 0 0 0 0 0.0 0.0 0.0 0.0 0.0\n"
-      "0 0 0 0.0 0.0\n0 0 0 0 0 0 0 0 0.0 0.0 0.0\n";
-  std::string input = replaced(example("example3d.inp"), elastic, nonlinear);
-  input = replaced(input, "* MOMENT-CURVATURE DATA OF THE CROSS SECTIONS\n1\n1 0\n1 0\n",
-                   "* MOMENT-CURVATURE DATA OF THE CROSS SECTIONS\n1\n"
-                   "1 1\n-250.5\n1563.4\n1 3\n0.0 0.0\n1200.0 0.004\n1500.0 0.05\n"
-                   "1 1\n0.0\n1563.4\n1 2\n0.0 0.0\n1100.0 0.0045\n");
+  std::string input = REPLACED_ONCE(example("example3d.inp"), PIPE_610_ELASTIC_SECTION(),
+                                    NONLINEAR_PIPE_610_SECTION("PIPE 610 (NONLINEAR)"));
+  input = REPLACED_ONCE(input, "* MOMENT-CURVATURE DATA OF THE CROSS SECTIONS\n1\n1 0\n1 0\n",
+                        "* MOMENT-CURVATURE DATA OF THE CROSS SECTIONS\n1\n"
+                        "1 1\n-250.5\n1563.4\n1 3\n0.0 0.0\n1200.0 0.004\n1500.0 0.05\n"
+                        "1 1\n0.0\n1563.4\n1 2\n0.0 0.0\n1100.0 0.0045\n");
   const std::string expected =
       "     MOMENT-CURVATURE DATA OF THE NONLINEAR CROSS SECTIONS AS THE INPUT GIVES THEM\n"
       "     (AXIAL LOAD IN KN, MOMENT IN KN-M, CURVATURE IN 1/M)\n"
@@ -162,7 +149,7 @@ TEST(MphiListing, WhatTheEngineRefusesGivesNoListing) {
   };
   for (const auto& [from, to] : faults) {
     SCOPED_TRACE(to);
-    EXPECT_EQ(mphi_listing_text(replaced(input, from, to)), std::nullopt);
+    EXPECT_EQ(mphi_listing_text(REPLACED_ONCE(input, from, to)), std::nullopt);
   }
 }
 

@@ -84,12 +84,10 @@ TEST(NegativeValuesRunAsZero, EstimatedValuesOfClaySandAndSiltLayers) {
 // The small 2D group under an embedded cap (control item 3 = 1): an
 // equivalent diameter of 0 or less is none, and the cap's width is used.
 TEST(NegativeValuesRunAsZero, EquivalentDiameterOfTheEmbeddedCap) {
-    std::string input = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/tests/runs/results2d.inp");
-    const std::string control = "1 2 0 0 0 0 0 0 0 0 0 0 0 1 0 0 1 0 0 0 0\n* PILE CAP\n10.0 12.0 3.0 0.0 0.0 0\n";
-    ASSERT_NE(input.find(control), std::string::npos);
-    input.replace(input.find(control), control.size(),
-                  "1 2 1 0 0 0 0 0 0 0 0 0 0 1 0 0 1 0 0 0 0\n* PILE CAP\n10.0 12.0 3.0 {v} 0.0 0\n");
-    expect_minus_one_runs_as_zero(input);
+    expect_minus_one_runs_as_zero(
+        REPLACED_ONCE(READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/tests/runs/results2d.inp"),
+                      "1 2 0 0 0 0 0 0 0 0 0 0 0 1 0 0 1 0 0 0 0\n* PILE CAP\n10.0 12.0 3.0 0.0 0.0 0\n",
+                      "1 2 1 0 0 0 0 0 0 0 0 0 0 1 0 0 1 0 0 0 0\n* PILE CAP\n10.0 12.0 3.0 {v} 0.0 0\n"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "input/plate_deck_extent.h"
+#include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "support/scoped_env.h"
 #include "zorva.h"
@@ -24,16 +25,10 @@ namespace {
 std::string plate_input(int units, const std::string& length, const std::string& width, const std::string& x0,
                         const std::string& y0) {
     std::string text = READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR) + "/examples/example3d_plate.inp");
-    const auto replace_line = [&](const std::string& from, const std::string& to) {
-        const std::size_t at = text.find(from + "\n");
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) text.replace(at, from.size(), to);
-    };
-    replace_line("2 3 0 1 1 0 0 3 0 0 0 0 0 1 0 0 0 1 1 0 0",
-                 std::to_string(units) + " 3 0 2 1 0 0 3 0 0 0 0 0 1 0 0 0 1 1 0 0");
-    replace_line("6.0 4.0 1.2 0.0 0.0 0", length + " " + width + " 1.2 0.0 0.0 0");
-    replace_line("0.0 0.0 6 4 3.0E7 0.2", x0 + " " + y0 + " 6 4 3.0E7 0.2");
-    return text;
+    text = REPLACED_ONCE(text, "2 3 0 1 1 0 0 3 0 0 0 0 0 1 0 0 0 1 1 0 0\n",
+                         std::to_string(units) + " 3 0 2 1 0 0 3 0 0 0 0 0 1 0 0 0 1 1 0 0\n");
+    text = REPLACED_ONCE(text, "6.0 4.0 1.2 0.0 0.0 0\n", length + " " + width + " 1.2 0.0 0.0 0\n");
+    return REPLACED_ONCE(text, "0.0 0.0 6 4 3.0E7 0.2\n", x0 + " " + y0 + " 6 4 3.0E7 0.2\n");
 }
 
 TEST(PlateDeckExtent, TheLargestCapIsWrittenWholeAndALargerOneIsRefusedAtTheInput) {

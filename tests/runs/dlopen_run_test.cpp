@@ -3,10 +3,8 @@
 // the same files as the command-line host, which links the library.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,15 +12,11 @@
 #include "support/run_file_values.h"
 
 namespace fs = std::filesystem;
+using host_test::exit_code_of;
 using host_test::read_file;
 using host_test::shell_quote;
 
 namespace {
-
-int exit_code_of(const std::string& command) {
-    const int raw = std::system(command.c_str());
-    return raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
 
 TEST(LibraryLoadedWithDlopen, RunsTheExampleToTheHostsReports) {
     const fs::path root = fs::temp_directory_path() / ("zorva_dlopen_" + std::to_string(::getpid()));

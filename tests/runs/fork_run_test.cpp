@@ -5,11 +5,9 @@
 // fork-context multiprocessing pool of Python (tests/loader/fork_pool.py).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "support/run_file_values.h"
 
 namespace fs = std::filesystem;
+using host_test::exit_code_of;
 using host_test::read_file;
 using host_test::shell_quote;
 
@@ -26,11 +25,6 @@ namespace {
 // A fixed date and clock; six processors, so that the rule gives the runs
 // several threads on any machine.
 const std::string kEnv = "env ZORVA_DATE_TIME='2016 03 05 09 07 03' ZORVA_NUM_PROCS=6 ";
-
-int exit_code_of(const std::string& command) {
-    const int raw = std::system(command.c_str());
-    return raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
 
 // The lines of TEXT that give the thread counts.
 std::string thread_count_lines(const std::string& text) {

@@ -4,10 +4,8 @@
 // dates and times aside, from a file list that names the same files.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +13,7 @@
 #include "support/run_file_values.h"
 
 namespace fs = std::filesystem;
+using host_test::exit_code_of;
 using host_test::read_file;
 using host_test::shell_quote;
 
@@ -22,11 +21,6 @@ namespace {
 
 // The same date, clock and processor count for every run.
 const std::string kEnv = "env ZORVA_DATE_TIME='2016 03 05 09 07 03' ZORVA_NUM_PROCS=2 ";
-
-int exit_code_of(const std::string& command) {
-    const int raw = std::system(command.c_str());
-    return raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
 
 class LibraryExamples : public ::testing::Test {
 protected:

@@ -7,17 +7,13 @@
 
 #include <string>
 
+#include "support/pipe_pile_input.h"
+#include "support/run_file_values.h"
 #include "support/run_folder.h"
 #include "support/whole_run.h"
 #include "zorva.h"
 
 namespace {
-
-int count_of(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-}
 
 // Replaces the records of the moment-curvature section (up to the next
 // section header) with the given ones.
@@ -33,9 +29,9 @@ std::string with_mphi_data(std::string input, const std::string& records) {
 
 void expect_one_warning(const WholeRun& r, const std::string& warning) {
     EXPECT_EQ(r.status, ZORVA_STATUS_COMPLETED);
-    EXPECT_EQ(count_of(r.file("run.echo"), warning), 1) << r.file("run.echo");
-    EXPECT_EQ(count_of(r.file("run.log"), warning), 1) << r.file("run.log");
-    EXPECT_EQ(count_of(r.file("run.echo"), "HAS NO MOMENT-CURVATURE DATA"), 1);
+    EXPECT_EQ(COUNT_OF(r.file("run.echo"), warning), 1) << r.file("run.echo");
+    EXPECT_EQ(COUNT_OF(r.file("run.log"), warning), 1) << r.file("run.log");
+    EXPECT_EQ(COUNT_OF(r.file("run.echo"), "HAS NO MOMENT-CURVATURE DATA"), 1);
 }
 
 // The 2D example's top section (a nonlinear 16 in pipe, E = 29.0E6 psi,
@@ -45,8 +41,8 @@ TEST(NonlinearSectionWithoutMphi, TwoDimensionsNamesTheSectionAndItsEI) {
     const std::string example = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/examples/example2d.inp");
     const WholeRun with_data = RUN_WHOLE_INPUT(example);
     EXPECT_EQ(with_data.status, ZORVA_STATUS_COMPLETED);
-    EXPECT_EQ(count_of(with_data.file("run.echo"), "HAS NO MOMENT-CURVATURE DATA"), 0);
-    EXPECT_EQ(count_of(with_data.file("run.log"), "HAS NO MOMENT-CURVATURE DATA"), 0);
+    EXPECT_EQ(COUNT_OF(with_data.file("run.echo"), "HAS NO MOMENT-CURVATURE DATA"), 0);
+    EXPECT_EQ(COUNT_OF(with_data.file("run.log"), "HAS NO MOMENT-CURVATURE DATA"), 0);
 
     const std::string warning =
         "     WARNING: NONLINEAR CROSS SECTION 1 (\"PIPE 16 X 0.500 (TOP, NONLINEAR)\") HAS NO MOMENT-CURVATURE DATA: "
@@ -61,18 +57,8 @@ TEST(NonlinearSectionWithoutMphi, TwoDimensionsNamesTheSectionAndItsEI) {
 // 1.06326E-3 m^4 about both axes, E = 200.0E6 kPa: EI = 2.12652E+05 kN-m^2),
 // with a level about z and none about y: only y is named.
 TEST(NonlinearSectionWithoutMphi, ThreeDimensionsNamesTheDirectionWithoutData) {
-    std::string input = READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/examples/example3d.inp");
-    const std::string elastic =
-        "1 1 1 0\n'PIPE 610 X 12.7'\n610.0 584.6 0.0 0.0 0.0 0.0 0.0 0.0\n"
-        "77.2E6 23831.2 1.06326E9 1.06326E9 0.0 1.64167E5 1563.4 2466.5 200.0E6 0.0 0\n0 0 0.0 0 0\nNONE\n";
-    const std::size_t at = input.find(elastic);
-    ASSERT_NE(at, std::string::npos);
-    input.replace(at, elastic.size(),
-                  "1 1 1 1\n'PIPE 610 NONLINEAR'\n"
-                  "610.0 23831.2 1.06326E9 1.06326E9 1.64167E5 1563.4 2466.5 200.0E6\n"
-                  "7 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 610.0\n12.7 0.0 200.0E6 345000.0 0.0 0.0 0 0 0 0\nNONE\n"
-                  "0 0 0 0 0 0.0 0.0 0.0 0.0 0.0 0\n0 0 0 0 0 0 0.0 0.0 0.0 0.0\n0 0 0 0 0 0.0 0.0 0.0 0.0 0.0\n"
-                  "0 0 0 0.0 0.0\n0 0 0 0 0 0 0 0 0.0 0.0 0.0\n");
+    const std::string input = REPLACED_ONCE(READ_WHOLE_FILE(ZORVA_SOURCE_DIR "/examples/example3d.inp"),
+                                            PIPE_610_ELASTIC_SECTION(), NONLINEAR_PIPE_610_SECTION("PIPE 610 NONLINEAR"));
     const WholeRun r = RUN_WHOLE_INPUT(with_mphi_data(input, "1\n1 1\n0.0\n0.0\n1 3\n0.0 0.0\n200.0 0.001\n400.0 0.003\n1 0\n"));
     expect_one_warning(r,
                        "     WARNING: NONLINEAR CROSS SECTION 1 (\"PIPE 610 NONLINEAR\") HAS NO MOMENT-CURVATURE DATA "

@@ -7,11 +7,9 @@
 // the stiffness table of the level that holds its column.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "support/run_file_values.h"
 
 namespace fs = std::filesystem;
+using host_test::exit_code_of;
 using host_test::read_file;
 using host_test::shell_quote;
 
@@ -38,11 +37,9 @@ HostRun run_partial_levels() {
     const fs::path input = root / "pier.inp";
     fs::copy_file(fs::path(ZORVA_SOURCE_DIR) / "tests/runs/partial_flexibility_level.inp", input);
     const fs::path out = root / "host.stdout";
-    const int raw = std::system(("cd " + shell_quote(root.string()) + " && " + shell_quote(ZORVA_HOST_PATH) +
-                                 " pier.inp >" + shell_quote(out.string()) + " 2>&1 </dev/null")
-                                    .c_str());
     HostRun r;
-    r.exit_code = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.exit_code = exit_code_of("cd " + shell_quote(root.string()) + " && " + shell_quote(ZORVA_HOST_PATH) +
+                               " pier.inp >" + shell_quote(out.string()) + " 2>&1 </dev/null");
     r.stdout_text = read_file(out);
     r.stat = read_file(root / "pier" / "pier.stat");
     r.sum = read_file(root / "pier" / "pier.sum");

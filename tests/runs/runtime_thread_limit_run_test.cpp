@@ -4,10 +4,8 @@
 // limit, so the runtime has no warning to print.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +13,7 @@
 #include "support/run_file_values.h"
 
 namespace fs = std::filesystem;
+using host_test::exit_code_of;
 using host_test::read_file;
 using host_test::shell_quote;
 
@@ -40,8 +39,7 @@ TEST(RuntimeThreadLimit, LowersTheProcessorsWithoutAWord) {
                                     " " + shell_quote(std::string(ZORVA_SOURCE_DIR) + "/examples/example3d.inp") +
                                     " " + shell_quote(folder.string()) + " >" + shell_quote(out.string()) +
                                     " 2>&1 </dev/null";
-        const int raw = std::system(command.c_str());
-        EXPECT_TRUE(raw != -1 && WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+        EXPECT_EQ(exit_code_of(command), 0);
         // Nothing from the runtime (a sanitizer's tool may announce itself).
         const std::string printed = read_file(out);
         EXPECT_EQ(printed.find("OMP:"), std::string::npos) << printed;

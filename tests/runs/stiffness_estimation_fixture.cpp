@@ -145,12 +145,6 @@ std::vector<double> LINE_NUMBERS(const std::string& line) {
     return out;
 }
 
-int COUNT_OF(const std::string& text, const std::string& needle) {
-    int n = 0;
-    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
-
 std::vector<std::vector<double>> PLOT_MATRIX_AFTER(const std::vector<std::string>& lines, size_t line, int n) {
     std::vector<std::vector<double>> k;
     for (int i = 1; i <= n && line + i < lines.size(); ++i) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/run_file_values.h"  // COUNT_OF, which the estimation tests use
+
 // A load case of the stiffness estimation: the options record (8 integers),
 // the concentrated load record (9 values), the level values, the cap
 // iteration limit, the initial and the smallest load increment and the
@@ -41,9 +43,6 @@ EstimationRun RUN_ESTIMATION(const std::string& input);
 // The numbers of a line (all of its blank-separated words read as numbers;
 // empty when a word is no number).
 std::vector<double> LINE_NUMBERS(const std::string& line);
-
-// Number of times NEEDLE occurs in TEXT.
-int COUNT_OF(const std::string& text, const std::string& needle);
 
 // A matrix of N rows read from the plot-data lines after LINE (the line of
 // the diagonal terms): row i is the line "i  K(i,1) .. K(i,N)".

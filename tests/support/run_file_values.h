@@ -32,6 +32,13 @@ inline std::string REPLACED_ONCE(std::string text, const std::string& from, cons
     return text;
 }
 
+// Number of times NEEDLE occurs in TEXT (occurrences may overlap).
+inline int COUNT_OF(const std::string& text, const std::string& needle) {
+    int n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
 // The text without the lines that carry times, dates or thread counts.
 inline std::string WITHOUT_TIME_LINES(const std::string& text) {
     std::istringstream in(text);
