@@ -28,8 +28,10 @@ const char* usage_text() {
          "       zorva --help | -h | --version\n"
          "  INPUT        the input data file\n"
          "  --out DIR    run folder (default: a folder named after INPUT, beside it)\n"
-         "  --threads N  number of processors the engine may use (a positive integer;\n"
-         "               above the machine's processors it is capped to them)\n";
+         "  --threads N  number of processors the run takes (a positive integer;\n"
+         "               above the machine's processors it is capped to them); the\n"
+         "               thread rule then runs N-2 threads (N-1 for 2 or 3 processors,\n"
+         "               1 for 1) unless a loading's control asks for a count itself\n";
 }
 
 std::string help_text() {

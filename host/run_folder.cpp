@@ -130,7 +130,7 @@ std::optional<std::string> read_input_text(const fs::path& input) {
     return std::nullopt;
   }
   std::string text;
-  char buffer[65536];
+  char buffer[8192];  // small: the main thread may have a stack of 64 kB (ulimit -s 64)
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;

@@ -26,8 +26,6 @@
 #include <iterator>
 #include <mutex>
 #include <new>
-#include <system_error>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -36,6 +34,44 @@ namespace zorva_host {
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
+
+// The engine's stack: the run's own size, whatever stack limit (ulimit -s)
+// the process was given, which sets only the main thread's stack and the
+// default of other threads.
+constexpr std::size_t kEngineStackBytes = std::size_t(8) << 20;
+
+// The engine's thread: a POSIX thread with a stack of kEngineStackBytes
+// that runs the run's body once.
+class EngineThread {
+ public:
+  // Starts BODY (kept by the caller until join); 0, or the system's error
+  // number when the thread cannot be started.
+  template <class Body>
+  int start(Body& body) {
+    pthread_attr_t attributes;
+    int error = pthread_attr_init(&attributes);
+    if (error != 0) return error;
+    error = pthread_attr_setstacksize(&attributes, kEngineStackBytes);
+    if (error == 0)
+      error = pthread_create(&id_, &attributes, [](void* b) -> void* {
+        (*static_cast<Body*>(b))();
+        return nullptr;
+      }, &body);
+    pthread_attr_destroy(&attributes);
+    started_ = error == 0;
+    return error;
+  }
+  bool joinable() const { return started_; }
+  void join() {
+    if (!started_) return;
+    pthread_join(id_, nullptr);
+    started_ = false;
+  }
+
+ private:
+  pthread_t id_{};
+  bool started_ = false;
+};
 
 // The runtime log, for the line a second Ctrl-C or SIGTERM writes: set
 // before the handlers are installed, read only inside them.
@@ -173,7 +209,7 @@ constexpr Activity kWaiting{"waiting for the engine", "WAITING FOR THE ENGINE"};
 // asked to stop as Ctrl-C asks it (when it still runs), waited for, and the
 // runtime log marked; stderr says what failed. No allocation here: this is
 // also the path of a failed allocation.
-void end_after_host_failure(std::thread& worker, bool engine_ended, const MonitoredFiles& files, const Activity& doing, bool memory, const char* what,
+void end_after_host_failure(EngineThread& worker, bool engine_ended, const MonitoredFiles& files, const Activity& doing, bool memory, const char* what,
                             MonitoredRun& run) {
   const bool stop_asked = !engine_ended && worker.joinable();
   if (memory)
@@ -185,14 +221,7 @@ void end_after_host_failure(std::thread& worker, bool engine_ended, const Monito
   if (stop_asked && !write_stop_text(files.stop.c_str(), "1\n"))
     std::fprintf(stderr, "zorva: cannot write the stop request into '%s': %s\n", files.stop.c_str(),
                  std::strerror(errno));
-  if (worker.joinable()) {
-    try {
-      worker.join();
-    } catch (...) {
-      // A thread that cannot be joined is one this process cannot wait for.
-      worker.detach();
-    }
-  }
+  worker.join();
   restore_interrupts();
   char line[256];
   const int n = std::snprintf(line, sizeof line, " *** HOST FAILURE: %s WHILE %s%s ***\n",
@@ -288,29 +317,21 @@ MonitoredRun run_engine_monitored(const MonitoredFiles& files) noexcept {
   sigaddset(&interrupt_only, SIGTERM);
   sigaddset(&interrupt_only, SIGHUP);
   pthread_sigmask(SIG_BLOCK, &interrupt_only, &previous);
-  std::thread worker;
-  try {
-    worker = std::thread([&] {
-      const int result = IZORVA(ZORVA_REQUEST_CODE);
-      {
-        const std::lock_guard<std::mutex> lock(mutex);
-        status = result;
-        finished = true;
-      }
-      finished_cv.notify_one();
-    });
-  } catch (const std::system_error& e) {
+  EngineThread worker;
+  auto body = [&] {
+    const int result = IZORVA(ZORVA_REQUEST_CODE);
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      status = result;
+      finished = true;
+    }
+    finished_cv.notify_one();
+  };
+  if (const int error = worker.start(body); error != 0) {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     restore_interrupts();
-    const int error = e.code().value();
     std::fprintf(stderr, "zorva: cannot start the engine's thread: %s\n", std::strerror(error));
     run.host_exit = error == ENOMEM ? kHostNoMemory : kThreadStartFailed;
-    return run;
-  } catch (...) {
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    restore_interrupts();
-    std::fprintf(stderr, "zorva: not enough memory while %s\n", kStartingThread.host);
-    run.host_exit = kHostNoMemory;
     return run;
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);

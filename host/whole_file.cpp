@@ -12,7 +12,7 @@ bool read_whole_file(const std::filesystem::path& path, std::string& text, int& 
     error = errno;
     return false;
   }
-  char buffer[65536];
+  char buffer[8192];  // small: the main thread may have a stack of 64 kB (ulimit -s 64)
   std::size_t n = 0;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
   error = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;

@@ -19,9 +19,10 @@
 // (a small address space), the blocks obtained before it are given back and
 // none is asked for after it: no run can be made, and the host's threads and
 // the run's message need the address space more. Every reference is bound
-// to its block's address all the same, and every later run first asks the
-// system again for the missing blocks, each at its address
-// (OBTAIN_MISSING_LARGE_BLOCKS): when all are there the run goes on as the
+// to its block's address all the same, and every later run, once it has
+// opened its files and before its threads start, asks the system again for
+// the missing blocks, each at its address (OBTAIN_MISSING_LARGE_BLOCKS):
+// when all are there the run goes on as the
 // first run of a process; when one is refused again, the ones obtained for
 // the run are given back and the run ends with 48 before it touches any
 // block. A block that the system will not map at its address when the

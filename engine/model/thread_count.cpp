@@ -1,6 +1,6 @@
 #include "model/thread_count.h"
 
-#include "fileio/clock.h"
+#include "threads/processors.h"
 #include "model/current_loading_control.h"
 
 int THREAD_COUNT_RULE(int requested, int procs, int nwork, int restrict_two) {

@@ -1,9 +1,11 @@
 // The execution-time lines of the whole run and of one loading.
 #include "fileio/clock.h"
+#include "threads/processors.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
 #include "report/run_time.h"
+#include "threads/thread_start.h"
 
 #include <string>
 
@@ -57,12 +59,23 @@ void WRITE_LOADING_TIME(const int& MODE) {
 void WRITE_THREAD_REQUEST_NOTE() {
     const int request = THREADS_REQUEST();
     const int machine = MACHINE_PROCS();
-    if (request <= machine) return;
-    std::string note = "NOTE: ";
-    note += std::to_string(request);
-    note += " PROCESSORS REQUESTED, THIS MACHINE HAS ";
-    note += std::to_string(machine);
-    note += ": THE RUN USES ";
-    note += std::to_string(NUM_PROCS());
-    WRITE_LAYOUT(RUNTIME_FILE, "(5X,A,/)", note);
+    const WorkerStart& start = RUN_WORKER_START();
+    if (request > machine) {
+        std::string note = "NOTE: ";
+        note += std::to_string(request);
+        note += " PROCESSORS REQUESTED, THIS MACHINE HAS ";
+        note += std::to_string(machine);
+        note += ": THE RUN TAKES ";
+        note += std::to_string(start.PROCESSORS_WANTED);
+        WRITE_LAYOUT(RUNTIME_FILE, "(5X,A,/)", note);
+    }
+    if (start.PROCESSORS < start.PROCESSORS_WANTED) {
+        std::string note = "NOTE: THE ADDRESS SPACE LEFT HOLDS THREADS FOR ";
+        note += std::to_string(start.PROCESSORS);
+        note += " OF THE ";
+        note += std::to_string(start.PROCESSORS_WANTED);
+        note += " PROCESSORS: THE RUN TAKES ";
+        note += std::to_string(start.PROCESSORS);
+        WRITE_LAYOUT(RUNTIME_FILE, "(5X,A,/)", note);
+    }
 }

@@ -5,7 +5,7 @@
 
 #include "base/storage_reset.h"
 #include "fileio/run_directory.h"
-#include "fileio/thread_start.h"
+#include "threads/thread_start.h"
 #include "fileio/units.h"
 #include "run/run_steps.h"
 #include "zorva.h"

@@ -1,4 +1,5 @@
 // The run driver: the fixed order of the steps of a run.
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -8,17 +9,20 @@
 #include "control/run_cases_and_combinations.h"
 #include "echo/echo_input.h"
 #include "fileio/clock.h"
-#include "fileio/thread_start.h"
 #include "input/convert_input_units.h"
 #include "input/read_input.h"
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/pile_results.h"
+#include "model/run_error_detail.h"
 #include "model/run_storage_fault.h"
 #include "model/solver_status_words.h"
 #include "report/run_time.h"
 #include "run/pile_below_profile.h"
 #include "run/run_steps.h"
+#include "threads/processors.h"
+#include "threads/thread_start.h"
+#include "zorva.h"
 
 namespace {
 
@@ -44,6 +48,24 @@ void check_fixed_storage(int& STATUS) {
     if (err == 0) return;
     no_storage("THE RESULT TABLES OF THE PILES (" + std::to_string(PILE_RESULT_TABLES_BYTES() / 1000000) + " MB)",
                err, STATUS);
+}
+
+// Starts the run's threads (START_WORKER_THREADS); a process without the
+// descriptor or the storage the threading runtime's start takes ends the
+// run with 41 or 48, naming the shortage.
+void start_threads(int& STATUS) {
+    const WorkerStart w = START_WORKER_THREADS();
+    if (w.REFUSAL == ZORVA_STATUS_RUN_FILE_OPEN) {
+        STATUS = ZORVA_STATUS_RUN_FILE_OPEN;
+        ADD_ERROR_DETAIL("    NO FILE DESCRIPTOR LEFT FOR THE THREADING RUNTIME: IT NEEDS " + std::to_string(w.NEEDED) +
+                         " FREE");
+        return;
+    }
+    if (w.REFUSAL == ZORVA_STATUS_NO_MEMORY) {
+        no_storage("THE THREADING RUNTIME (" + std::to_string(w.NEEDED / 1000000) + " MB)", ENOMEM, STATUS);
+        return;
+    }
+    CURRENT_LOADING_CONTROL.AVAILABLE_THREADS = MAX_THREADS();
 }
 
 // The steps from the input to the last loading. PHASE names the storage of
@@ -80,14 +102,14 @@ void RUN_ANALYSIS(int& STATUS) {
     c.SERIAL_TIME = 0.0;
     c.PRINT_TIME = 0.0;
 
-    // The threads first: a system that refuses them leaves the run fewer,
-    // before any file is written.
-    START_WORKER_THREADS();
-    c.AVAILABLE_THREADS = MAX_THREADS();
+    // The run's files and storage first, then the threads: the runtime's
+    // start and its team take what is left.
+    c.AVAILABLE_THREADS = MAX_THREADS_BEFORE_RUNTIME();
     c.THREADS_USED = 1;
     c.THREADS_USED_MAX = 1;
     OPEN_RUN_FILES(STATUS);
     if (STATUS == 0) check_fixed_storage(STATUS);
+    if (STATUS == 0) start_threads(STATUS);
     if (STATUS == 0) {
         const char* phase = "THE RUN";
         try {

@@ -473,8 +473,8 @@ TEST_F(HostProgram, ThreadRequestAboveTheProcessorsIsCapped) {
     const char* shown;  // the processors available, as the run-time lines show them
   };
   const std::vector<Case> cases = {
-      {"64", "     NOTE: 64 PROCESSORS REQUESTED, THIS MACHINE HAS 8: THE RUN USES 8\n", "/ 8\n"},
-      {"99999", "     NOTE: 99999 PROCESSORS REQUESTED, THIS MACHINE HAS 8: THE RUN USES 8\n", "/ 8\n"},
+      {"64", "     NOTE: 64 PROCESSORS REQUESTED, THIS MACHINE HAS 8: THE RUN TAKES 8\n", "/ 8\n"},
+      {"99999", "     NOTE: 99999 PROCESSORS REQUESTED, THIS MACHINE HAS 8: THE RUN TAKES 8\n", "/ 8\n"},
       {"8", "", "/ 8\n"},
       {"3", "", "/ 3\n"},
   };

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "base/numeric_helpers.h"
-#include "fileio/clock.h"
+#include "threads/processors.h"
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/thread_count.h"

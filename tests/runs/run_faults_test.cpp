@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "base/large_block.h"
-#include "fileio/thread_start.h"
+#include "threads/thread_start.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "host/host_files.h"

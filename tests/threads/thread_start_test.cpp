@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "fileio/clock.h"
-#include "fileio/thread_start.h"
+#include "threads/processors.h"
+#include "threads/thread_start.h"
 #include "support/scoped_env.h"
 
 extern "C" int kmp_get_blocktime(void);
@@ -52,7 +52,7 @@ TEST(WorkerThreads, ARunSpinsItsOwnTimeAndGivesTheCallerItsTimeBack) {
         const ScopedEnv spin{"KMP_BLOCKTIME", c.kmp_blocktime};
         const int before = kmp_get_blocktime();
         ASSERT_NE(before, WORKER_SPIN_MS);  // else the case would show nothing
-        ASSERT_GE(START_WORKER_THREADS(), 1);
+        ASSERT_GE(START_WORKER_THREADS().PROCESSORS, 1);
         const int during = c.engine ? WORKER_SPIN_MS : before;
         EXPECT_EQ(kmp_get_blocktime(), during);
         for (int seen : spin_times_in_a_region()) {
@@ -63,6 +63,43 @@ TEST(WorkerThreads, ARunSpinsItsOwnTimeAndGivesTheCallerItsTimeBack) {
         END_WORKER_THREADS();
         EXPECT_EQ(kmp_get_blocktime(), before);
         EXPECT_EQ(MAX_THREADS(), 4);  // the run's thread limit lifted
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The processors a run takes under an address-space room of ROOM bytes:
+// each thread beyond those that exist costs its bytes, beside the reserve.
+std::size_t g_room = 0;
+bool room_for(std::size_t bytes) { return bytes <= g_room; }
+
+TEST(WorkerThreads, TheTeamHoldsTheThreadsTheRoomLeftHolds) {
+    constexpr std::size_t MB = std::size_t(1) << 20;
+    struct Case {
+        std::size_t room;
+        int wanted, made;
+        int expected;
+    };
+    // 72 MB a thread (an 8 MB stack and a 64 MB arena), 160 MB reserved.
+    const Case cases[] = {
+        {0, 8, 1, 1},                   // no room: the calling thread alone
+        {159 * MB, 8, 1, 1},            // not even the reserve
+        {160 * MB + 71 * MB, 8, 1, 1},  // one thread short of a second
+        {160 * MB + 72 * MB, 8, 1, 2},
+        {160 * MB + 5 * 72 * MB, 8, 1, 6},
+        {160 * MB + 7 * 72 * MB, 8, 1, 8},  // room for all
+        {std::size_t(1) << 40, 8, 1, 8},    // never more than wanted
+        {0, 8, 6, 6},                       // threads made earlier cost nothing
+        {160 * MB + 72 * MB, 8, 6, 7},
+        {0, 4, 6, 4},  // more made than wanted: wanted
+        {0, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        g_room = c.room;
+        EXPECT_EQ(PROCESSORS_THAT_FIT(c.wanted, c.made, 72 * MB, 160 * MB, room_for), c.expected)
+            << c.room / MB << " MB, " << c.wanted << " wanted, " << c.made << " made";
     }
 }
 

@@ -1,0 +1,30 @@
+// The processors a run may use, and the most threads its parallel regions
+// may have.
+// Reads: none; writes: none.
+#pragma once
+
+// Number of processors of the machine, as the threading runtime counts them
+// (the runtime starts when it is first asked). Test seam: in a build with
+// the tests (ZORVA_TEST_SEAMS) the environment variable ZORVA_NUM_PROCS (a
+// positive integer) overrides it, so tests can fix it; the shipped library
+// ignores it.
+int MACHINE_PROCS();
+// The number of processors the run may use, requested through ZORVA_THREADS
+// (a positive integer, set by the host's --threads); 0 when none is set.
+int THREADS_REQUEST();
+// Number of processors the thread-count rule works from: the request when
+// one is set, capped to the machine's processors, else the machine's; never
+// above the processors the run takes (LIMIT_RUN_THREADS).
+int NUM_PROCS();
+// The largest number of threads the runtime would use for a parallel region
+// (the request, capped, when one is set; never above the processors the run
+// takes).
+int MAX_THREADS();
+// The processors of the machine as the system's affinity mask counts them,
+// the override and the request applied as MAX_THREADS does, read without
+// starting the threading runtime: for the lines of a run that ends before
+// its threads start.
+int MAX_THREADS_BEFORE_RUNTIME();
+// The most processors the run takes (0: no limit), set as a run starts (see
+// START_WORKER_THREADS).
+void LIMIT_RUN_THREADS(int n);

@@ -1,0 +1,151 @@
+#include "threads/thread_start.h"
+
+#include <omp.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "threads/processors.h"
+#include "threads/runtime_room.h"
+#include "zorva.h"
+
+// The threading runtime's own calls: the spin time of the calling thread's
+// parallel regions, in milliseconds, and the stack size it gives the threads
+// it starts (OMP_STACKSIZE or KMP_STACKSIZE, else the process's stack limit).
+extern "C" int kmp_get_blocktime(void);
+extern "C" void kmp_set_blocktime(int);
+extern "C" std::size_t kmp_get_stacksize_s(void);
+extern "C" void kmp_set_stacksize_s(std::size_t);
+
+namespace {
+
+// The calling thread's spin time before the run set the engine's, given back
+// by END_WORKER_THREADS; -1 when the run left it alone. One run at a time in
+// a process, so one word serves.
+int g_spin_before_run = -1;
+
+// The process in which the runtime was last used (a forked child starts it
+// anew), and the largest team it made there: those threads wait in the
+// runtime's pool and cost nothing more.
+pid_t g_runtime_pid = 0;
+int g_team_made = 1;
+
+WorkerStart g_last;
+
+#ifdef ZORVA_TEST_SEAMS
+int g_seam_refuse_beyond = 0;
+#endif
+
+// The stack the runtime gives a thread lies in a mapping of that size, one
+// guard page and an offset of a cache line or two per thread: a margin of
+// 64 kB holds them.
+constexpr std::size_t STACK_MARGIN_BYTES = std::size_t(64) << 10;
+
+}  // namespace
+
+bool ENGINE_CHOOSES_WAIT(const char* omp_wait_policy, const char* kmp_blocktime) {
+    return omp_wait_policy == nullptr && kmp_blocktime == nullptr;
+}
+
+bool ENGINE_CHOOSES_STACK(const char* omp_stacksize, const char* kmp_stacksize, const char* gomp_stacksize) {
+    return omp_stacksize == nullptr && kmp_stacksize == nullptr && gomp_stacksize == nullptr;
+}
+
+int PROCESSORS_THAT_FIT(int WANTED, int MADE, std::size_t PER_THREAD, std::size_t RESERVE,
+                        bool (*ROOM_FOR)(std::size_t)) {
+    const int base = MADE > 1 ? MADE : 1;
+    if (WANTED <= base) return WANTED > 1 ? WANTED : 1;
+    const auto fits = [&](int n) { return ROOM_FOR(RESERVE + std::size_t(n - base) * PER_THREAD); };
+    if (fits(WANTED)) return WANTED;
+    // The most that fit, between the threads there are and WANTED - 1.
+    int lo = base, hi = WANTED - 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (fits(mid)) {
+            lo = mid;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return lo;
+}
+
+const WorkerStart& RUN_WORKER_START() { return g_last; }
+
+WorkerStart START_WORKER_THREADS() {
+    LIMIT_RUN_THREADS(0);
+    g_spin_before_run = -1;
+    g_last = WorkerStart{};
+    WorkerStart w;
+    // The runtime's start opens a shared-memory file and maps its tables; it
+    // ends the process when either is refused. A process that has used the
+    // runtime has done it already.
+    if (g_runtime_pid != getpid()) {
+        if (FREE_DESCRIPTORS_UP_TO(RUNTIME_START_DESCRIPTORS) < RUNTIME_START_DESCRIPTORS) {
+            w.REFUSAL = ZORVA_STATUS_RUN_FILE_OPEN;
+            w.NEEDED = RUNTIME_START_DESCRIPTORS;
+            return g_last = w;
+        }
+        if (!ADDRESS_ROOM_FOR(RUNTIME_START_BYTES)) {
+            w.REFUSAL = ZORVA_STATUS_NO_MEMORY;
+            w.NEEDED = RUNTIME_START_BYTES;
+            return g_last = w;
+        }
+        g_runtime_pid = getpid();
+        g_team_made = 1;
+    }
+    // The runtime takes a thread's spin time into each region it starts, so
+    // it is set before the team is made. The user's choice in the
+    // environment stands (the runtime read it when it started).
+    if (ENGINE_CHOOSES_WAIT(std::getenv("OMP_WAIT_POLICY"), std::getenv("KMP_BLOCKTIME"))) {
+        g_spin_before_run = kmp_get_blocktime();
+        kmp_set_blocktime(WORKER_SPIN_MS);
+    }
+    int wanted = NUM_PROCS() > MAX_THREADS() ? NUM_PROCS() : MAX_THREADS();
+    // A team above the runtime's thread limit (OMP_THREAD_LIMIT) would be
+    // cut to it with a warning on the process's error output: ask for no
+    // more than the limit.
+    const int runtime_limit = omp_get_thread_limit();
+    if (runtime_limit > 0 && wanted > runtime_limit) wanted = runtime_limit;
+    w.PROCESSORS_WANTED = wanted;
+    // The runtime sizes its threads' stacks from the process's stack limit
+    // unless the user gave a size: a small limit (ulimit -s 128) would give
+    // the pile loops' threads stacks too small for them, or a size the
+    // system refuses, which the runtime ends the process for. The size
+    // holds from the process's first parallel region on.
+    if (ENGINE_CHOOSES_STACK(std::getenv("OMP_STACKSIZE"), std::getenv("KMP_STACKSIZE"),
+                             std::getenv("GOMP_STACKSIZE")) &&
+        kmp_get_stacksize_s() < WORKER_STACK_BYTES)
+        kmp_set_stacksize_s(WORKER_STACK_BYTES);
+    w.BYTES_PER_THREAD = kmp_get_stacksize_s() + STACK_MARGIN_BYTES + THREAD_ARENA_BYTES;
+#ifdef ZORVA_TEST_SEAMS
+    if (g_seam_refuse_beyond > 0 && wanted > g_seam_refuse_beyond) wanted = g_seam_refuse_beyond;
+#endif
+    int limit = PROCESSORS_THAT_FIT(wanted, g_team_made, w.BYTES_PER_THREAD, RUN_RESERVE_BYTES, ADDRESS_ROOM_FOR);
+    if (limit > g_team_made) {
+        // The runtime's team of that size, made now while the room is there;
+        // later regions of the run take their threads from it.
+        int team = 1;
+#pragma omp parallel num_threads(limit)
+        {
+#pragma omp single
+            team = omp_get_num_threads();
+        }
+        if (team < limit) limit = team;
+        if (team > g_team_made) g_team_made = team;
+    }
+    w.PROCESSORS = limit;
+    LIMIT_RUN_THREADS(limit);
+    return g_last = w;
+}
+
+void END_WORKER_THREADS() {
+    if (g_spin_before_run >= 0) kmp_set_blocktime(g_spin_before_run);
+    g_spin_before_run = -1;
+    g_last = WorkerStart{};
+    LIMIT_RUN_THREADS(0);
+}
+
+#ifdef ZORVA_TEST_SEAMS
+void THREAD_START_TEST_SEAM_REFUSE_BEYOND(int n) { g_seam_refuse_beyond = n; }
+#endif

@@ -1,0 +1,92 @@
+// The worker threads of a run: the threading runtime's team, started once
+// the run has its storage and its files, sized to the room the process has
+// left.
+// Reads: none; writes: none.
+#pragma once
+
+#include <cstddef>
+
+// What START_WORKER_THREADS found.
+struct WorkerStart {
+    // 0 when the runtime could be used; else the run's status for what the
+    // runtime's start would lack: 41 (file descriptors) or 48 (memory),
+    // with NEEDED the descriptors or bytes it needs free.
+    int REFUSAL = 0;
+    std::size_t NEEDED = 0;
+    // The processors the run takes (the limit of its parallel regions, set
+    // by LIMIT_RUN_THREADS), and those it would take with room for a thread
+    // on each of them.
+    int PROCESSORS = 1;
+    int PROCESSORS_WANTED = 1;
+    // The address space each further thread takes: its stack as the runtime
+    // sizes it and the storage its first allocation reserves.
+    std::size_t BYTES_PER_THREAD = 0;
+};
+
+// Starts the threading runtime for a run. Before the runtime's first use in
+// the process (also the first in a forked child) it checks that the
+// process can open the descriptor and map the storage the runtime's start
+// takes, which the runtime would otherwise end the process for; a refusal
+// touches the runtime not at all. Then it limits the run's processors
+// (LIMIT_RUN_THREADS) to the threads whose stacks and storage fit in the
+// address space left beside what the run still allocates (threads the
+// runtime made for an earlier run of the process are there already), and
+// starts the runtime's team of that size once, so that no thread is ever
+// refused later; a thread's stack is at least WORKER_STACK_BYTES unless the
+// user gave its size. Unless the user set the runtime's wait (OMP_WAIT_POLICY or
+// KMP_BLOCKTIME in the environment), it first gives the calling thread's
+// parallel regions the engine's wait: an idle thread spins for at most
+// WORKER_SPIN_MS, then sleeps.
+WorkerStart START_WORKER_THREADS();
+
+// What the last START_WORKER_THREADS of the process found (a WorkerStart of
+// one processor before the first, and after END_WORKER_THREADS).
+const WorkerStart& RUN_WORKER_START();
+
+// Ends what START_WORKER_THREADS began: the calling thread gets back the
+// spin time it had before, and the run's thread limit is lifted. Safe to
+// call on any way out of a call, also when the threads were never started.
+void END_WORKER_THREADS();
+
+// The engine's spin time, in milliseconds: long enough that the threads of
+// the pile loops are still awake when the next loop of a small model starts
+// (sleeping at once cost the 2D example about 15 % of its time),
+// short enough that threads idle between the loops of a large model, or
+// beside other work on the machine, soon give their processors back.
+inline constexpr int WORKER_SPIN_MS = 1;
+
+// True when the environment (as read: null = not set) leaves the wait to the
+// engine: neither OMP_WAIT_POLICY nor KMP_BLOCKTIME is given.
+bool ENGINE_CHOOSES_WAIT(const char* omp_wait_policy, const char* kmp_blocktime);
+
+// The least stack a thread of the run's team gets, the default stack of a
+// thread of the system; and true when the environment (as read: null = not
+// set) leaves the size to the engine: none of OMP_STACKSIZE, KMP_STACKSIZE
+// and GOMP_STACKSIZE is given.
+inline constexpr std::size_t WORKER_STACK_BYTES = std::size_t(8) << 20;
+bool ENGINE_CHOOSES_STACK(const char* omp_stacksize, const char* kmp_stacksize, const char* gomp_stacksize);
+
+// The descriptors the runtime's start opens (one at a time), and the address
+// space it maps, with a margin.
+inline constexpr int RUNTIME_START_DESCRIPTORS = 1;
+inline constexpr std::size_t RUNTIME_START_BYTES = std::size_t(8) << 20;
+// The storage a thread's first allocation reserves: the system allocator
+// gives each thread that allocates an arena of its own, 64 MB of address
+// space on a 64-bit system.
+inline constexpr std::size_t THREAD_ARENA_BYTES = std::size_t(64) << 20;
+// The address space a run still takes after its threads start (the input
+// and its echo, the curves, the per-pile caches), kept free of threads.
+inline constexpr std::size_t RUN_RESERVE_BYTES = std::size_t(160) << 20;
+
+// The processors that fit: at most WANTED, at least one and at least the
+// MADE threads that exist already; each thread beyond those costs
+// PER_THREAD bytes beside the RESERVE, and ROOM_FOR tells whether a number
+// of bytes can be had.
+int PROCESSORS_THAT_FIT(int WANTED, int MADE, std::size_t PER_THREAD, std::size_t RESERVE,
+                        bool (*ROOM_FOR)(std::size_t));
+
+#ifdef ZORVA_TEST_SEAMS
+// Test seam, set by tests only: the system is taken to refuse every thread
+// beyond the first N (0 turns it off).
+void THREAD_START_TEST_SEAM_REFUSE_BEYOND(int n);
+#endif
