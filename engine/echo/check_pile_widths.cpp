@@ -7,8 +7,10 @@
 #include <string>
 
 #include "echo/echo_steps.h"
+#include "model/cross_section_input.h"
 #include "model/curve_gen_lists.h"
 #include "model/input_control_record.h"
+#include "model/input_places.h"
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
 #include "model/pile_geom.h"
@@ -42,18 +44,49 @@ int section_without_axial_stiffness(int t) {
     return 0;
 }
 
-bool fail(int& STATUS, int p, int s, const std::string& what, const std::string& need) {
+// The value of the cross section that is zero: its diameter or its axial
+// stiffness, and the record of an elastic section that gives it at the top
+// of the section or at its bottom.
+struct Lack {
+    const char* what;
+    bool axial;
+    const char* top_record;
+    int top_place;
+    const char* bottom_record;
+    int bottom_place;
+};
+
+constexpr Lack kDiameter{"ITS DIAMETER", false, "DIMENSIONS", XSEC_PLACE_TOP_DIMENSIONS, "BOTTOM DIMENSIONS",
+                         XSEC_PLACE_BOTTOM_DIMENSIONS};
+constexpr Lack kAxial{"ITS AXIAL STIFFNESS (MODULUS TIMES AREA)", true, "MATERIAL VALUES AND TAPER FLAG",
+                      XSEC_PLACE_TOP_MATERIALS, "BOTTOM MATERIAL VALUES", XSEC_PLACE_BOTTOM_MATERIALS};
+
+// Names the record of the cross section that gives the value (its place in
+// the input data file) and the group row whose pile needs it.
+bool fail(int& STATUS, int p, int s, const Lack& lack, const std::string& need) {
     const int t = PILE_GEOM.PILE_PROPERTY(p);
     const int x = PILE_SECTIONS.SECT_XSEC(t, s);
     STATUS = ZORVA_STATUS_INPUT_VALUE;
-    ADD_ERROR_DETAIL("    CROSS SECTIONS, CROSS SECTION " + std::to_string(x) + ":");
-    ADD_ERROR_DETAIL("    " + what + " IS ZERO, BUT PILE " + std::to_string(p) + " (PILE PROPERTY " +
-                     std::to_string(t) + ", SECTION " + std::to_string(s) + ") NEEDS IT FOR " + need);
+    const PileSections& S = PILE_SECTIONS;
+    const bool top = lack.axial ? !(S.SECT_E_TOP(t, s) > 0.0) || !(S.SECT_AREA_TOP(t, s) > 0.0)
+                                : !(S.SECT_DIAM_TOP(t, s) > 0.0);
+    const bool known = x >= 1 && x <= MAX_CROSS_SECTIONS;
+    const InputPlace place =
+        known ? INPUT_PLACES.CROSS_SECTION(x, top ? lack.top_place : lack.bottom_place) : InputPlace{};
+    const bool nonlinear = known && CROSS_SECTION_INPUT.XSEC_NONLINEAR(x) == 1;
+    const std::string record =
+        nonlinear ? "ELASTIC VALUES OF NONLINEAR CROSS SECTION " + std::to_string(x)
+                  : std::string(top ? lack.top_record : lack.bottom_record) + " OF CROSS SECTION " + std::to_string(x);
+    if (place.LINE > 0) {
+        ADD_INPUT_PLACE_DETAIL(place, record, "");
+    } else {
+        ADD_INPUT_PLACE_DETAIL(place, "CROSS SECTION " + std::to_string(x), "CROSS SECTIONS");
+    }
+    ADD_ERROR_DETAIL("    " + std::string(lack.what) + " IS ZERO, BUT GROUP ROW " + std::to_string(p) +
+                     " (PILE PROPERTY " + std::to_string(t) + ", SECTION " + std::to_string(s) + ") NEEDS IT FOR " +
+                     need);
     return false;
 }
-
-constexpr const char* kDiameter = "ITS DIAMETER";
-constexpr const char* kAxial = "ITS AXIAL STIFFNESS (MODULUS TIMES AREA)";
 
 // True when some loading analysed follows the axial load along the piles.
 bool any_axial_variation() {

@@ -84,7 +84,8 @@ void BUILD_AXIAL_CURVES(int& STATUS) {
     PileGeom& g = PILE_GEOM;
     const CurveGenLists& lists = CURVE_GEN_LISTS;
     if (!CHECK_PILE_CURVE_REFS(STATUS, "AXIAL LOAD-SETTLEMENT CURVE", g.PILE_LS_CURVE, g.PILE_LS_GEN_CURVE,
-                               USER_LS_TABLE.USER_LS_COUNT, lists.NUM_LS_GEN))
+                               USER_LS_TABLE.USER_LS_COUNT, lists.NUM_LS_GEN, GROUP2D_LS_CURVE,
+                               INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2 ? GROUP2D_LS_GEN_CURVE : GROUP3D_LS_GEN_CURVE))
         return;
     // Curves are generated only for a profile with soil layers and when some
     // pile asks for one.

@@ -1,7 +1,7 @@
 // Pieces shared by Tables H and I (axial and torsion curves): the check of
 // the piles' curve references, the echo of a curve point and the storing and
 // printing of a generated curve.
-// Reads: PILE_GEOM, SOIL_LAYER_INPUT; writes: none.
+// Reads: INPUT_PLACES, PILE_GEOM, SOIL_LAYER_INPUT; writes: none.
 #pragma once
 
 #include "base/farray.h"
@@ -16,11 +16,14 @@
 // generated. A positive reference must name one of USER_COUNT user curves;
 // 0 asks for generated curve GEN(p), which needs soil layers in the input and
 // an entry 1..GEN_COUNT of the generation list. The first pile that fails
-// sets STATUS to the input-value error, with detail lines naming the pile,
-// its reference and KIND (e.g. "AXIAL LOAD-SETTLEMENT CURVE"); returns false
+// sets STATUS to the input-value error, with detail lines naming the group
+// row (pile p is group row p), the place in the input data file of the value
+// at fault (value REF_VALUE or GEN_VALUE of the row's integers), its
+// reference and KIND (e.g. "AXIAL LOAD-SETTLEMENT CURVE"); returns false
 // then.
 bool CHECK_PILE_CURVE_REFS(int& STATUS, const char* KIND, const FArray<int, PILE_ARRAY_DIM>& REF,
-                           const FArray<int, PILE_ARRAY_DIM>& GEN, int USER_COUNT, int GEN_COUNT);
+                           const FArray<int, PILE_ARRAY_DIM>& GEN, int USER_COUNT, int GEN_COUNT, int REF_VALUE,
+                           int GEN_VALUE);
 
 // True when some pile 1..NPILE has the curve reference 0 (a generated curve).
 bool ANY_GENERATED_CURVE_REF(const FArray<int, PILE_ARRAY_DIM>& REF);

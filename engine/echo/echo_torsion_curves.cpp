@@ -106,7 +106,7 @@ void BUILD_TORSION_CURVES(int& STATUS) {
     PileGeom& g = PILE_GEOM;
     const CurveGenLists& lists = CURVE_GEN_LISTS;
     if (!CHECK_PILE_CURVE_REFS(STATUS, "TORQUE-ROTATION CURVE", g.PILE_TR_CURVE, g.PILE_TR_GEN_CURVE,
-                               USER_TR_TABLE.USER_TR_COUNT, lists.NUM_TR_GEN))
+                               USER_TR_TABLE.USER_TR_COUNT, lists.NUM_TR_GEN, GROUP3D_TR_CURVE, GROUP3D_TR_GEN_CURVE))
         return;
     // Curves are generated only for a profile with soil layers and when some
     // pile asks for one.

@@ -30,7 +30,52 @@ const char* expected_name(const FreeItem& item) {
     return "a text";
 }
 
+// One unquoted value of the free format that reads as a number: an optional
+// sign, digits with an optional point, an optional exponent; or r*c with
+// such a c, or r* alone (r empty values).
+bool value_reads_as_number(std::string_view t) {
+    std::size_t q = 0;
+    while (q < t.size() && is_digit(t[q])) ++q;
+    if (q > 0 && q < t.size() && t[q] == '*') {
+        t.remove_prefix(q + 1);
+        if (t.empty()) return true;
+    }
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    for (; i < t.size() && is_digit(t[i]); ++i) ++digits;
+    if (i < t.size() && t[i] == '.') {
+        for (++i; i < t.size() && is_digit(t[i]); ++i) ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t exponent_digits = 0;
+        for (; i < t.size() && is_digit(t[i]); ++i) ++exponent_digits;
+        if (exponent_digits == 0) return false;
+    }
+    return i == t.size();
+}
+
 }  // namespace
+
+bool TEXT_READS_AS_NUMBERS(std::string_view text) {
+    bool any = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (is_blank(text[i]) || text[i] == ',') {
+            ++i;
+            continue;
+        }
+        std::size_t e = i;
+        while (e < text.size() && !is_blank(text[e]) && text[e] != ',') ++e;
+        if (!value_reads_as_number(text.substr(i, e - i))) return false;
+        any = true;
+        i = e;
+    }
+    return any;
+}
 
 bool FreeRecordReader::fetch_line() {
     if (!src_.next_line(line_)) return false;
@@ -143,6 +188,19 @@ void FreeRecordReader::note_digit_comma() {
     std::size_t e = pos_ + 1;
     while (e < n && !ends_value(line_[e])) ++e;
     digit_commas_.push_back({line_no_, line_.substr(raw_begin_, e - raw_begin_)});
+}
+
+// After the last item of a record: the rest of its line, when it reads
+// entirely as numbers, is most likely a value written once too often (or a
+// record one value short on an earlier line that took its last values from
+// this one); kept for the caller to warn of. Text remarks are not noted.
+void FreeRecordReader::note_numbers_left_over() {
+    if (rep_left_ > 0 || pos_ >= line_.size()) return;
+    const std::string_view rest = std::string_view(line_).substr(pos_);
+    if (!TEXT_READS_AS_NUMBERS(rest)) return;
+    const std::size_t b = rest.find_first_not_of(" \t,");
+    const std::size_t e = rest.find_last_not_of(" \t,");
+    left_over_.assign(rest.substr(b, e - b + 1));
 }
 
 bool FreeRecordReader::store_int(int& out) const {
@@ -268,17 +326,24 @@ ReadStatus FreeRecordReader::read_record(const FreeItem* items, int n) {
     underflow_item_ = -1;
     underflow_text_.clear();
     digit_commas_.clear();
+    left_over_.clear();
+    item_lines_.clear();
     if (!fetch_line()) {
+        first_line_ = line_no_ + 1;
         if (n > 0) expected_ = expected_name(items[0]);
         return ReadStatus::END_OF_FILE;
     }
+    first_line_ = line_no_;
     comma_pending_ = true;  // a comma that opens the record is an empty first value
     for (int k = 0; k < n; ++k) {
         const FreeItem& item = items[k];
         if (rep_left_ > 0) {
             --rep_left_;
+            item_lines_.push_back(line_no_);
         } else {
-            switch (next_value()) {
+            const Next next = next_value();
+            item_lines_.push_back(line_no_);
+            switch (next) {
                 case Next::VALUE:
                     break;
                 case Next::SLASH:
@@ -304,6 +369,7 @@ ReadStatus FreeRecordReader::read_record(const FreeItem* items, int n) {
             return fail(ReadStatus::BAD_VALUE, item, std::string_view(line_).substr(b, e - b));
         }
     }
+    note_numbers_left_over();
     rep_left_ = 0;
     return ReadStatus::OK;
 }

@@ -26,6 +26,11 @@
 
 enum class ReadStatus { OK, END_OF_FILE, BAD_VALUE };
 
+// True when the text holds at least one value and every value in it, as the
+// free format separates them (blanks, commas), reads as a number: an integer,
+// a real, or r*c with such a c. A remark in words, a '/' or a quote is not.
+bool TEXT_READS_AS_NUMBERS(std::string_view text);
+
 struct FreeItem {
     enum Kind : unsigned char { INT, REAL, TEXT };
     Kind kind;
@@ -88,6 +93,23 @@ public:
     };
     const std::vector<DigitComma>& digit_commas() const { return digit_commas_; }
 
+    // The line on which the last record began, and the line from which its
+    // item k (0-based) was taken (for an item never reached, the line where
+    // the record ended or failed).
+    int first_line() const { return first_line_; }
+    // The items of the last record reached: all of them after a record read
+    // OK to its end; after a failure, those before the one that failed and
+    // that one.
+    int items_reached() const { return int(item_lines_.size()); }
+    int item_line(int k) const {
+        return k >= 0 && std::size_t(k) < item_lines_.size() ? item_lines_[std::size_t(k)] : line_no_;
+    }
+    // After a record read OK to its last item: what follows that item on its
+    // line when it reads entirely as numbers (blank- or comma-separated
+    // numbers, r*c repeats among them), as written; empty otherwise (nothing
+    // follows, a '/', a text remark).
+    const std::string& numbers_left_over() const { return left_over_; }
+
 private:
     LineSource& src_;
     int line_no_ = 0;
@@ -114,6 +136,10 @@ private:
     std::string underflow_text_;
     std::vector<DigitComma> digit_commas_;
     void note_digit_comma();
+    int first_line_ = 0;
+    std::vector<int> item_lines_;
+    std::string left_over_;
+    void note_numbers_left_over();
 
     enum class Next { VALUE, SLASH, END_OF_FILE, BAD_REPEAT, BAD_QUOTE };
     bool fetch_line();

@@ -11,17 +11,36 @@
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "input/input_value_rules.h"
+#include "model/input_places.h"
 #include "model/run_error_detail.h"
 #include "model/run_file_fault.h"
 #include "zorva.h"
 
 namespace {
 
+// A record that began on one line, went on to the next for its last values
+// and left numbers on it: most likely one value short on its first line, so
+// that every record after it is read a line late.
+struct ShortRecord {
+    InputPlace place;     // where it begins
+    std::string what;     // its name in messages
+    int values = 0;       // its values
+    int on_first = 0;     // those on its first line
+    int last_line = 0;    // the line it took its last values from
+};
+
 struct InputState {
     std::unique_ptr<FreeRecordReader> reader;
     FText<80> header;        // header line of the current section
     bool in_section = false;  // false while the title lines are read
     int record = 0;           // records read in the current section
+    // A header line that reads entirely as numbers (0: none so far), and the
+    // header of the section before it.
+    int numeric_header_line = 0;
+    std::string header_before_numeric;
+    // A record of the current section that looks one value short.
+    bool short_record = false;
+    ShortRecord shorter;
 };
 
 InputState g_input;
@@ -58,21 +77,39 @@ std::string printable(std::string_view text) { return INPUT_PRINTABLE(text); }
 
 int line_number() { return g_input.reader ? g_input.reader->line_number() : 0; }
 
-// The detail lines common to every input error: where it happened.
-void add_position(const char* what) {
-    if (g_input.in_section) {
-        ADD_ERROR_DETAIL("    SECTION: " + printable(g_input.header.trimmed()));
-    } else {
-        ADD_ERROR_DETAIL("    SECTION: TITLE LINES");
-    }
-    ADD_ERROR_DETAIL("    RECORD " + std::to_string(g_input.record) + " OF THE SECTION (" + what + "), LINE " +
-                     std::to_string(line_number()) + " OF THE FILE");
+InputPlace place_at(int line) {
+    return InputPlace{g_input.in_section ? INPUT_PLACES.NUM_SECTIONS : 0, g_input.record, line};
 }
 
+// A header line that holds only numbers is a data line: the section before
+// it ended early (a count one too small) or the header line is missing.
+void add_numeric_header_hint() {
+    if (g_input.numeric_header_line == 0) return;
+    ADD_ERROR_DETAIL("    LINE " + std::to_string(g_input.numeric_header_line) +
+                     ", READ AS A SECTION HEADER LINE, DOES NOT LOOK LIKE ONE: IT HOLDS ONLY NUMBERS. A COUNT OF THE "
+                     "SECTION BEFORE IT (" +
+                     g_input.header_before_numeric + ") MAY BE ONE TOO SMALL, OR A HEADER LINE IS MISSING");
+}
+
+// The detail lines of every input error: where it happened and what is
+// wrong. A failure after a record that looks one value short names that
+// record first: the records after it were read a line late.
 bool fail(int& STATUS, int code, const char* what, const std::string& detail) {
     STATUS = code;
-    add_position(what);
-    ADD_ERROR_DETAIL("    " + detail);
+    if (g_input.short_record) {
+        const ShortRecord& r = g_input.shorter;
+        ADD_INPUT_PLACE_DETAIL(r.place, r.what, "");
+        ADD_ERROR_DETAIL("    THE RECORD HOLDS " + std::to_string(r.on_first) + " VALUES ON LINE " +
+                         std::to_string(r.place.LINE) + " WHERE " + std::to_string(r.values) +
+                         " ARE EXPECTED: IT TOOK THE REST FROM LINE " + std::to_string(r.last_line) +
+                         ", AND THE RECORDS AFTER IT ARE READ A LINE LATE");
+        ADD_ERROR_DETAIL("    READING STOPPED AT RECORD " + std::to_string(g_input.record) + " (" + what + "), LINE " +
+                         std::to_string(line_number()) + " OF THE FILE: " + detail);
+    } else {
+        ADD_INPUT_PLACE_DETAIL(place_at(line_number()), what, "");
+        ADD_ERROR_DETAIL("    " + detail);
+    }
+    add_numeric_header_hint();
     return false;
 }
 
@@ -88,9 +125,22 @@ std::string digit_comma_hint(const FreeRecordReader& r) {
     return hint + " AS TWO VALUES";
 }
 
+// A record whose values stood on its first line (most of them) but for the
+// one that failed, the first taken from the next line: most likely the
+// record is a value short on its first line. The message then names that line and says
+// where the value was looked for.
+std::string short_line_hint(const FreeRecordReader& r, int nitems) {
+    const int k = r.items_reached() - 1;
+    const int a = r.first_line();
+    if (k < 1 || 2 * k < nitems || r.item_line(k) != a + 1 || r.item_line(k - 1) != a) return "";
+    return "THE RECORD HOLDS " + std::to_string(k) + " VALUES ON LINE " + std::to_string(a) + " WHERE " +
+           std::to_string(nitems) + " ARE EXPECTED; VALUE " + std::to_string(k + 1) + ", LOOKED FOR ON LINE " +
+           std::to_string(a + 1) + ": ";
+}
+
 // A file cut short by a read that failed (no memory for a line, an error of
 // the device) is named as such, not as an input that ends early.
-bool read_failed(int& STATUS, ReadStatus st, const char* what) {
+bool read_failed(int& STATUS, ReadStatus st, const char* what, int nitems) {
     if (NAME_FAILED_READ(STATUS, INPUT_DATA_FILE)) return false;
     FreeRecordReader* r = reader();
     std::string expected = r ? r->expected() : "a record";
@@ -98,9 +148,15 @@ bool read_failed(int& STATUS, ReadStatus st, const char* what) {
     if (st == ReadStatus::END_OF_FILE || !r)
         return fail(STATUS, ZORVA_STATUS_INPUT_ENDS_EARLY, what,
                     "THE FILE ENDS WHERE " + expected + " WAS EXPECTED");
-    return fail(STATUS, ZORVA_STATUS_INPUT_BAD_VALUE, what,
-                "EXPECTED " + expected + ", FOUND \"" + printable(r->bad_text().substr(0, 60)) + "\"" +
-                    digit_comma_hint(*r));
+    const std::string detail = "EXPECTED " + expected + ", FOUND \"" + printable(r->bad_text().substr(0, 60)) +
+                               "\"" + digit_comma_hint(*r);
+    const std::string hint = g_input.short_record ? "" : short_line_hint(*r, nitems);
+    if (hint.empty()) return fail(STATUS, ZORVA_STATUS_INPUT_BAD_VALUE, what, detail);
+    STATUS = ZORVA_STATUS_INPUT_BAD_VALUE;
+    ADD_INPUT_PLACE_DETAIL(place_at(r->first_line()), what, "");
+    ADD_ERROR_DETAIL("    " + hint + detail);
+    add_numeric_header_hint();
+    return false;
 }
 
 // A text of the input goes into the reports as it is: a control character
@@ -125,13 +181,18 @@ void INPUT_BEGIN() {
     g_input.header.clear();
     g_input.in_section = false;
     g_input.record = 0;
+    g_input.numeric_header_line = 0;
+    g_input.header_before_numeric.clear();
+    g_input.short_record = false;
+    INPUT_PLACES.NUM_SECTIONS = 0;
 }
 
-bool INPUT_SECTION_HEADER(int& STATUS) {
+bool INPUT_SECTION_HEADER(int& STATUS, const char* SECTION) {
     FreeRecordReader* r = reader();
     FText<80> header;
     const ReadStatus st = r ? r->read_text(header) : ReadStatus::END_OF_FILE;
     g_input.record = 0;
+    g_input.short_record = false;
     if (st != ReadStatus::OK) {
         if (NAME_FAILED_READ(STATUS, INPUT_DATA_FILE)) return false;
         STATUS = ZORVA_STATUS_INPUT_ENDS_EARLY;
@@ -139,11 +200,20 @@ bool INPUT_SECTION_HEADER(int& STATUS) {
             ADD_ERROR_DETAIL("    AFTER SECTION: " + printable(g_input.header.trimmed()));
         }
         ADD_ERROR_DETAIL("    LINE " + std::to_string(line_number() + 1) +
-                         " OF THE FILE: THE FILE ENDS WHERE A SECTION HEADER LINE WAS EXPECTED");
+                         " OF THE FILE: THE FILE ENDS WHERE A SECTION HEADER LINE WAS EXPECTED, THAT OF " + SECTION);
+        add_numeric_header_hint();
         return false;
+    }
+    if (g_input.numeric_header_line == 0 && TEXT_READS_AS_NUMBERS(header.view())) {
+        g_input.numeric_header_line = r->line_number();
+        g_input.header_before_numeric =
+            g_input.in_section ? printable(g_input.header.trimmed()) : std::string("THE TITLE LINES");
     }
     g_input.header = header;
     g_input.in_section = true;
+    InputPlaces& places = INPUT_PLACES;
+    if (places.NUM_SECTIONS < MAX_INPUT_SECTIONS) places.NUM_SECTIONS += 1;
+    places.SECTION_HEADER(places.NUM_SECTIONS) = printable(header.trimmed());
     // The log shows the header line as read; one with bytes that are not
     // printable (a binary file) is shown with those bytes escaped.
     const std::string shown = printable(header.view());
@@ -177,14 +247,49 @@ void warn_digit_commas(const FreeRecordReader& r) {
     }
 }
 
+// Numbers after the last value of a record are not read: a remark may follow
+// a record's values, but one that reads entirely as numbers is most likely a
+// value typed once too often, or the rest of a record left a value short on
+// the line before, which moves every value after it. The runtime log and the
+// echo say so, naming the line. A record that went on to this line for its
+// last few values is kept as one that looks a value short: a failure later
+// in the section names it.
+void warn_numbers_left_over(const FreeRecordReader& r, const char* what, int nitems) {
+    const std::string& rest = r.numbers_left_over();
+    if (rest.empty()) return;
+    // A decimal comma on the line has shifted the values: its own warning
+    // says so.
+    for (const FreeRecordReader::DigitComma& c : r.digit_commas()) {
+        if (c.line == r.line_number()) return;
+    }
+    const std::string line = "     WARNING: LINE " + std::to_string(r.line_number()) + " OF THE INPUT DATA FILE: \"" +
+                             printable(rest.substr(0, 60)) + "\" FOLLOWS THE LAST VALUE OF THE RECORD (" + what +
+                             ") AND IS NOT READ. A RECORD TAKES A FIXED NUMBER OF VALUES: CHECK THAT NONE IS "
+                             "WRITTEN TWICE OR LEFT OUT.\n";
+    for (const int unit : {RUNTIME_FILE, ECHO_FILE}) UNIT_WRITE_TEXT(unit, line);
+    // Most of its values on its first line and the rest on the next.
+    if (g_input.short_record || r.line_number() != r.first_line() + 1) return;
+    int on_first = 0;
+    for (int k = 0; k < nitems; ++k) on_first += r.item_line(k) == r.first_line() ? 1 : 0;
+    if (2 * on_first < nitems) return;
+    ShortRecord& s = g_input.shorter;
+    s.place = place_at(r.first_line());
+    s.what = what;
+    s.values = nitems;
+    s.on_first = on_first;
+    s.last_line = r.line_number();
+    g_input.short_record = true;
+}
+
 }  // namespace
 
 bool INPUT_RECORD_ITEMS(int& STATUS, const char* what, const FreeItem* items, int nitems) {
     FreeRecordReader* r = reader();
     ++g_input.record;
     const ReadStatus st = r ? r->read_record(items, nitems) : ReadStatus::END_OF_FILE;
-    if (st != ReadStatus::OK) return read_failed(STATUS, st, what);
+    if (st != ReadStatus::OK) return read_failed(STATUS, st, what, nitems);
     warn_digit_commas(*r);
+    warn_numbers_left_over(*r, what, nitems);
     // Every real of the record must be one the analysis can carry through:
     // a magnitude beyond INPUT_REAL_LARGEST overflows in the products of the
     // curves and the stiffness terms, one below INPUT_REAL_SMALLEST (but not
@@ -266,6 +371,19 @@ bool INPUT_CHECK_VALUE(int& STATUS, const char* what, bool valid, const char* wh
 bool INPUT_CHECK_FAULT(int& STATUS, const char* what, int CODE, const char* why) {
     if (CODE == 0) return true;
     return fail(STATUS, CODE, what, std::string(what) + ": " + why);
+}
+
+InputPlace INPUT_VALUE_PLACE(int k) {
+    const FreeRecordReader* r = g_input.reader.get();
+    return place_at(r ? r->item_line(k - 1) : 0);
+}
+
+bool INPUT_CHECK_VALUE_AT(int& STATUS, const InputPlace& PLACE, const char* what, bool valid, const char* why) {
+    if (valid) return true;
+    STATUS = ZORVA_STATUS_INPUT_VALUE;
+    ADD_INPUT_PLACE_DETAIL(PLACE, what, "");
+    ADD_ERROR_DETAIL("    " + std::string(why));
+    return false;
 }
 
 const char* INPUT_WHAT(const char* fmt, int a, int b, int c) {

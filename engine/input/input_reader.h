@@ -5,7 +5,7 @@
 //
 // Each routine returns true when the read or the check succeeded; on failure
 // it sets STATUS (42 to 46) and returns false: the caller returns at once.
-// Reads: none; writes: none.
+// Reads: INPUT_PLACES; writes: INPUT_PLACES.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@
 
 #include "base/ftext.h"
 #include "fileio/free_input.h"
+#include "model/input_places.h"
 
 // Text of the input file as a message or the runtime log shows it: a byte
 // that is not a printable ASCII character (a control character, a byte of a
@@ -25,8 +26,12 @@ void INPUT_BEGIN();
 
 // Reads a section header line (80 characters, not interpreted), echoes it to
 // the runtime log as (5X,'READING ',A80) and starts the record count of the
-// section.
-bool INPUT_SECTION_HEADER(int& STATUS);
+// section. SECTION names the section expected and why it is there ("SECTION
+// 6, PILE GROUPS (ALWAYS PRESENT)"), for the message of a file that ends
+// before it. A header line that reads entirely as numbers is most likely a
+// data line (a count of the section before it one too small): a failure
+// afterwards says so.
+bool INPUT_SECTION_HEADER(int& STATUS, const char* SECTION);
 
 // Reads a whole line as a text of N characters (titles, names of loadings).
 bool INPUT_TEXT_LINE(int& STATUS, const char* what, char* text, int width);
@@ -44,7 +49,9 @@ constexpr double INPUT_REAL_SMALLEST = 1.0e-30;
 // Reads one free-format record into the items; a real outside the window
 // above, or of a sign that the quantity stored there cannot take (the table
 // of input/input_value_rules.cpp), stops the run with code 46. `what` names the record in
-// messages ("CONTROL RECORD", "CONCENTRATED LOAD 3 OF LOAD CASE 2").
+// messages ("CONTROL RECORD", "CONCENTRATED LOAD 3 OF LOAD CASE 2"). A decimal
+// comma, and numbers after the record's last value on its line, are named by
+// a warning line in the runtime log and the echo.
 bool INPUT_RECORD_ITEMS(int& STATUS, const char* what, const FreeItem* items, int nitems);
 template <class... A>
 bool INPUT_RECORD(int& STATUS, const char* what, A&... a) {
@@ -70,6 +77,15 @@ bool INPUT_CHECK_VALUE(int& STATUS, const char* what, bool valid, const char* wh
 // A check made elsewhere: CODE 0 passes, any other code (45 or 46) stops the
 // reading with that status and the message "what: why".
 bool INPUT_CHECK_FAULT(int& STATUS, const char* what, int CODE, const char* why);
+
+// The place of value k (1-based) of the record read last: its section, the
+// record's number within it and the line on which the value stands. Kept for
+// a check made once a later table is read (INPUT_PLACES).
+InputPlace INPUT_VALUE_PLACE(int k);
+// Code 46 for a value checked after its record was read: the message names
+// PLACE, where the value stands, and the record by `what`; `why` names the
+// value and says what is wrong.
+bool INPUT_CHECK_VALUE_AT(int& STATUS, const InputPlace& PLACE, const char* what, bool valid, const char* why);
 
 // Formats a record name with numbers, for `what` ("LOAD CASE %d"); the text
 // lives until the next call.

@@ -1,7 +1,7 @@
 // The readers of sections 6, 7 and 8 of the input data file and the checks
 // of the numbers that tie them together; READ_PILE_SECTIONS calls them in
 // file order.
-// Reads: CROSS_SECTION_INPUT, INPUT_CONTROL_RECORD, PILE_GROUP_INPUT, PILE_PROPERTY_INPUT; writes: CROSS_SECTION_INPUT, PILE_GROUP_INPUT, PILE_PROPERTY_INPUT.
+// Reads: CROSS_SECTION_INPUT, INPUT_CONTROL_RECORD, INPUT_PLACES, PILE_GROUP_INPUT, PILE_PROPERTY_INPUT; writes: CROSS_SECTION_INPUT, INPUT_PLACES, PILE_GROUP_INPUT, PILE_PROPERTY_INPUT.
 #pragma once
 
 // Section 6: the group rows in the layout of the analysis dimension.

@@ -4,6 +4,7 @@
 #include "input/input_reader.h"
 #include "input/pile_section_readers.h"
 #include "model/cross_section_input.h"
+#include "model/input_places.h"
 
 namespace {
 
@@ -29,19 +30,29 @@ private:
     int n_ = 0;
 };
 
+// The record just read holds the values XSEC_PLACE_* of cross section i
+// (the pile checks name it when a pile needs a value it gives as zero).
+void remember_place(int i, int which) { INPUT_PLACES.CROSS_SECTION(i, which) = INPUT_VALUE_PLACE(1); }
+
 void read_elastic(int& STATUS, int i) {
     CrossSectionInput& X = CROSS_SECTION_INPUT;
     auto& E = X.XSEC_ELASTIC;
     if (!Items().cols(E, i, 1, 8).read(STATUS, INPUT_WHAT("DIMENSIONS OF CROSS SECTION %d", i))) return;
+    remember_place(i, XSEC_PLACE_TOP_DIMENSIONS);
+    remember_place(i, XSEC_PLACE_BOTTOM_DIMENSIONS);
     if (!Items()
              .cols(E, i, 9, 18)
              .add(X.XSEC_TAPERED(i))
              .read(STATUS, INPUT_WHAT("MATERIAL VALUES AND TAPER FLAG OF CROSS SECTION %d", i)))
         return;
+    remember_place(i, XSEC_PLACE_TOP_MATERIALS);
+    remember_place(i, XSEC_PLACE_BOTTOM_MATERIALS);
     if (X.XSEC_TAPERED(i) > 0) {
         if (!Items().cols(E, i, 19, 26).read(STATUS, INPUT_WHAT("BOTTOM DIMENSIONS OF CROSS SECTION %d", i))) return;
+        remember_place(i, XSEC_PLACE_BOTTOM_DIMENSIONS);
         if (!Items().cols(E, i, 27, 36).read(STATUS, INPUT_WHAT("BOTTOM MATERIAL VALUES OF CROSS SECTION %d", i)))
             return;
+        remember_place(i, XSEC_PLACE_BOTTOM_MATERIALS);
     } else {
         // A section of constant shape: its bottom equals its top.
         for (int k = 1; k <= XSEC_BOTTOM; ++k) E(i, XSEC_BOTTOM + k) = E(i, k);
@@ -64,6 +75,8 @@ void read_nonlinear(int& STATUS, int i) {
     Items top;
     for (int c : top_cols) top.add(E(i, c));
     if (!top.read(STATUS, INPUT_WHAT("ELASTIC VALUES OF NONLINEAR CROSS SECTION %d", i))) return;
+    for (int which = XSEC_PLACE_TOP_DIMENSIONS; which <= XSEC_PLACE_BOTTOM_MATERIALS; ++which)
+        remember_place(i, which);
     for (int c : top_cols) E(i, XSEC_BOTTOM + c) = E(i, c);
 
     if (!Items()
@@ -162,7 +175,7 @@ void read_cross_section(int& STATUS, int i) {
 
 void READ_CROSS_SECTION_SECTION(int& STATUS) {
     CrossSectionInput& X = CROSS_SECTION_INPUT;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(STATUS, "SECTION 8, CROSS SECTIONS (ALWAYS PRESENT)")) return;
     int nxsec = X.NUM_CROSS_SECTIONS;
     if (!INPUT_RECORD(STATUS, "NUMBER OF CROSS SECTIONS", nxsec)) return;
     if (!INPUT_CHECK_COUNT(STATUS, "NUMBER OF CROSS SECTIONS", nxsec, MAX_CROSS_SECTIONS)) return;

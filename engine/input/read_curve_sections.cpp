@@ -14,7 +14,9 @@
 
 void READ_PY_INPUT_SECTION(int& STATUS) {
     InputPyCurves& c = INPUT_PY_CURVES;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(STATUS,
+                              "SECTION 11, USER P-Y CURVES (PRESENT BECAUSE ITEM 5 OF THE CONTROL RECORD IS 1)"))
+        return;
     if (!READ_COUNT_RECORD(STATUS, "NUMBER OF P-Y CURVE SETS", c.NUM_PY_SETS, MAX_PY_SETS)) return;
     for (int i = 1; i <= c.NUM_PY_SETS; ++i) {
         int ncurve = c.PYSET_NCURVE(i, PYSET_CURVE_COUNT);
@@ -48,9 +50,9 @@ namespace {
 // between two points by the second value (MOTION), which divides by its
 // step: it must increase from point to point.
 template <class Items, class Values>
-void read_user_curves(int& STATUS, const char* kind, const char* MOTION, int& count, Items& item, Items& npts,
-                      Values& first, Values& second) {
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+void read_user_curves(int& STATUS, const char* section, const char* kind, const char* MOTION, int& count, Items& item,
+                      Items& npts, Values& first, Values& second) {
+    if (!INPUT_SECTION_HEADER(STATUS, section)) return;
     char what[120];
     std::snprintf(what, sizeof what, "NUMBER OF %sS", kind);
     if (!READ_COUNT_RECORD(STATUS, what, count, MAX_USER_CURVES)) return;
@@ -78,19 +80,25 @@ void read_user_curves(int& STATUS, const char* kind, const char* MOTION, int& co
 
 void READ_USER_LS_SECTION(int& STATUS) {
     UserLsCurves& c = USER_LS_CURVES;
-    read_user_curves(STATUS, "USER LOAD-SETTLEMENT CURVE", "DISPLACEMENT", c.NUM_USER_LS, c.ULS_ITEM_1, c.ULS_NPTS,
+    read_user_curves(STATUS,
+                     "SECTION 14, USER LOAD-SETTLEMENT CURVES (PRESENT BECAUSE ITEM 6 OF THE CONTROL RECORD IS 1)",
+                     "USER LOAD-SETTLEMENT CURVE", "DISPLACEMENT", c.NUM_USER_LS, c.ULS_ITEM_1, c.ULS_NPTS,
                      c.ULS_LOAD, c.ULS_DISP);
 }
 
 void READ_USER_TR_SECTION(int& STATUS) {
     UserTrCurves& c = USER_TR_CURVES;
-    read_user_curves(STATUS, "USER TORQUE-ROTATION CURVE", "ROTATION", c.NUM_USER_TR, c.UTR_ITEM_1, c.UTR_NPTS,
+    read_user_curves(STATUS,
+                     "SECTION 15, USER TORQUE-ROTATION CURVES (PRESENT BECAUSE ITEM 7 OF THE CONTROL RECORD IS 1)",
+                     "USER TORQUE-ROTATION CURVE", "ROTATION", c.NUM_USER_TR, c.UTR_ITEM_1, c.UTR_NPTS,
                      c.UTR_TORQUE, c.UTR_ROT);
 }
 
 void READ_PY_MODIFIER_SECTION(int& STATUS) {
     PyModifierTable& t = PY_MODIFIER_TABLE;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(
+            STATUS, "SECTION 18, P-Y MODIFICATION FACTORS (PRESENT BECAUSE ITEM 18 OF THE CONTROL RECORD IS 1)"))
+        return;
     if (!READ_COUNT_RECORD(STATUS, "NUMBER OF P-Y MODIFICATION SETS", t.NUM_PYMOD_SETS, MAX_PYMOD_SETS)) return;
     for (int i = 1; i <= t.NUM_PYMOD_SETS; ++i) {
         int n = t.PYMOD_NROWS(i);
@@ -119,7 +127,9 @@ void READ_SOIL_MOVEMENT_SECTION(int& STATUS) {
     SoilMovementInput& m = SOIL_MOVEMENT_INPUT;
     m.NUM_SOILMOVE_POINTS = 0;
     if (INPUT_CONTROL_RECORD.SOIL_MOVEMENT_FLAG != 1) return;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(
+            STATUS, "SECTION 19, FREE-FIELD SOIL MOVEMENT (PRESENT BECAUSE ITEM 19 OF THE CONTROL RECORD IS 1)"))
+        return;
     if (!READ_COUNT_RECORD(STATUS, "NUMBER OF SOIL MOVEMENT POINTS", m.NUM_SOILMOVE_POINTS, MAX_SOILMOVE_POINTS))
         return;
     for (int i = 1; i <= m.NUM_SOILMOVE_POINTS; ++i) {
@@ -163,7 +173,9 @@ bool read_value_list(int& STATUS, const char* name, int& count, FArray<double, M
 
 void READ_CURVE_FILE_SECTION(int& STATUS) {
     CurveFileOptions& o = CURVE_FILE_OPTIONS;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(STATUS,
+                              "SECTION 20, CURVE FILE OPTIONS (PRESENT BECAUSE ITEM 20 OF THE CONTROL RECORD IS 1)"))
+        return;
     const char* what = "CURVE FILE OPTIONS";
     if (!INPUT_RECORD(STATUS, what, o.CURVE_FILE_PARAM, o.CURVE_FILE_YLIST_FLAG, o.CURVE_FILE_LIST2_FLAG)) return;
     // The depth step of the curve file is the pile length divided by the

@@ -75,7 +75,7 @@ void warn_unit_system(int system) {
 // Section 1: the control record and, for modes 3 and 4 of the reduction
 // factors, the predefined movement.
 bool read_control_section(int& STATUS) {
-    if (!INPUT_SECTION_HEADER(STATUS)) return false;
+    if (!INPUT_SECTION_HEADER(STATUS, "SECTION 1, THE CONTROL RECORD (ALWAYS PRESENT)")) return false;
     InputControlRecord& c = INPUT_CONTROL_RECORD;
     int* const words[21] = {&c.UNIT_SYSTEM,      &c.ANALYSIS_DIM,
                             &c.CAP_EMBED_OPTION, &c.CAP_PLATE_OPTION,
@@ -138,7 +138,7 @@ bool check_plate_record(int& STATUS) {
 // Section 2: the cap record, its nested list (read and not used), the
 // embedded-cap record and the plate record.
 bool read_cap_section(int& STATUS) {
-    if (!INPUT_SECTION_HEADER(STATUS)) return false;
+    if (!INPUT_SECTION_HEADER(STATUS, "SECTION 2, PILE CAP (ALWAYS PRESENT)")) return false;
     double unused = 0.0;
     int list_flag = 0;
     if (!INPUT_RECORD(STATUS, "CAP RECORD", CAP_DIMENSIONS(1), CAP_DIMENSIONS(2), CAP_DIMENSIONS(3), CAP_EQ_DIAMETER,

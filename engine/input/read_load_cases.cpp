@@ -7,6 +7,7 @@
 #include "input/input_reader.h"
 #include "model/envelope_options.h"
 #include "model/input_control_record.h"
+#include "model/input_places.h"
 #include "model/load_case_table.h"
 #include "model/stiffness_parameters.h"
 
@@ -42,6 +43,9 @@ bool read_case_loads(int& STATUS, int i) {
                           T.CASE_DIST_INT(i, j, 5), T.CASE_DIST_INT(i, j, 6), T.CASE_DIST_FACTOR_Y(i, j),
                           T.CASE_DIST_SET_Z(i, j), T.CASE_DIST_FACTOR_Z(i, j)))
             return false;
+        // The sets are checked once section 5 is read, at these places.
+        INPUT_PLACES.DIST_ENTRY(i, j, 1) = INPUT_VALUE_PLACE(CASE_DIST_SET_Y);
+        INPUT_PLACES.DIST_ENTRY(i, j, 2) = INPUT_VALUE_PLACE(8);  // SET_Z
     }
 
     // With a foundation stiffness option (column 2 above 0) a level count of
@@ -183,7 +187,7 @@ bool read_case(int& STATUS, int i) {
 void READ_LOAD_CASE_SECTION(int& STATUS) {
     LoadCaseTable& T = LOAD_CASE_TABLE;
     EnvelopeOptions& E = ENVELOPE_OPTIONS;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(STATUS, "SECTION 3, LOAD CASES (ALWAYS PRESENT)")) return;
 
     int ncases = T.NUM_LOAD_CASES;
     int unused = 0;

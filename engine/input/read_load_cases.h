@@ -1,6 +1,6 @@
 // The reader of section 3 (load cases) and the record helper that the
 // readers of sections 3 and 4 share; READ_LOAD_SECTIONS drives them.
-// Reads: ENVELOPE_OPTIONS, INPUT_CONTROL_RECORD, LOAD_CASE_TABLE; writes: ENVELOPE_OPTIONS, LOAD_CASE_TABLE.
+// Reads: ENVELOPE_OPTIONS, INPUT_CONTROL_RECORD, LOAD_CASE_TABLE; writes: ENVELOPE_OPTIONS, INPUT_PLACES, LOAD_CASE_TABLE.
 #pragma once
 
 #include "input/input_reader.h"

@@ -8,6 +8,7 @@
 #include "model/dist_load_sets.h"
 #include "model/envelope_options.h"
 #include "model/input_control_record.h"
+#include "model/input_places.h"
 #include "model/load_case_table.h"
 #include "model/load_combination_table.h"
 
@@ -84,7 +85,7 @@ bool read_combination(int& STATUS, int i) {
 void read_combination_section(int& STATUS) {
     LoadCombinationTable& T = LOAD_COMBINATION_TABLE;
     EnvelopeOptions& E = ENVELOPE_OPTIONS;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(STATUS, "SECTION 4, LOAD COMBINATIONS (ALWAYS PRESENT)")) return;
 
     int ncombs = T.NUM_LOAD_COMBS;
     int unused = 0;
@@ -106,7 +107,7 @@ void read_combination_section(int& STATUS) {
 
 void read_dist_load_set_section(int& STATUS) {
     DistLoadSets& D = DIST_LOAD_SETS;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(STATUS, "SECTION 5, DISTRIBUTED LOAD SETS (ALWAYS PRESENT)")) return;
 
     int nsets = D.NUM_DLSETS;
     if (!INPUT_RECORD(STATUS, "NUMBER OF SETS OF DISTRIBUTED LOAD", nsets)) return;
@@ -141,12 +142,13 @@ void check_dist_load_set_numbers(int& STATUS) {
             const int set_z = T.CASE_DIST_SET_Z(i, j);
             const bool y_ok = set_y >= 0 && set_y <= nsets;
             const bool z_ok = !three_d || (set_z >= 0 && set_z <= nsets);
-            char why[160];
+            char why[200];
             std::snprintf(why, sizeof why,
-                          "SET_Y IS %d AND SET_Z IS %d; A SET NUMBER MUST BE FROM 0 (NO SET) TO %d (THE NUMBER OF "
-                          "SETS OF DISTRIBUTED LOAD)",
-                          set_y, set_z, nsets);
-            if (!INPUT_CHECK_VALUE(STATUS, INPUT_WHAT("DISTRIBUTED LOAD %d OF LOAD CASE %d", j, i), y_ok && z_ok, why))
+                          "DISTRIBUTED LOAD %d OF LOAD CASE %d: SET_Y IS %d AND SET_Z IS %d; A SET NUMBER MUST BE FROM "
+                          "0 (NO SET) TO %d (THE NUMBER OF SETS OF DISTRIBUTED LOAD)",
+                          j, i, set_y, set_z, nsets);
+            if (!INPUT_CHECK_VALUE_AT(STATUS, INPUT_PLACES.DIST_ENTRY(i, j, y_ok ? 2 : 1),
+                                      INPUT_WHAT("DISTRIBUTED LOAD %d OF LOAD CASE %d", j, i), y_ok && z_ok, why))
                 return;
         }
     }

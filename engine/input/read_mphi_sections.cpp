@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "input/soil_section_readers.h"
+#include "model/cross_section_input.h"
 #include "model/input_control_record.h"
 #include "model/section_mphi_input.h"
 #include "model/user_mphi_curves.h"
@@ -37,7 +38,9 @@ bool check_level_points(int& STATUS, const char* what, int npts, Curvature curva
 
 void READ_USER_MPHI_SECTION(int& STATUS) {
     UserMphiCurves& u = USER_MPHI_CURVES;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(STATUS, INPUT_WHAT("SECTION 16, USER MOMENT-CURVATURE SETS (PRESENT BECAUSE ITEM 9 OF "
+                                                 "THE CONTROL RECORD IS %d)",
+                                                 INPUT_CONTROL_RECORD.USER_MPHI_FLAG))) return;
     if (!READ_COUNT_RECORD(STATUS, "NUMBER OF USER MOMENT-CURVATURE SETS", u.NUM_USER_MPHI, MAX_MPHI_SETS)) return;
     for (int i = 1; i <= u.NUM_USER_MPHI; ++i) {
         int nlevel = u.UMPHI_NPTS(i, UMPHI_LEVEL_COUNT);
@@ -138,7 +141,9 @@ bool read_direction(int& STATUS, int i, const MphiDirection& d) {
 
 void READ_SECTION_MPHI_SECTION(int& STATUS) {
     SectionMphiInput& s = SECTION_MPHI_INPUT;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(STATUS, INPUT_WHAT("SECTION 17, MOMENT-CURVATURE DATA OF THE CROSS SECTIONS (PRESENT "
+                                                 "BECAUSE THE NUMBER OF CROSS SECTIONS IS %d)",
+                                                 CROSS_SECTION_INPUT.NUM_CROSS_SECTIONS))) return;
     if (!READ_COUNT_RECORD(STATUS, "NUMBER OF SECTION MOMENT-CURVATURE SETS", s.NUM_SEC_MPHI, MAX_SEC_MPHI_SETS))
         return;
     const MphiDirection dir1{1, s.SMPHI_ITEM_1, s.SMPHI_NPTS1, s.SMPHI_AXIAL1, s.SMPHI_A1, s.SMPHI_B1};

@@ -7,6 +7,7 @@
 #include "input/pile_section_readers.h"
 #include "model/group_factor_block.h"
 #include "model/input_control_record.h"
+#include "model/input_places.h"
 #include "model/pile_group_input.h"
 #include "model/pile_property_input.h"
 
@@ -42,6 +43,12 @@ bool check_factor_piles(int& STATUS, int row, long long total) {
                              MAX_GROUP_FACTOR_PILES);
 }
 
+// The integers of a row name a pile property and curves, checked once those
+// are read: each check names the place of its value.
+void remember_row_places(int row, int nints) {
+    for (int k = 1; k <= nints; ++k) INPUT_PLACES.GROUP_ROW(row, k) = INPUT_VALUE_PLACE(k);
+}
+
 void read_rows_2d(int& STATUS) {
     PileGroupInput& G = PILE_GROUP_INPUT;
     int nrows = G.NUM_GROUPS_2D;
@@ -54,6 +61,7 @@ void read_rows_2d(int& STATUS) {
                           G.GROUP2D_INT(i, 3), G.GROUP2D_INT(i, 4), G.GROUP2D_INT(i, 5), G.GROUP2D_INT(i, 6),
                           G.GROUP2D_INT(i, 7)))
             return;
+        remember_row_places(i, 7);
         if (!check_connection(STATUS, INPUT_WHAT("HEAD CONNECTION OF GROUP ROW %d", i),
                               G.GROUP2D_INT(i, GROUP2D_CONNECTION)))
             return;
@@ -85,6 +93,7 @@ void read_rows_3d(int& STATUS) {
                           G.GROUP3D_INT(i, 3), G.GROUP3D_INT(i, 4), G.GROUP3D_INT(i, 5), G.GROUP3D_INT(i, 6),
                           G.GROUP3D_INT(i, 7), G.GROUP3D_INT(i, 8), G.GROUP3D_INT(i, 9), G.GROUP3D_INT(i, 10)))
             return;
+        remember_row_places(i, 10);
         if (!check_connection(STATUS, INPUT_WHAT("HEAD CONNECTION Z-Z OF GROUP ROW %d", i),
                               G.GROUP3D_INT(i, GROUP3D_CONNECTION_ZZ)))
             return;
@@ -109,7 +118,7 @@ void read_rows_3d(int& STATUS) {
 }  // namespace
 
 void READ_PILE_GROUP_SECTION(int& STATUS) {
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(STATUS, "SECTION 6, PILE GROUPS (ALWAYS PRESENT)")) return;
     // The layout follows the analysis dimension alone; any other dimension
     // leaves the section at its header line.
     if (INPUT_CONTROL_RECORD.ANALYSIS_DIM == 2) {
@@ -128,16 +137,20 @@ void CHECK_GROUP_PROPERTY_NUMBERS(int& STATUS) {
         // Column 3 holds the pile property in both layouts.
         const int prop = dim == 2 ? G.GROUP2D_INT(i, GROUP2D_PROPERTY) : G.GROUP3D_INT(i, GROUP3D_PROPERTY);
         if (prop >= 1 && prop <= nprops) continue;
-        // Checked once the properties are read: the message names the row.
+        // Checked once the properties are read: the message names the row
+        // and the place of its value.
         char why[160];
         if (nprops > 0) {
             std::snprintf(why, sizeof why,
-                          "ITS PILE PROPERTY IS %d; IT MUST BE FROM 1 TO %d (THE NUMBER OF PILE PROPERTIES)", prop,
-                          nprops);
+                          "GROUP ROW %d: ITS PILE PROPERTY IS %d; IT MUST BE FROM 1 TO %d (THE NUMBER OF PILE "
+                          "PROPERTIES)",
+                          i, prop, nprops);
         } else {
-            std::snprintf(why, sizeof why, "ITS PILE PROPERTY IS %d, BUT THERE ARE NO PILE PROPERTIES", prop);
+            std::snprintf(why, sizeof why, "GROUP ROW %d: ITS PILE PROPERTY IS %d, BUT THERE ARE NO PILE PROPERTIES",
+                          i, prop);
         }
-        INPUT_CHECK_VALUE(STATUS, INPUT_WHAT("GROUP ROW %d OF THE PILE GROUP SECTION", i), false, why);
+        INPUT_CHECK_VALUE_AT(STATUS, INPUT_PLACES.GROUP_ROW(i, GROUP2D_PROPERTY),
+                             INPUT_WHAT("INTEGERS OF GROUP ROW %d", i), false, why);
         return;
     }
 }

@@ -5,6 +5,7 @@
 #include "input/input_reader.h"
 #include "input/pile_section_readers.h"
 #include "model/cross_section_input.h"
+#include "model/input_places.h"
 #include "model/pile_property_input.h"
 
 namespace {
@@ -50,6 +51,7 @@ void read_property(int& STATUS, int i) {
     for (int j = 1; j <= nsect; ++j) {
         const char* what = INPUT_WHAT("SECTION %d OF PILE PROPERTY %d", j, i);
         if (!INPUT_RECORD(STATUS, what, P.PROP_SECT_FROM(i, j), P.PROP_SECT_TO(i, j), P.PROP_SECT_XSEC(i, j))) return;
+        INPUT_PLACES.PROPERTY_SECTION(i, j) = INPUT_VALUE_PLACE(3);
         // Values along a section are interpolated over its length.
         if (!INPUT_CHECK_VALUE(STATUS, what, P.PROP_SECT_FROM(i, j) != P.PROP_SECT_TO(i, j),
                                "THE SECTION HAS ZERO LENGTH (FROM = TO)"))
@@ -61,7 +63,7 @@ void read_property(int& STATUS, int i) {
 
 void READ_PILE_PROPERTY_SECTION(int& STATUS) {
     PilePropertyInput& P = PILE_PROPERTY_INPUT;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(STATUS, "SECTION 7, PILE PROPERTIES (ALWAYS PRESENT)")) return;
     int nprops = P.NUM_PILE_PROPS;
     if (!INPUT_RECORD(STATUS, "NUMBER OF PILE PROPERTIES", nprops)) return;
     if (!INPUT_CHECK_COUNT(STATUS, "NUMBER OF PILE PROPERTIES", nprops, MAX_PILE_PROPS)) return;
@@ -79,16 +81,22 @@ void CHECK_SECTION_CROSS_SECTION_NUMBERS(int& STATUS) {
         for (int j = 1; j <= P.PROP_NSECT(i); ++j) {
             const int x = P.PROP_SECT_XSEC(i, j);
             if (x >= 1 && x <= nxsec) continue;
-            // Checked once the cross sections are read: the message names the section.
-            char why[160];
+            // Checked once the cross sections are read: the message names the
+            // section and the place of its value.
+            char why[200];
             if (nxsec > 0) {
                 std::snprintf(why, sizeof why,
-                              "ITS CROSS SECTION IS %d; IT MUST BE FROM 1 TO %d (THE NUMBER OF CROSS SECTIONS)", x,
-                              nxsec);
+                              "SECTION %d OF PILE PROPERTY %d: ITS CROSS SECTION IS %d; IT MUST BE FROM 1 TO %d (THE "
+                              "NUMBER OF CROSS SECTIONS)",
+                              j, i, x, nxsec);
             } else {
-                std::snprintf(why, sizeof why, "ITS CROSS SECTION IS %d, BUT THERE ARE NO CROSS SECTIONS", x);
+                std::snprintf(why, sizeof why,
+                              "SECTION %d OF PILE PROPERTY %d: ITS CROSS SECTION IS %d, BUT THERE ARE NO CROSS "
+                              "SECTIONS",
+                              j, i, x);
             }
-            INPUT_CHECK_VALUE(STATUS, INPUT_WHAT("SECTION %d OF PILE PROPERTY %d", j, i), false, why);
+            INPUT_CHECK_VALUE_AT(STATUS, INPUT_PLACES.PROPERTY_SECTION(i, j),
+                                 INPUT_WHAT("SECTION %d OF PILE PROPERTY %d", j, i), false, why);
             return;
         }
     }

@@ -106,7 +106,7 @@ bool check_weak_rock_layer(int& STATUS, int i) {
 
 void READ_SOIL_LAYER_SECTION(int& STATUS) {
     SoilLayerInput& s = SOIL_LAYER_INPUT;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(STATUS, "SECTION 9, SOIL LAYERS (ALWAYS PRESENT)")) return;
     if (!READ_COUNT_RECORD(STATUS, "NUMBER OF SOIL LAYERS", s.NUM_SOIL_LAYERS_IN, MAX_SOIL_LAYERS_IN)) return;
     for (int i = 1; i <= s.NUM_SOIL_LAYERS_IN; ++i) {
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("LABEL AND SOIL MODEL OF SOIL LAYER %d", i), s.LAYER_ITEM_1(i),
@@ -146,7 +146,9 @@ void READ_SOIL_LAYER_SECTION(int& STATUS) {
 
 void READ_PY_PRINT_SECTION(int& STATUS) {
     PyRequests& q = PY_REQUESTS;
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+    if (!INPUT_SECTION_HEADER(
+            STATUS, "SECTION 10, PRINTED P-Y CURVES (PRESENT BECAUSE ITEM 11 OF THE CONTROL RECORD IS 1)"))
+        return;
     if (!READ_COUNT_RECORD(STATUS, "NUMBER OF PRINTED P-Y CURVES", q.NUM_PY_REQUESTS, MAX_PY_REQUESTS)) return;
     for (int i = 1; i <= q.NUM_PY_REQUESTS; ++i) {
         int pile = q.PYREQ_PILE(i);
@@ -179,8 +181,9 @@ void READ_PY_PRINT_SECTION(int& STATUS) {
 namespace {
 
 // One generation list: a count, then one record per entry naming a pile.
-void read_gen_list(int& STATUS, const char* name, int& count, FArray<int, MAX_GEN_LIST_ENTRIES>& pile) {
-    if (!INPUT_SECTION_HEADER(STATUS)) return;
+void read_gen_list(int& STATUS, const char* section, const char* name, int& count,
+                   FArray<int, MAX_GEN_LIST_ENTRIES>& pile) {
+    if (!INPUT_SECTION_HEADER(STATUS, section)) return;
     char what[120];
     std::snprintf(what, sizeof what, "NUMBER OF %sS", name);
     if (!READ_COUNT_RECORD(STATUS, what, count, MAX_GEN_LIST_ENTRIES)) return;
@@ -196,9 +199,13 @@ void read_gen_list(int& STATUS, const char* name, int& count, FArray<int, MAX_GE
 }  // namespace
 
 void READ_LS_GEN_SECTION(int& STATUS) {
-    read_gen_list(STATUS, "GENERATED LOAD-SETTLEMENT CURVE", CURVE_GEN_LISTS.NUM_LS_GEN, CURVE_GEN_LISTS.LS_GEN_PILE);
+    read_gen_list(STATUS, "SECTION 12, LOAD-SETTLEMENT CURVES TO GENERATE (ALWAYS PRESENT)",
+                  "GENERATED LOAD-SETTLEMENT CURVE", CURVE_GEN_LISTS.NUM_LS_GEN, CURVE_GEN_LISTS.LS_GEN_PILE);
 }
 
 void READ_TR_GEN_SECTION(int& STATUS) {
-    read_gen_list(STATUS, "GENERATED TORQUE-ROTATION CURVE", CURVE_GEN_LISTS.NUM_TR_GEN, CURVE_GEN_LISTS.TR_GEN_PILE);
+    read_gen_list(STATUS,
+                  "SECTION 13, TORQUE-ROTATION CURVES TO GENERATE (PRESENT BECAUSE ITEM 2 OF THE CONTROL RECORD IS "
+                  "3)",
+                  "GENERATED TORQUE-ROTATION CURVE", CURVE_GEN_LISTS.NUM_TR_GEN, CURVE_GEN_LISTS.TR_GEN_PILE);
 }

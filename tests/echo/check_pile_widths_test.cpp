@@ -73,7 +73,8 @@ TEST(CheckPileWidths, WhoNeedsTheDiameter) {
         ASSERT_EQ(RUN_ERROR_DETAIL.NUM_LINES, 2) << c.what;
         EXPECT_EQ(RUN_ERROR_DETAIL.LINE(1).trimmed(), "    CROSS SECTIONS, CROSS SECTION 7:") << c.what;
         EXPECT_EQ(RUN_ERROR_DETAIL.LINE(2).trimmed(),
-                  std::string("    ITS DIAMETER IS ZERO, BUT PILE 1 (PILE PROPERTY 1, SECTION 2) NEEDS IT FOR ") + c.need)
+                  std::string("    ITS DIAMETER IS ZERO, BUT GROUP ROW 1 (PILE PROPERTY 1, SECTION 2) NEEDS IT FOR ") +
+                      c.need)
             << c.what;
     }
 }
@@ -123,7 +124,7 @@ TEST(CheckPileWidths, EstimatedReductionFactorsNeedTheFirstDiameter) {
         ASSERT_EQ(RUN_ERROR_DETAIL.NUM_LINES, 2) << what;
         const std::string p = std::to_string(c.failing_pile);
         EXPECT_EQ(RUN_ERROR_DETAIL.LINE(2).trimmed(),
-                  "    ITS DIAMETER IS ZERO, BUT PILE " + p + " (PILE PROPERTY " + p +
+                  "    ITS DIAMETER IS ZERO, BUT GROUP ROW " + p + " (PILE PROPERTY " + p +
                       ", SECTION 1) NEEDS IT FOR THE ESTIMATED REDUCTION FACTORS OF CLOSELY SPACED PILES")
             << what;
     }

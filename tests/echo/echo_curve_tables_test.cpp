@@ -395,23 +395,23 @@ TEST_F(EchoCurveTables, ReferenceThatNamesNoCurveStopsTheRun) {
              PILE_GEOM.PILE_LS_CURVE(2) = 0;
          },
          ZORVA_STATUS_INPUT_VALUE,
-         {"    PILE GROUPS, PILE 2:",
+         {"    PILE GROUPS, GROUP ROW 2:",
           "    " + ls + " 0 ASKS FOR A CURVE GENERATED FROM THE SOIL LAYERS, BUT THE INPUT HAS NO SOIL LAYERS"}},
         {"user axial curve beyond the table", false, [] { PILE_GEOM.PILE_LS_CURVE(1) = 3; },
          ZORVA_STATUS_INPUT_VALUE,
-         {"    PILE GROUPS, PILE 1:", "    USER " + ls + " 3 IS NOT IN THE INPUT, WHICH GIVES 2 USER CURVES"}},
+         {"    PILE GROUPS, GROUP ROW 1:", "    USER " + ls + " 3 IS NOT IN THE INPUT, WHICH GIVES 2 USER CURVES"}},
         {"user axial curve when the input gives none", false,
          [] { INPUT_CONTROL_RECORD.USER_LS_FLAG = 0; }, ZORVA_STATUS_INPUT_VALUE,
-         {"    PILE GROUPS, PILE 1:", "    USER " + ls + " 2 IS NOT IN THE INPUT, WHICH GIVES 0 USER CURVES"}},
+         {"    PILE GROUPS, GROUP ROW 1:", "    USER " + ls + " 2 IS NOT IN THE INPUT, WHICH GIVES 0 USER CURVES"}},
         {"negative axial reference", false, [] { PILE_GEOM.PILE_LS_CURVE(2) = -1; }, ZORVA_STATUS_INPUT_VALUE,
-         {"    PILE GROUPS, PILE 2:", "    USER " + ls + " -1 IS NOT IN THE INPUT, WHICH GIVES 2 USER CURVES"}},
+         {"    PILE GROUPS, GROUP ROW 2:", "    USER " + ls + " -1 IS NOT IN THE INPUT, WHICH GIVES 2 USER CURVES"}},
         {"generated axial curve beyond the list", false,
          [] {
              PILE_GEOM.PILE_LS_CURVE(2) = 0;
              PILE_GEOM.PILE_LS_GEN_CURVE(2) = 3;
          },
          ZORVA_STATUS_INPUT_VALUE,
-         {"    PILE GROUPS, PILE 2:",
+         {"    PILE GROUPS, GROUP ROW 2:",
           "    GENERATED " + ls + " 3 IS NOT IN THE GENERATION LIST, WHICH HAS 2 ENTRIES"}},
         {"generated axial curve 0", false,
          [] {
@@ -419,7 +419,7 @@ TEST_F(EchoCurveTables, ReferenceThatNamesNoCurveStopsTheRun) {
              PILE_GEOM.PILE_LS_GEN_CURVE(1) = 0;
          },
          ZORVA_STATUS_INPUT_VALUE,
-         {"    PILE GROUPS, PILE 1:",
+         {"    PILE GROUPS, GROUP ROW 1:",
           "    GENERATED " + ls + " 0 IS NOT IN THE GENERATION LIST, WHICH HAS 2 ENTRIES"}},
         {"generated torsion curve without soil layers", true,
          [] {
@@ -427,18 +427,18 @@ TEST_F(EchoCurveTables, ReferenceThatNamesNoCurveStopsTheRun) {
              PILE_GEOM.PILE_TR_CURVE(1) = 0;
          },
          ZORVA_STATUS_INPUT_VALUE,
-         {"    PILE GROUPS, PILE 1:",
+         {"    PILE GROUPS, GROUP ROW 1:",
           "    " + tr + " 0 ASKS FOR A CURVE GENERATED FROM THE SOIL LAYERS, BUT THE INPUT HAS NO SOIL LAYERS"}},
         {"user torsion curve beyond the table", true, [] { PILE_GEOM.PILE_TR_CURVE(2) = 2; },
          ZORVA_STATUS_INPUT_VALUE,
-         {"    PILE GROUPS, PILE 2:", "    USER " + tr + " 2 IS NOT IN THE INPUT, WHICH GIVES 1 USER CURVES"}},
+         {"    PILE GROUPS, GROUP ROW 2:", "    USER " + tr + " 2 IS NOT IN THE INPUT, WHICH GIVES 1 USER CURVES"}},
         {"generated torsion curve beyond the list", true,
          [] {
              PILE_GEOM.PILE_TR_CURVE(2) = 0;
              PILE_GEOM.PILE_TR_GEN_CURVE(2) = 2;
          },
          ZORVA_STATUS_INPUT_VALUE,
-         {"    PILE GROUPS, PILE 2:",
+         {"    PILE GROUPS, GROUP ROW 2:",
           "    GENERATED " + tr + " 2 IS NOT IN THE GENERATION LIST, WHICH HAS 1 ENTRIES"}},
         {"more torsion curves to generate than the table holds", true,
          [] {

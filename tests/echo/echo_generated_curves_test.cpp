@@ -372,16 +372,18 @@ TEST(EchoGeneratedCurvesRun, GeneratorFailureEndsTheRunWithItsMessage) {
 }
 
 // A pile that names generated curve 3 of a list of two: the run stops during
-// the echo with the input-value status and lines that name the pile.
+// the echo with the input-value status and lines that name the group row and the line of
+// its reference.
 TEST(EchoGeneratedCurvesRun, ReferenceOutsideTheListEndsTheRunNamingThePile) {
     RunFolder folder;
     const int status = run_edited_example(folder, "2 6 1 0 0 0 1\n", "2 6 1 0 0 0 3\n", 1);
     EXPECT_EQ(status, ZORVA_STATUS_INPUT_VALUE);
     const std::string log = folder.read_file("run.log");
     EXPECT_NE(log.find("\n     * ERROR IN ANALYSIS *\n     A VALUE OF THE INPUT DATA FILE CANNOT BE USED\n"
-                       "     PILE GROUPS, PILE 2:\n"
-                       "     GENERATED AXIAL LOAD-SETTLEMENT CURVE 3 IS NOT IN THE GENERATION LIST, WHICH HAS 2 "
-                       "ENTRIES\n"),
+                       "     SECTION: * PILE GROUPS\n"
+                       "     RECORD 5 OF THE SECTION (INTEGERS OF GROUP ROW 2), LINE 68 OF THE FILE\n"
+                       "     GROUP ROW 2: GENERATED AXIAL LOAD-SETTLEMENT CURVE 3 IS NOT IN THE GENERATION LIST, WHICH "
+                       "HAS 2 ENTRIES\n"),
               std::string::npos)
         << log;
     const std::string echo = folder.read_file("run.echo");

@@ -89,7 +89,7 @@ int read_then_next_header() {
     int st = 0;
     READ_LOAD_SECTIONS(st);
     if (st != 0) return st;
-    INPUT_SECTION_HEADER(st);
+    INPUT_SECTION_HEADER(st, "SECTION 6, PILE GROUPS (ALWAYS PRESENT)");
     return st;
 }
 
@@ -408,7 +408,8 @@ TEST(ReadLoadSections, FileEndsEarly) {
         EXPECT_EQ(st, ZORVA_STATUS_INPUT_ENDS_EARLY);
         EXPECT_EQ(InputFixture::error_detail(),
                   "AFTER SECTION: LOAD CASES\n"
-                  "LINE 15 OF THE FILE: THE FILE ENDS WHERE A SECTION HEADER LINE WAS EXPECTED\n");
+                  "LINE 15 OF THE FILE: THE FILE ENDS WHERE A SECTION HEADER LINE WAS EXPECTED, THAT OF SECTION 4, "
+                  "LOAD COMBINATIONS (ALWAYS PRESENT)\n");
     }
     {
         std::string text = Doc().text();

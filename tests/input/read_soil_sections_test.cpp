@@ -474,7 +474,8 @@ TEST(ReadSoilSections, MalformedInputStopsWithALocatedMessage) {
         {"file ends in a value row", {}, layer("2 3", "1 2 3\n4 5\n"), 42, "SOIL LAYERS",
          "THE FILE ENDS WHERE A REAL NUMBER WAS EXPECTED"},
         {"switched-on section missing", {.py_print = 1}, NO_LAYERS, 42, "SOIL LAYERS",
-         "THE FILE ENDS WHERE A SECTION HEADER LINE WAS EXPECTED"},
+         "THE FILE ENDS WHERE A SECTION HEADER LINE WAS EXPECTED, THAT OF SECTION 10, PRINTED P-Y CURVES (PRESENT "
+         "BECAUSE ITEM 11 OF THE CONTROL RECORD IS 1)"},
         {"layer count not an integer", {}, "SOIL LAYERS\n2.5\n", 43, "SOIL LAYERS",
          "EXPECTED AN INTEGER, FOUND \"2.5\""},
         {"p-y point not a number", {.py_input = 1}, NO_LAYERS + "USER P-Y\n1\n1 1\n5.0\n1\n10 abc\n", 43, "USER P-Y",
