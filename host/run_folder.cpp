@@ -2,7 +2,6 @@
 #include "run_folder.h"
 
 #include "exit_codes.h"
-#include "mphi_listing.h"
 #include "names_records.h"
 #include "run_monitor.h"
 
@@ -121,59 +120,11 @@ void throw_if_no_memory(int error) {
   if (error == ENOMEM) throw std::bad_alloc();
 }
 
-// The whole input data file, or nothing when it cannot be read (the engine
-// then reports it); the system's lack of memory is the host's failure.
-std::optional<std::string> read_input_text(const fs::path& input) {
-  const int fd = ::open(input.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    throw_if_no_memory(errno);
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[8192];  // small: the main thread may have a stack of 64 kB (ulimit -s 64)
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : 0;
-      ::close(fd);
-      throw_if_no_memory(error);
-      if (error != 0) return std::nullopt;
-      return text;
-    }
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-}
-
 // The run folder is the input's folder: its listing is the one a user puts
-// beside the input, read in place and never written by the host (a listing
-// the host wrote there would be taken for the user's by the next run).
+// beside the input, read in place and never removed.
 bool mphi_listing_beside_input(const RunPlan& plan) {
   const fs::path file = plan.run_file(kMphiRecord);
   return file == plan.input.parent_path() / file.filename();
-}
-
-// Writes the moment-curvature listing of the input's nonlinear cross
-// sections, which the engine copies into the echo. An input that cannot be
-// read that far gets no listing: the engine reports what is wrong with it.
-bool write_mphi_listing(const RunPlan& plan, std::string& error, int& why) {
-  const std::optional<std::string> input = read_input_text(plan.input);
-  if (!input) return true;
-  const std::optional<std::string> listing = mphi_listing_text(*input);
-  if (!listing || listing->empty()) return true;
-  // A new file of its own: whatever stands where it belongs (a folder, a
-  // link) is left for the engine to meet and report, as without a listing.
-  const fs::path file = plan.run_file(kMphiRecord);
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  if (fd < 0) {
-    throw_if_no_memory(errno);
-    return true;
-  }
-  why = write_from_start(fd, *listing);
-  if (::close(fd) != 0 && why == 0) why = errno;
-  if (why == 0) return true;
-  error = "cannot write the moment-curvature listing " + in_quotes(file) + ": " + std::strerror(why);
-  return false;
 }
 
 } // namespace
@@ -300,15 +251,13 @@ bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& e
 
   // The moment-curvature listing is this input's, or none: a copy left by an
   // earlier run whose listing has since been removed must not be read.
-  // Without a listing of the user's own, the host writes one from the input.
+  // Without a listing of the user's own, the engine lists the input's data.
   if (!plan.mphi_source.empty()) {
     fs::copy_file(plan.mphi_source, plan.run_file(kMphiRecord), fs::copy_options::overwrite_existing, ec);
     if (ec) {
       error = "cannot copy " + in_quotes(plan.mphi_source) + " into the run folder: " + ec.message();
       return failed(ec.value());
     }
-  } else if (!mphi_listing_beside_input(plan) && !write_mphi_listing(plan, error, why)) {
-    return failed(why);
   }
 
   // A stop request left by an earlier run in this folder must not stop this

@@ -47,8 +47,8 @@ class RunFolderLock {
 // output files an earlier run of this input left (the run files of records
 // 6 to 27 but the stop file, the moment-curvature copy and the plate files of
 // a flexible cap; another input's files stay), copies the moment-curvature
-// listing beside the input or, without one, writes the listing of the
-// input's nonlinear cross sections, and writes an empty stop file. Names.dat and the stop file are
+// listing beside the input (without one the engine lists the input's data),
+// and writes an empty stop file. Names.dat and the stop file are
 // opened without following a link and must be plain files of one name: a
 // link (dangling or not) or another name of a file is refused, and nothing
 // outside the folder is created or written. On failure returns false with a

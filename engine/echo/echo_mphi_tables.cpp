@@ -1,7 +1,9 @@
 // Table J: the moment-curvature sets gathered into one numbered table, the
-// echo of the user sets and the copy of the moment-curvature listing that the
-// host prepared for the nonlinear cross sections.
+// echo of the user sets and the moment-curvature listing of the nonlinear
+// cross sections: the caller's own listing copied, or, without one, the
+// listing of the sets as the input gives them.
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -81,41 +83,112 @@ void copy_section_set(int t, int i, const SectionDirection& d) {
     }
 }
 
-// The sets of the nonlinear cross sections, numbered after the user sets as
-// the set numbers of the sections were assigned. Returns how many were built.
-int build_section_sets() {
+// Calls visit(t, i, direction) for every set of the nonlinear cross
+// sections: set t, numbered after the user sets as the set numbers of the
+// sections were assigned, holds the data of cross section i for bending
+// about Z (direction 1) or, in three dimensions, about Y (direction 2). Data
+// set i of the input belongs to cross section i; a section whose stiffness
+// is given as EI (kind 10) has none. Returns how many sets there are.
+template <class Visit>
+int for_each_section_set(Visit visit) {
     const SectionMphiInput& s = SECTION_MPHI_INPUT;
     const CrossSectionInput& x = CROSS_SECTION_INPUT;
     if (x.NUM_CROSS_SECTIONS <= 0 || s.NUM_SEC_MPHI <= 0) return 0;
-    const SectionDirection dir1{s.SMPHI_NPTS1, s.SMPHI_AXIAL1, s.SMPHI_A1, s.SMPHI_B1};
-    const SectionDirection dir2{s.SMPHI_NPTS2, s.SMPHI_AXIAL2, s.SMPHI_A2, s.SMPHI_B2};
-    const bool three_d = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 3;
+    const int directions = INPUT_CONTROL_RECORD.ANALYSIS_DIM == 3 ? 2 : 1;
     int t = MPHI_TABLES.MPHI_USER_SET_COUNT;
-    int built = 0;
-    // Data set i of the input belongs to cross section i.
+    int sets = 0;
     for (int i = 1; i <= s.NUM_SEC_MPHI; ++i) {
         if (x.XSEC_NONLINEAR(i) != 1 || x.XSEC_NL_KIND(i) == 10) continue;
-        copy_section_set(++t, i, dir1);
-        ++built;
-        if (three_d) {
-            copy_section_set(++t, i, dir2);
-            ++built;
+        for (int direction = 1; direction <= directions; ++direction) {
+            visit(++t, i, direction);
+            ++sets;
         }
     }
-    return built;
+    return sets;
+}
+
+// The sets of the nonlinear cross sections. Returns how many were built.
+int build_section_sets() {
+    const SectionMphiInput& s = SECTION_MPHI_INPUT;
+    const SectionDirection dir1{s.SMPHI_NPTS1, s.SMPHI_AXIAL1, s.SMPHI_A1, s.SMPHI_B1};
+    const SectionDirection dir2{s.SMPHI_NPTS2, s.SMPHI_AXIAL2, s.SMPHI_A2, s.SMPHI_B2};
+    return for_each_section_set(
+        [&](int t, int i, int direction) { copy_section_set(t, i, direction == 1 ? dir1 : dir2); });
 }
 
 // Copies the moment-curvature listing, from where it stands to its end, into
 // the echo: each line without its trailing blanks and ended by one blank.
-void copy_listing() {
+// Returns whether the listing had a line to copy.
+bool copy_listing() {
     LineSource* src = UNIT_LINE_SOURCE(MPHI_LISTING_FILE);
-    if (!src) return;
+    if (!src) return false;
+    bool copied = false;
     std::string line;
     while (src->next_line(line)) {
         const FText<256> text(line);
         WRITE_TRIMMED_TEXT(ECHO_FILE, text);
         END_OUTPUT_LINE(ECHO_FILE);
+        copied = true;
     }
+    return copied;
+}
+
+// One line of the listing the engine writes itself, written into the echo as
+// a copied line is (the text is never 256 characters or more).
+__attribute__((format(printf, 1, 2))) void listing_line(const char* format, ...) {
+    char line[256];
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(line, sizeof line, format, values);
+    va_end(values);
+    WRITE_TRIMMED_TEXT(ECHO_FILE, FText<256>(std::string_view(line)));
+    END_OUTPUT_LINE(ECHO_FILE);
+}
+
+void listing_blank_line() {
+    WRITE_TRIMMED_TEXT(ECHO_FILE, FText<256>());
+    END_OUTPUT_LINE(ECHO_FILE);
+}
+
+struct ListingUnits {
+    const char* force;
+    const char* moment;
+    const char* curvature;
+};
+
+// Set t, the data of cross section i in one bending direction: its levels,
+// each with its axial load and its points.
+void list_section_set(int t, int i, int direction, const ListingUnits& units) {
+    const MphiTables& m = MPHI_TABLES;
+    const std::string_view name = CROSS_SECTION_INPUT.XSEC_NAME(i).trimmed();
+    const int levels = m.MPHI_NLEVELS(t);
+    listing_line("     SET %3d   CROSS SECTION %3d   %.*s", t, i, static_cast<int>(name.size()), name.data());
+    listing_line("               BENDING ABOUT %s, %d AXIAL-LOAD LEVEL%s", direction == 1 ? "Z" : "Y", levels,
+                 levels == 1 ? "" : "S");
+    for (int g = 1; g <= levels; ++g) {
+        const int points = m.MPHI_NPTS(t, g);
+        listing_blank_line();
+        listing_line("       LEVEL %2d   AXIAL LOAD %15.7E %s   %d POINT%s", g, m.MPHI_AXIAL_LOAD(t, g), units.force,
+                     points, points == 1 ? "" : "S");
+        if (points == 0) continue;
+        listing_line("            POINT          MOMENT       CURVATURE");
+        listing_line("                  %14s  %14s", units.moment, units.curvature);
+        for (int k = 1; k <= points; ++k)
+            listing_line("            %5d %15.7E %15.7E", k, m.MPHI_A(t, g, k), m.MPHI_B(t, g, k));
+    }
+    listing_blank_line();
+}
+
+// The listing of the sets of the nonlinear cross sections, in the units of
+// the input, for a caller that gave none.
+void list_section_sets() {
+    const ListingUnits units = INPUT_CONTROL_RECORD.UNIT_SYSTEM == 2 ? ListingUnits{"KN", "KN-M", "1/M"}
+                                                                     : ListingUnits{"LB", "LB-IN", "1/IN"};
+    listing_line("     MOMENT-CURVATURE DATA OF THE NONLINEAR CROSS SECTIONS AS THE INPUT GIVES THEM");
+    listing_line("     (AXIAL LOAD IN %s, MOMENT IN %s, CURVATURE IN %s)", units.force, units.moment,
+                 units.curvature);
+    listing_blank_line();
+    for_each_section_set([&](int t, int i, int direction) { list_section_set(t, i, direction, units); });
 }
 
 // Whether set m of the table holds a level with points: without one the
@@ -212,7 +285,7 @@ void BUILD_MPHI_TABLES() {
 
     if (build_section_sets() > 0) {
         WRITE_LAYOUT(ECHO_FILE, "(/,/,5X,'  INTERNALLY GENERATED MOMENT CURVATURE',/)");
-        copy_listing();
+        if (!copy_listing()) list_section_sets();
     }
     warn_sections_without_mphi();
 }

@@ -1,5 +1,5 @@
-// Tables J (moment-curvature sets, with the copy of the moment-curvature
-// listing), J1 (p-y reduction factors along the depth) and J2 (soil
+// Tables J (moment-curvature sets, with the caller's moment-curvature
+// listing copied or, without one, the sets listed as the input gives them), J1 (p-y reduction factors along the depth) and J2 (soil
 // movement) as printed in the echo file, compared with text written by hand
 // from the layouts; the numbering of the moment-curvature table against the
 // set numbers given to the cross sections.
@@ -36,6 +36,8 @@ std::string B(int n) { return std::string(std::size_t(n), ' '); }
 
 class EchoMphiFactors : public ::testing::Test {
 protected:
+    // Three dimensions, SI, with one user set of one level.
+    void start_3d_si_with_one_user_set();
     // Clears the storage and sets the run's unit system and dimension; input
     // values are given in internal units (inches and pounds in English units,
     // metres and kilonewtons in SI).
@@ -175,15 +177,19 @@ TEST_F(EchoMphiFactors, TableJUserSetsEnglishKips) {
     EXPECT_EQ(m.MPHI_NLEVELS(3), 0);
 }
 
+void EchoMphiFactors::start_3d_si_with_one_user_set() {
+    start(2, 3);
+    INPUT_CONTROL_RECORD.USER_MPHI_FLAG = 1;
+    USER_MPHI_CURVES.NUM_USER_MPHI = 1;
+    user_level(1, 1, 100.0, {{0.0, 0.0}, {250.0, 0.004}});
+}
+
 // Three dimensions, SI: a user set, then two sets (both bending directions)
 // for each nonlinear cross section except a user-defined EI section (kind 10)
 // and one whose nonlinear flag is 2. The sets land at the numbers that the
 // cross sections were given.
 TEST_F(EchoMphiFactors, TableJSectionSetsFollowTheUserSetsAndTheListingIsCopied) {
-    start(2, 3);
-    INPUT_CONTROL_RECORD.USER_MPHI_FLAG = 1;
-    USER_MPHI_CURVES.NUM_USER_MPHI = 1;
-    user_level(1, 1, 100.0, {{0.0, 0.0}, {250.0, 0.004}});
+    start_3d_si_with_one_user_set();
 
     CrossSectionInput& x = CROSS_SECTION_INPUT;
     x.NUM_CROSS_SECTIONS = 4;
@@ -275,8 +281,8 @@ TEST_F(EchoMphiFactors, TableJSectionSetsFollowTheUserSetsAndTheListingIsCopied)
 
 TEST_F(EchoMphiFactors, TableJWithoutUserSetsHasNoHeading) {
     // Two dimensions, one nonlinear section: its set is number 1 and the
-    // listing follows the line of the generated sets. An empty listing gives
-    // that line alone.
+    // listing follows the line of the generated sets. Without a caller's
+    // listing (the file is empty) the echo lists the set's data as given.
     start(1, 2);
     CROSS_SECTION_INPUT.NUM_CROSS_SECTIONS = 1;
     CROSS_SECTION_INPUT.XSEC_NONLINEAR(1) = 1;
@@ -287,7 +293,24 @@ TEST_F(EchoMphiFactors, TableJWithoutUserSetsHasNoHeading) {
     listing("");
     ASSIGN_MPHI_SET_NUMBERS();
     BUILD_MPHI_TABLES();
-    EXPECT_EQ(echo_text(), lines({"", "", "       INTERNALLY GENERATED MOMENT CURVATURE", ""}));
+    EXPECT_EQ(echo_text(), lines({
+                               "",
+                               "",
+                               "       INTERNALLY GENERATED MOMENT CURVATURE",
+                               "",
+                               "     MOMENT-CURVATURE DATA OF THE NONLINEAR CROSS SECTIONS AS THE INPUT GIVES THEM ",
+                               "     (AXIAL LOAD IN LB, MOMENT IN LB-IN, CURVATURE IN 1/IN) ",
+                               " ",
+                               "     SET   1   CROSS SECTION   1 ",
+                               "               BENDING ABOUT Z, 1 AXIAL-LOAD LEVEL ",
+                               " ",
+                               "       LEVEL  1   AXIAL LOAD   0.0000000E+00 LB   2 POINTS ",
+                               "            POINT          MOMENT       CURVATURE ",
+                               "                           LB-IN            1/IN ",
+                               "                1   0.0000000E+00   0.0000000E+00 ",
+                               "                2   5.0000000E+05   2.0000000E-04 ",
+                               " ",
+                           }));
     EXPECT_EQ(CROSS_SECTION_INPUT.XSEC_NL_INT(1, 27), 1);
     EXPECT_EQ(MPHI_TABLES.MPHI_USER_SET_COUNT, 0);
     EXPECT_EQ(MPHI_TABLES.MPHI_NPTS(1, 1), 2);
@@ -314,6 +337,78 @@ TEST_F(EchoMphiFactors, TableJWithoutUserSetsHasNoHeading) {
     INPUT_CONTROL_RECORD.USER_MPHI_FLAG = 1;
     BUILD_MPHI_TABLES();
     EXPECT_EQ(echo_text(), lines({"", "", "", "     * TABLE J *   MOMENT CURVATURE SETS    "}));
+}
+
+// Three dimensions, SI, no caller's listing: the echo lists the sets of the
+// nonlinear cross sections itself, numbered after the user set as the
+// analysis numbers them, both bending directions of each section, a set
+// without levels and a level without points included; the user-defined EI
+// section (kind 10) has no set and is not listed.
+TEST_F(EchoMphiFactors, TableJListsTheSectionSetsWhenTheCallerGaveNoListing) {
+    start_3d_si_with_one_user_set();
+    CrossSectionInput& x = CROSS_SECTION_INPUT;
+    x.NUM_CROSS_SECTIONS = 3;
+    const int kind[] = {2, 10, 7};
+    const char* name[] = {"SHAFT 1200", "USER EI", "PIPE 610 (NONLINEAR)"};
+    for (int i = 1; i <= 3; ++i) {
+        x.XSEC_NONLINEAR(i) = 1;
+        x.XSEC_NL_KIND(i) = kind[i - 1];
+        x.XSEC_NAME(i) = FText<80>(name[i - 1]);
+    }
+    SECTION_MPHI_INPUT.NUM_SEC_MPHI = 3;
+    section_level(1, 1, 1, -250.5, {{0.0, 0.0}, {1200.0, 0.004}, {1500.0, 0.05}});
+    section_level(1, 2, 1, 0.0, {});
+    section_level(2, 1, 1, 0.0, {{0.0, 0.0}, {9.0, 9.0}});
+    section_level(3, 2, 1, 1000.0, {{0.0, 0.0}, {1100.0, 0.0045}});
+    listing("");
+
+    ASSIGN_MPHI_SET_NUMBERS();
+    BUILD_MPHI_TABLES();
+
+    const std::string echo = echo_text();
+    const std::size_t at = echo.find("       INTERNALLY GENERATED MOMENT CURVATURE\n");
+    ASSERT_NE(at, std::string::npos) << echo;
+    const std::string heading = "            POINT          MOMENT       CURVATURE ";
+    const std::string units = "                            KN-M             1/M ";
+    EXPECT_EQ(echo.substr(at), lines({
+                                   "       INTERNALLY GENERATED MOMENT CURVATURE",
+                                   "",
+                                   "     MOMENT-CURVATURE DATA OF THE NONLINEAR CROSS SECTIONS AS THE INPUT GIVES THEM ",
+                                   "     (AXIAL LOAD IN KN, MOMENT IN KN-M, CURVATURE IN 1/M) ",
+                                   " ",
+                                   "     SET   2   CROSS SECTION   1   SHAFT 1200 ",
+                                   "               BENDING ABOUT Z, 1 AXIAL-LOAD LEVEL ",
+                                   " ",
+                                   "       LEVEL  1   AXIAL LOAD  -2.5050000E+02 KN   3 POINTS ",
+                                   heading,
+                                   units,
+                                   "                1   0.0000000E+00   0.0000000E+00 ",
+                                   "                2   1.2000000E+03   4.0000000E-03 ",
+                                   "                3   1.5000000E+03   5.0000000E-02 ",
+                                   " ",
+                                   "     SET   3   CROSS SECTION   1   SHAFT 1200 ",
+                                   "               BENDING ABOUT Y, 1 AXIAL-LOAD LEVEL ",
+                                   " ",
+                                   "       LEVEL  1   AXIAL LOAD   0.0000000E+00 KN   0 POINTS ",
+                                   " ",
+                                   "     SET   4   CROSS SECTION   3   PIPE 610 (NONLINEAR) ",
+                                   "               BENDING ABOUT Z, 0 AXIAL-LOAD LEVELS ",
+                                   " ",
+                                   "     SET   5   CROSS SECTION   3   PIPE 610 (NONLINEAR) ",
+                                   "               BENDING ABOUT Y, 1 AXIAL-LOAD LEVEL ",
+                                   " ",
+                                   "       LEVEL  1   AXIAL LOAD   1.0000000E+03 KN   2 POINTS ",
+                                   heading,
+                                   units,
+                                   "                1   0.0000000E+00   0.0000000E+00 ",
+                                   "                2   1.1000000E+03   4.5000000E-03 ",
+                                   " ",
+                               }));
+    // The sections' own set numbers are those listed.
+    EXPECT_EQ(x.XSEC_NL_INT(1, 27), 2);
+    EXPECT_EQ(x.XSEC_NL_INT(1, 28), 3);
+    EXPECT_EQ(x.XSEC_NL_INT(3, 27), 4);
+    EXPECT_EQ(x.XSEC_NL_INT(3, 28), 5);
 }
 
 // ---- Table J1 -----------------------------------------------------------------

@@ -127,26 +127,29 @@ TEST_F(HostProgram, MomentCurvatureListingIsCopiedIntoTheRunFolder) {
   EXPECT_EQ(read_file(root_ / "run" / "pier.mphi"), "MOMENT CURVATURE\n1 2 3\n");
 }
 
-// Without a listing of the user's own beside the input, the host writes the
-// moment-curvature data of the input's nonlinear cross sections, and the
-// echo shows it under its heading, each line ended by one blank as the
-// engine copies it. An input that ends before that data gets no listing and
+// Without a listing of the user's own beside the input, the host writes no
+// listing (the run folder's is empty) and the echo lists the moment-curvature
+// data of the input's nonlinear cross sections under its heading, as the
+// expected echo of the example has it. An input that ends before that data
 // is reported by the engine as before.
 TEST_F(HostProgram, MomentCurvatureListingIsWrittenFromTheInputAndEchoed) {
   const std::string example = read_file(ZORVA_SOURCE_DIR "/examples/example2d.inp");
   write_file(root_ / "pier.inp", example);
   const HostResult result = run_host({"pier.inp"});
   ASSERT_EQ(result.exit_code, 0) << result.err;
-  const std::string listing = read_file(root_ / "pier" / "pier.mphi");
-  const std::vector<std::string> lines = TEXT_LINES(listing);
-  ASSERT_EQ(lines.size(), 28u) << listing;
-  EXPECT_EQ(lines[0], "     MOMENT-CURVATURE DATA OF THE NONLINEAR CROSS SECTIONS AS THE INPUT GIVES THEM");
-  EXPECT_EQ(lines[3], "     SET   1   CROSS SECTION   1   PIPE 16 X 0.500 (TOP, NONLINEAR)");
-  EXPECT_EQ(lines[21], "                2   1.9120000E+06   9.0050000E-05");
-  std::string echoed = "       INTERNALLY GENERATED MOMENT CURVATURE\n\n";
-  for (const std::string& line : lines) echoed += (line.empty() ? "" : line) + " \n";
-  EXPECT_NE(read_file(root_ / "pier" / "pier.echo").find(echoed), std::string::npos)
-      << read_file(root_ / "pier" / "pier.echo");
+  EXPECT_EQ(read_file(root_ / "pier" / "pier.mphi"), "");
+  // The listing, from its heading to the end of its last set.
+  const auto listing_of = [](const std::string& echo) {
+    const std::size_t from = echo.find("       INTERNALLY GENERATED MOMENT CURVATURE\n");
+    const std::size_t to = echo.find("     * TABLE N *", from);
+    return from == std::string::npos || to == std::string::npos ? std::string() : echo.substr(from, to - from);
+  };
+  const std::string expected =
+      listing_of(read_file(ZORVA_SOURCE_DIR "/tests/runs/expected/example2d.echo"));
+  EXPECT_NE(expected.find("     SET   1   CROSS SECTION   1   PIPE 16 X 0.500 (TOP, NONLINEAR) \n"),
+            std::string::npos);
+  EXPECT_NE(expected.find("                2   1.9120000E+06   9.0050000E-05 \n"), std::string::npos);
+  EXPECT_EQ(listing_of(read_file(root_ / "pier" / "pier.echo")), expected);
 
   // Cut short in the moment-curvature data: the engine's input error, as
   // before, and an empty listing.

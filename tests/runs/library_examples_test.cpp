@@ -1,7 +1,9 @@
 // The example callers of docs/library.md, run as programs on the 2D example:
 // the minimal C host and the Python example (two calls in one process) give
 // the reports the command-line host gives for the same input, the lines of
-// dates and times aside, from a file list that names the same files.
+// dates and times aside, from a file list that names the same files. No
+// caller writes a moment-curvature listing: the echo lists the input's
+// moment-curvature data for each of them alike.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -31,10 +33,24 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_);
         input_ = root_ / "example2d.inp";
-        fs::copy_file(fs::path(ZORVA_SOURCE_DIR) / "examples" / "example2d.inp", input_);
-        ASSERT_EQ(exit_code_of(kEnv + shell_quote(ZORVA_HOST_PATH) + " " + shell_quote(input_.string()) +
-                               " --out " + shell_quote((root_ / "by_host").string()) + " >/dev/null 2>&1 </dev/null"),
+        ASSERT_NO_FATAL_FAILURE(run_host("example2d", root_ / "by_host"));
+    }
+    // Runs the example NAME through the command-line host into FOLDER.
+    void run_host(const std::string& name, const fs::path& folder) {
+        const fs::path input = root_ / (name + ".inp");
+        fs::copy_file(fs::path(ZORVA_SOURCE_DIR) / "examples" / (name + ".inp"), input);
+        ASSERT_EQ(exit_code_of(kEnv + shell_quote(ZORVA_HOST_PATH) + " " + shell_quote(input.string()) + " --out " +
+                               shell_quote(folder.string()) + " >/dev/null 2>&1 </dev/null"),
                   0);
+    }
+    // Runs the input INPUT through the minimal C host into FOLDER.
+    void run_minimal_host(const fs::path& input, const fs::path& folder) {
+        const fs::path out = root_ / "minimal_host.out";
+        EXPECT_EQ(exit_code_of(kEnv + shell_quote(ZORVA_MINIMAL_HOST_PATH) + " " + shell_quote(ZORVA_LIBRARY_PATH) +
+                               " " + shell_quote(input.string()) + " " + shell_quote(folder.string()) + " >" +
+                               shell_quote(out.string()) + " 2>&1 </dev/null"),
+                  0);
+        EXPECT_EQ(read_file(out), "status 0\n");
     }
     void TearDown() override {
         std::error_code ec;
@@ -66,28 +82,27 @@ protected:
         for (std::size_t k = 4; k < 27; ++k) EXPECT_EQ(list[k], host_list[k]) << "record " << k + 1;
     }
 
-    // The host writes the moment-curvature listing of the input into its
-    // run folder; a caller of the library writes its own listing, here the
-    // host's, into FOLDER before the call.
-    void give_the_hosts_listing(const fs::path& folder) {
-        fs::create_directories(folder);
-        fs::copy_file(root_ / "by_host" / "example2d.mphi", folder / "example2d.mphi");
-    }
-
     fs::path root_;
     fs::path input_;
 };
 
 TEST_F(LibraryExamples, MinimalHostGivesTheHostsReports) {
     const fs::path folder = root_ / "by_minimal_host";
-    give_the_hosts_listing(folder);
-    const fs::path out = root_ / "minimal_host.out";
-    EXPECT_EQ(exit_code_of(kEnv + shell_quote(ZORVA_MINIMAL_HOST_PATH) + " " + shell_quote(ZORVA_LIBRARY_PATH) + " " +
-                           shell_quote(input_.string()) + " " + shell_quote(folder.string()) + " >" +
-                           shell_quote(out.string()) + " 2>&1 </dev/null"),
-              0);
-    EXPECT_EQ(read_file(out), "status 0\n");
+    run_minimal_host(input_, folder);
     expect_the_hosts_reports(folder);
+}
+
+// The other examples give the minimal C host the echo the command-line host
+// gives, the lines of dates and times aside.
+TEST_F(LibraryExamples, MinimalHostGivesTheHostsEchoOfEachExample) {
+    for (const std::string name : {"example3d", "example3d_plate"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(run_host(name, root_ / ("host_" + name)));
+        run_minimal_host(root_ / (name + ".inp"), root_ / ("c_" + name));
+        EXPECT_EQ(FIRST_DIFFERENCE(WITHOUT_TIME_LINES(read_file(root_ / ("c_" + name) / (name + ".echo"))),
+                                   WITHOUT_TIME_LINES(read_file(root_ / ("host_" + name) / (name + ".echo")))),
+                  "");
+    }
 }
 
 TEST_F(LibraryExamples, PythonExampleCallsTwiceWithTheHostsReports) {
@@ -99,7 +114,6 @@ TEST_F(LibraryExamples, PythonExampleCallsTwiceWithTheHostsReports) {
     const std::string sanitizer_env =
         asan.empty() ? "" : "LD_PRELOAD=" + shell_quote(asan) + " ASAN_OPTIONS=detect_leaks=0 ";
     const fs::path folder = root_ / "by_python";
-    give_the_hosts_listing(folder);
     const fs::path out = root_ / "python.out";
     const int code = exit_code_of(kEnv + sanitizer_env + "python3 " +
                                   shell_quote(std::string(ZORVA_SOURCE_DIR) + "/examples/python_host.py") + " " +

@@ -412,6 +412,34 @@ def program(name, body):
                       "  open(17, file='tail.plot', status='replace')"] + body + ['end program']) + '\n'
 
 
+# The moment-curvature data of cross section 1 of the 2D example, as its
+# input gives it (lb, lb-in, 1/in): per level the axial load and the points.
+MPHI_LEVELS_2D = [
+    (0.0, [(0.0, 0.0), (2.287e6, 1.078e-4), (4.575e6, 2.155e-4), (5.520e6, 4.310e-4), (5.850e6, 8.620e-4),
+           (5.980e6, 2.155e-3), (6.005e6, 4.310e-3)]),
+    (200000.0, [(0.0, 0.0), (1.912e6, 9.005e-5), (3.823e6, 1.801e-4), (4.950e6, 4.310e-4), (5.480e6, 8.620e-4),
+                (5.760e6, 2.155e-3), (5.805e6, 4.310e-3)]),
+]
+
+
+def mphi_listing_2d():
+    """The listing of the section's set in the echo: every line without its
+    trailing blanks and ended by one blank (an empty line is one blank)."""
+    W("(5X,'MOMENT-CURVATURE DATA OF THE NONLINEAR CROSS SECTIONS AS THE INPUT GIVES THEM ')")
+    W("(5X,'(AXIAL LOAD IN LB, MOMENT IN LB-IN, CURVATURE IN 1/IN) ')")
+    W("(' ')")
+    W("(5X,'SET',I4,3X,'CROSS SECTION',I4,3X,A,' ')", 1, 1, 'PIPE 16 X 0.500 (TOP, NONLINEAR)')
+    W("(15X,'BENDING ABOUT Z, ',I1,' AXIAL-LOAD LEVELS ')", len(MPHI_LEVELS_2D))
+    for g, (axial, points) in enumerate(MPHI_LEVELS_2D, 1):
+        W("(' ')")
+        W("(7X,'LEVEL',I3,3X,'AXIAL LOAD ',1P,E15.7,' LB',3X,I1,' POINTS ')", g, axial, len(points))
+        W("(12X,'POINT',10X,'MOMENT',7X,'CURVATURE ')")
+        W("(27X,'LB-IN',12X,'1/IN ')")
+        for k, (moment, curvature) in enumerate(points, 1):
+            W("(12X,I5,1X,1P,E15.7,1X,E15.7,' ')", k, moment, curvature)
+    W("(' ')")
+
+
 def tail_2d():
     global OUT
     m = model_2d()
@@ -420,9 +448,11 @@ def tail_2d():
     table_f(m, soil)
     py_requests(m, [(1, 15.0 * 12.0), (4, 30.0 * 12.0)])
     table_h(m, [axial_curve(m, soil, p, DEFAULT_CONSTS) for p in m['ls_gen']])
-    # One nonlinear cross section (steel pipe): no user sets, only the line
-    # before the copy of the moment-curvature listing, which is empty here.
+    # One nonlinear cross section (steel pipe): no user sets, the line of
+    # the generated sets, then the listing of its data as the input gives
+    # it (no caller's listing here).
     W("(/,/,5X,'  INTERNALLY GENERATED MOMENT CURVATURE',/)")
+    mphi_listing_2d()
     # After the loadings (none is analysed yet), the requested p-y curves.
     # The loading words hold the values of the last combination echoed
     # (static). The equivalent depth of a lower layer is computed only while
