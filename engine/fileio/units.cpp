@@ -17,6 +17,7 @@
 #include "base/storage_reset.h"
 #include "fileio/binary_record.h"
 #include "fileio/run_directory.h"
+#include "fileio/unit_open.h"
 
 namespace {
 
@@ -71,6 +72,9 @@ private:
 };
 
 struct Unit {
+    // The open stream. Set and cleared under the unit's lock, and read by
+    // the handler of a forked child without it, hence atomically: cleared
+    // before the stream is closed, so that a child never sees a freed one.
     std::FILE* f = nullptr;
     std::string path;
     std::string open_line;  // text of the current record not yet ended
@@ -82,6 +86,10 @@ struct Unit {
     // False while the unit is opened by UNIT_OPEN_FAULTS_IGNORED: its
     // failures are never kept among the run's failures.
     bool keeps_faults = true;
+    // The file the unit last wrote in this run and its path, kept after the
+    // unit is closed for UNIT_CHECK_NAMES (empty path: none).
+    std::string written_path;
+    FileIdentity written{};
 };
 
 Unit g_units[LAST_UNIT - FIRST_UNIT + 1];
@@ -173,141 +181,18 @@ bool is_output(UnitMode m) {
     return m == UnitMode::WRITE_NEW || m == UnitMode::WRITE_NEW_BINARY || m == UnitMode::APPEND;
 }
 
-// The reason for refusing the object of file type MODE: 0 for a regular
-// file, ELOOP for a link (never followed), else what the object is.
-int refusal_of(mode_t mode) {
-    if (S_ISREG(mode)) return 0;
-    if (S_ISLNK(mode)) return ELOOP;
-    if (S_ISFIFO(mode)) return UNIT_NOT_REGULAR_FIFO;
-    if (S_ISSOCK(mode)) return UNIT_NOT_REGULAR_SOCKET;
-    if (S_ISDIR(mode)) return UNIT_NOT_REGULAR_DIRECTORY;
-    if (S_ISCHR(mode)) return UNIT_NOT_REGULAR_CHARACTER_DEVICE;
-    if (S_ISBLK(mode)) return UNIT_NOT_REGULAR_BLOCK_DEVICE;
-    return UNIT_NOT_REGULAR_OTHER;
-}
-
-// The refusal of what lies at P in the folder DIR, a link followed only when
-// FOLLOW is true; 0 when nothing can be looked at there.
-int refusal_at(int dir, const char* p, bool follow) {
-    struct stat st {};
-    if (::fstatat(dir, p, &st, follow ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return 0;
-    return refusal_of(st.st_mode);
-}
-
-// Closes FD keeping errno: for the failure paths of the openings.
-int close_failed(int fd) {
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return -1;
-}
-
-// Copies the content of FROM into TO (both open); false with errno set when
-// a read or write fails.
-bool copy_content(int from, int to) {
-    char buffer[1 << 16];
-    for (off_t at = 0;;) {
-        const ssize_t n = ::pread(from, buffer, sizeof buffer, at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(to, buffer + done, std::size_t(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0) return false;
-            done += w;
-        }
-        at += n;
-    }
-}
-
-// An output file OLD_FD that has another name: the name P is given a new
-// file of its own, so that nothing is written through the other name and its
-// content stays as it is. An appended file takes over the content written so
-// far. Returns the new descriptor (OLD_FD closed) or -1 with errno set.
-int replace_linked_file(int dir, const char* p, int old_fd, UnitMode mode, int flags) {
-    if (::unlinkat(dir, p, 0) != 0) return close_failed(old_fd);
-    const int fd = ::openat(dir, p, flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
-    if (fd < 0) return close_failed(old_fd);
-    if (mode == UnitMode::APPEND && !copy_content(old_fd, fd)) {
-        close_failed(fd);
-        return close_failed(old_fd);
-    }
-    ::close(old_fd);
-    return fd;
-}
-
-// Opens the file at P for MODE (errno set when it cannot), P resolved
-// against the run's folder. The file itself is opened, never a link at P
-// (O_NOFOLLOW), except for the user's input; the descriptor is not passed to
-// programs the process starts. Only a regular file is opened: an object of
-// another kind is refused without opening it when it is there beforehand
-// (an opening can wait, or act on a device), and the opening itself never
-// waits (O_NONBLOCK) for one put in place meanwhile.
-int open_fd(const std::string& path, UnitMode mode) {
-    const int dir = RUN_DIRECTORY_FD();
-    const char* p = path.c_str();
-    const bool follow = mode == UnitMode::READ_INPUT;
-    if (const int refusal = refusal_at(dir, p, follow); refusal != 0) {
-        errno = refusal;
-        return -1;
-    }
-    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (follow ? 0 : O_NOFOLLOW);
-    switch (mode) {
-        case UnitMode::WRITE_NEW:
-        case UnitMode::WRITE_NEW_BINARY:
-            // Emptied once the file is known to be a file of its own.
-            flags |= O_RDWR | O_CREAT;
-            break;
-        case UnitMode::APPEND:
-            // Readable, so that a file with another name can be taken over.
-            flags |= O_RDWR | O_CREAT | O_APPEND;
-            break;
-        case UnitMode::READ_EXISTING:
-        case UnitMode::READ_INPUT:
-            flags |= O_RDONLY;
-            break;
-        case UnitMode::READ_EXISTING_OR_NEW:
-            // A missing file is created empty, then read.
-            flags |= O_RDONLY | O_CREAT;
-            break;
-    }
-    int fd = ::openat(dir, p, flags, 0666);
-    if (fd < 0) {
-        // An object put in place since the look above (a FIFO without a
-        // reader, a directory) is named as what it is.
-        const int error = errno;
-        const int refusal = refusal_at(dir, p, follow);
-        errno = refusal != 0 ? refusal : error;
-        return -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return close_failed(fd);
-    if (const int refusal = refusal_of(st.st_mode); refusal != 0) {
-        ::close(fd);
-        errno = refusal;
-        return -1;
-    }
-    if (is_output(mode) && st.st_nlink > 1) {
-        fd = replace_linked_file(dir, p, fd, mode, flags);
-        if (fd < 0) return -1;
-    } else if ((mode == UnitMode::WRITE_NEW || mode == UnitMode::WRITE_NEW_BINARY) && ::ftruncate(fd, 0) != 0) {
-        return close_failed(fd);
-    }
-    // A regular file is read and written as usual from here on.
-    const int status = ::fcntl(fd, F_GETFL);
-    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) return close_failed(fd);
-    return fd;
-}
-
-std::FILE* open_file(const std::string& p, UnitMode mode) {
+std::FILE* open_file(const std::string& p, UnitMode mode, FileIdentity& identity) {
     const char* stream_mode = "rb";
     if (mode == UnitMode::WRITE_NEW || mode == UnitMode::WRITE_NEW_BINARY) stream_mode = "w+b";
     if (mode == UnitMode::APPEND) stream_mode = "ab";
-    const int fd = open_fd(p, mode);
+    const int fd = OPEN_UNIT_FILE(p, mode, identity);
     if (fd < 0) return nullptr;
     std::FILE* f = ::fdopen(fd, stream_mode);
-    if (!f) close_failed(fd);
+    if (!f) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
     return f;
 }
 
@@ -347,6 +232,16 @@ bool put_binary(Unit& u, std::string_view rec) {
 // The capture of this thread's writes, null when they go to the units.
 thread_local UnitCapture* CAPTURE = nullptr;
 
+void set_stream(Unit& u, std::FILE* f) { std::atomic_ref<std::FILE*>(u.f).store(f, std::memory_order_release); }
+
+#ifdef ZORVA_TEST_SEAMS
+std::atomic<void (*)(int)> g_closed_seam{nullptr};
+int g_dropped_in_child = 0;
+void count_dropped() { ++g_dropped_in_child; }
+#else
+void count_dropped() {}
+#endif
+
 void close_unit(Unit& u) {
     if (!u.f) return;
     const bool output = is_output(u.mode);
@@ -356,10 +251,20 @@ void close_unit(Unit& u) {
         if (!put_bytes(u, u.open_line.data(), u.open_line.size())) fail(u);
     }
     u.open_line.clear();
-    // The close writes what the stream still holds.
-    if (std::fclose(u.f) != 0 && output) fail(u);
-    u.f = nullptr;
+    // The slot is cleared before the stream is freed: a child forked from
+    // here on finds no stream of the unit to drop.
+    std::FILE* const f = u.f;
+    set_stream(u, nullptr);
     u.source.f = nullptr;
+    // The close writes what the stream still holds.
+    const int close_error = std::fclose(f) == 0 ? 0 : errno;
+#ifdef ZORVA_TEST_SEAMS
+    if (auto* seam = g_closed_seam.load()) seam(unit_number(u));
+#endif
+    if (close_error != 0 && output) {
+        errno = close_error;
+        fail(u);
+    }
     u.path.clear();
 }
 
@@ -371,7 +276,10 @@ void close_unit(Unit& u) {
 // held one does not exist in the child).
 void drop_stream_buffers_in_child() {
     for (Unit& u : g_units)
-        if (u.f) __fpurge(u.f);
+        if (std::FILE* f = std::atomic_ref<std::FILE*>(u.f).load(std::memory_order_acquire)) {
+            __fpurge(f);
+            count_dropped();
+        }
 }
 
 // Registers the child handler above, once per process, before the first
@@ -397,11 +305,12 @@ int open_unit(int unit, std::string_view path, UnitMode mode, bool buffered, boo
     const bool output = is_output(mode);
     const UnitFaultKind kind = output ? UnitFaultKind::WRITE : UnitFaultKind::OPEN_FOR_READING;
     std::FILE* f = nullptr;
+    FileIdentity identity;
     errno = 0;
     if (p.empty()) {
         errno = ENOENT;
     } else if (!open_seam_fails(unit, !output)) {
-        f = open_file(p, mode);
+        f = open_file(p, mode, identity);
     }
     if (!f) {
         const int error = errno ? errno : EIO;
@@ -409,7 +318,12 @@ int open_unit(int unit, std::string_view path, UnitMode mode, bool buffered, boo
         return error;
     }
     if (buffered) std::setvbuf(f, nullptr, _IOFBF, 16 * 4096);
-    u->f = f;
+    if (output) {
+        // A file whose failures do not count is not looked at either.
+        u->written_path = keep ? p : std::string();
+        u->written = identity;
+    }
+    set_stream(*u, f);
     u->path = p;
     u->mode = mode;
     u->buffered = buffered;
@@ -433,11 +347,16 @@ int UNIT_OPEN_FAULTS_IGNORED(int unit, std::string_view path, UnitMode mode) {
 int UNIT_PATH_NOT_REGULAR(std::string_view path) {
     const std::string p = trim_path(path);
     if (p.empty()) return 0;
-    const int refusal = refusal_at(RUN_DIRECTORY_FD(), p.c_str(), false);
-    return refusal == ELOOP ? 0 : refusal;
+    const int refusal = UNIT_PATH_REFUSAL(p, false);
+    return refusal == ELOOP || UNIT_IS_LINK_IN_PATH(refusal) ? 0 : refusal;
 }
 
-std::string UNIT_ERROR_TEXT(int error) {
+std::string UNIT_ERROR_TEXT(int error, std::string_view path) {
+    if (UNIT_IS_LINK_IN_PATH(error)) {
+        const std::size_t end = std::size_t(error - UNIT_LINK_IN_PATH);
+        if (end == 0 || end > path.size()) return "A FOLDER OF THE PATH IS A SYMBOLIC LINK, NOT FOLLOWED";
+        return "THE FOLDER " + std::string(path.substr(0, end)) + " IS A SYMBOLIC LINK, NOT FOLLOWED";
+    }
     switch (error) {
         case ELOOP:  // the openings refuse a link at the path
             return "Is a link, not followed";
@@ -453,6 +372,8 @@ std::string UNIT_ERROR_TEXT(int error) {
             return "IS A BLOCK DEVICE, NOT A REGULAR FILE";
         case UNIT_NOT_REGULAR_OTHER:
             return "IS NOT A REGULAR FILE";
+        case UNIT_NAMES_ANOTHER_FILE:
+            return "THE PATH NAMES ANOTHER FILE NOW";
         default:
             return std::strerror(error);
     }
@@ -494,16 +415,13 @@ void UNIT_FLUSH_ALL() {
     for (int unit = FIRST_UNIT; unit <= LAST_UNIT; ++unit) UNIT_FLUSH(unit);
 }
 
-UnitFault UNIT_FIRST_FAULT(std::initializer_list<int> except) {
+UnitFault UNIT_FIRST_FAULT() {
     std::lock_guard<std::mutex> g(g_faults_lock);
     UnitFault first;
     unsigned long long order = 0;
     for (int unit = FIRST_UNIT; unit <= LAST_UNIT; ++unit) {
         const KeptFault& f = g_faults[unit - FIRST_UNIT];
         if (f.order == 0 || (order != 0 && f.order > order)) continue;
-        bool excepted = false;
-        for (int e : except) excepted = excepted || e == unit;
-        if (excepted) continue;
         order = f.order;
         first = UnitFault{unit, f.error, f.kind, f.path};
     }
@@ -519,9 +437,24 @@ UnitFault UNIT_FAULT(int unit) {
 }
 
 void UNIT_FAULTS_CLEAR() {
-    std::lock_guard<std::mutex> g(g_faults_lock);
-    for (KeptFault& f : g_faults) f = KeptFault{};
-    g_fault_count = 0;
+    {
+        std::lock_guard<std::mutex> g(g_faults_lock);
+        for (KeptFault& f : g_faults) f = KeptFault{};
+        g_fault_count = 0;
+    }
+    for (Unit& u : g_units) {
+        std::lock_guard<std::recursive_mutex> g(u.lock);
+        u.written_path.clear();
+    }
+}
+
+void UNIT_CHECK_NAMES() {
+    for (Unit& u : g_units) {
+        std::lock_guard<std::recursive_mutex> g(u.lock);
+        if (u.written_path.empty()) continue;
+        if (const int why = UNIT_PATH_NAMES_FILE(u.written_path, u.written); why != 0)
+            keep_fault(unit_number(u), u.written_path, why, UnitFaultKind::REPLACED);
+    }
 }
 
 #ifdef ZORVA_TEST_SEAMS
@@ -533,6 +466,10 @@ void UNIT_TEST_SEAM_FAIL_OPEN(int unit, int nth, int error, bool reading) {
 }
 
 void UNIT_TEST_SEAM_FAIL_READ(int unit, int nth, int error) { g_read_seam.set(unit, nth, error); }
+
+void UNIT_TEST_SEAM_STREAM_CLOSED(void (*seam)(int unit)) { g_closed_seam.store(seam); }
+
+int UNIT_TEST_SEAM_STREAMS_DROPPED_IN_CHILD() { return g_dropped_in_child; }
 #endif
 
 bool UNIT_WRITE_TEXT(int unit, std::string_view text) {

@@ -12,7 +12,6 @@
 // Reads: none; writes: none.
 #pragma once
 
-#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -28,7 +27,11 @@ constexpr int LAST_UNIT = 38;
 
 // Every mode but READ_INPUT opens the file itself, never through a link: a
 // link at the path is refused (ELOOP), so that nothing is read, written,
-// emptied or created through a link planted among the run's files.
+// emptied or created through a link planted among the run's files. In every
+// mode a relative path is followed from the run's folder through no link in
+// its folder parts (refused with UNIT_LINK_IN_PATH and the part; ".." is
+// allowed); the folders of an absolute path are resolved as the system
+// resolves them.
 enum class UnitMode {
     WRITE_NEW,            // text output; an existing file is emptied at the opening
     WRITE_NEW_BINARY,     // unformatted output; emptied at the opening
@@ -43,10 +46,11 @@ enum class UnitMode {
 // directory or a device at the path is refused with one of the reasons
 // below, found before the opening or, for one put in place meanwhile, by the
 // opening itself (opened without waiting, then looked at). An output file
-// that has another name (a hard link) is not written through: the path is
-// given a new file of its own (an appended file takes over the content
-// written so far), so the other name keeps its content. Input files are
-// read whatever their number of names.
+// that has another name (a hard link) is not written through: a new file
+// with the old one's mode is made under a temporary name in the same folder
+// (an appended file takes over the content written so far) and renamed over
+// the path in one step, so the other name keeps its content and the path
+// never lacks a file. Input files are read whatever their number of names.
 //
 // Reasons of a refused opening that are not system error numbers: the
 // object at the path is not a regular file. UNIT_ERROR_TEXT names them.
@@ -56,24 +60,35 @@ constexpr int UNIT_NOT_REGULAR_DIRECTORY = 0x10003;
 constexpr int UNIT_NOT_REGULAR_CHARACTER_DEVICE = 0x10004;
 constexpr int UNIT_NOT_REGULAR_BLOCK_DEVICE = 0x10005;
 constexpr int UNIT_NOT_REGULAR_OTHER = 0x10006;
+// The path names another file than the one the unit wrote (UNIT_CHECK_NAMES).
+constexpr int UNIT_NAMES_ANOTHER_FILE = 0x10007;
+// A folder part of a relative path is a symbolic link: the reason is
+// UNIT_LINK_IN_PATH plus the length of the path up to the end of that part,
+// so that the reason's text can name the part (UNIT_ERROR_TEXT).
+constexpr int UNIT_LINK_IN_PATH = 0x20000;
+constexpr int UNIT_LINK_IN_PATH_LAST = 0x2FFFF;
+constexpr bool UNIT_IS_LINK_IN_PATH(int error) { return error > UNIT_LINK_IN_PATH && error <= UNIT_LINK_IN_PATH_LAST; }
 
 // Opens the unit on the path (trailing blanks removed). Returns 0 or the
 // system error number (or a reason above); a failed opening is kept as the
 // unit's failure (see UNIT_FIRST_FAULT), for reading as for writing. An
 // open unit is closed first.
 int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered = false);
-// UNIT_OPEN for a file whose failures the run ignores: a failure of the
-// opening, or of a read of the unit, is never kept as the unit's failure.
-// The opening's failure is returned; a read's is told by UNIT_READ_ERROR.
+// UNIT_OPEN for a file whose failures the run ignores (the host's display
+// and its stop requests): a failure of the opening, or of a read, a write or
+// the close of the unit, is never kept as the unit's failure, and its file
+// is not looked at by UNIT_CHECK_NAMES. The opening's failure is returned;
+// a read's is told by UNIT_READ_ERROR.
 int UNIT_OPEN_FAULTS_IGNORED(int unit, std::string_view path, UnitMode mode);
 // The reason above for the object at the path (a link not followed) when it
-// is there and is not a regular file, else 0 (a regular file, a link, or
-// nothing that can be looked at).
+// is there and is not a regular file, else 0 (a regular file, a link, a
+// path through a link, or nothing that can be looked at).
 int UNIT_PATH_NOT_REGULAR(std::string_view path);
 // The system's reason for ERROR, as a report names it: a link refused by
 // the opening and an object that is not a regular file are named as such,
-// any other reason as the system words it.
-std::string UNIT_ERROR_TEXT(int error);
+// a link in a folder part by that part of PATH (the path the reason was
+// met on), any other reason as the system words it.
+std::string UNIT_ERROR_TEXT(int error, std::string_view path = {});
 // Ends a pending open line, flushes and closes; a failure is kept (see
 // UNIT_FIRST_FAULT). Closing a unit that is not open does nothing.
 void UNIT_CLOSE(int unit);
@@ -91,7 +106,8 @@ void UNIT_FLUSH(int unit);
 enum class UnitFaultKind {
     WRITE,             // an output unit's open, write, flush or close
     OPEN_FOR_READING,  // the opening of an input unit (a scratch file read back among them)
-    READ               // a read of an open input unit (not its end)
+    READ,              // a read of an open input unit (not its end)
+    REPLACED           // the path no longer names the file the unit wrote
 };
 struct UnitFault {
     int unit = 0;  // 0 none
@@ -99,12 +115,18 @@ struct UnitFault {
     UnitFaultKind kind = UnitFaultKind::WRITE;
     std::string path;
 };
-// The earliest kept failure of a unit other than those listed in EXCEPT
-// (unit 0 when there is none).
-UnitFault UNIT_FIRST_FAULT(std::initializer_list<int> except = {});
+// The earliest kept failure of a unit (unit 0 when there is none).
+UnitFault UNIT_FIRST_FAULT();
 // The kept failure of the unit (unit 0 when there is none).
 UnitFault UNIT_FAULT(int unit);
 void UNIT_FAULTS_CLEAR();
+// Looks whether the path of every file written in this run (each output
+// unit whose failures count, open or closed since, as last opened) still
+// names that file (its device and inode): a unit whose file was removed,
+// or replaced by another file, a link or an object of another kind, gets a
+// REPLACED failure whose reason says what the path names now. A run file
+// replaced during the run is so never taken for the report it wrote.
+void UNIT_CHECK_NAMES();
 // Flushes every open output unit, so that what a buffered unit holds reaches
 // its file and a failure shows now.
 void UNIT_FLUSH_ALL();
@@ -123,6 +145,10 @@ void UNIT_TEST_SEAM_FAIL_OPEN(int unit, int nth, int error, bool reading);
 // get memory for the line (ENOMEM) or the device fails: no line, neither the
 // end-of-file nor the error flag of the stream set. 0 turns it off.
 void UNIT_TEST_SEAM_FAIL_READ(int unit, int nth, int error);
+// Test seam, set by tests only: called with the unit on the closing thread
+// right after a unit's stream has been closed (and freed), before the close
+// returns. nullptr turns it off.
+void UNIT_TEST_SEAM_STREAM_CLOSED(void (*seam)(int unit));
 #endif
 // Raw text to the unit: '\n' ends a record; text after the last '\n' stays
 // as the unit's open line. Writing to a unit that is not open does nothing.

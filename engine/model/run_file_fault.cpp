@@ -19,6 +19,8 @@ const char* kind_words(UnitFaultKind kind) {
             return " CANNOT BE OPENED FOR READING:";
         case UnitFaultKind::READ:
             return " CANNOT BE READ:";
+        case UnitFaultKind::REPLACED:
+            return " REPLACED DURING THE RUN:";
         case UnitFaultKind::WRITE:
             break;
     }
@@ -39,7 +41,7 @@ std::string UNIT_IN_WORDS(int UNIT) {
 
 std::array<std::string, 3> UNIT_FAULT_LINES(const UnitFault& F) {
     return {UNIT_IN_WORDS(F.unit) + kind_words(F.kind), F.path.empty() ? std::string("(BLANK PATH)") : F.path,
-            UNIT_ERROR_TEXT(F.error)};
+            UNIT_ERROR_TEXT(F.error, F.path)};
 }
 
 bool NAME_RUN_FILE_FAILURE(int& STATUS, std::string_view HEADING, std::string_view PATH, int ERROR) {
@@ -48,7 +50,7 @@ bool NAME_RUN_FILE_FAILURE(int& STATUS, std::string_view HEADING, std::string_vi
     g_named = true;
     ADD_ERROR_DETAIL("    " + std::string(HEADING));
     ADD_ERROR_DETAIL("    " + (PATH.empty() ? std::string("(BLANK PATH)") : std::string(PATH)));
-    ADD_ERROR_DETAIL("    " + UNIT_ERROR_TEXT(ERROR));
+    ADD_ERROR_DETAIL("    " + UNIT_ERROR_TEXT(ERROR, PATH));
     return false;
 }
 

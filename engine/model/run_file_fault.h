@@ -31,7 +31,7 @@ bool NAME_RUN_FILE_FAILURE(int& STATUS, std::string_view HEADING, std::string_vi
 
 // NAME_RUN_FILE_FAILURE for a unit's kept failure, the heading saying what
 // failed: "... CANNOT BE WRITTEN COMPLETELY:", "... CANNOT BE OPENED FOR
-// READING:" or "... CANNOT BE READ:".
+// READING:", "... CANNOT BE READ:" or "... REPLACED DURING THE RUN:".
 bool NAME_UNIT_FAULT(int& STATUS, const UnitFault& F);
 
 // For a reader whose unit's lines ended: true when they ended by a read that

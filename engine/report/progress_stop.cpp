@@ -1,14 +1,10 @@
 #include "report/progress_stop.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "base/storage_reset.h"
-#include "fileio/run_directory.h"
 #include "fileio/unit_numbers.h"
+#include "fileio/unit_open.h"
 #include "fileio/units.h"
 #include "model/run_file_names.h"
 
@@ -22,12 +18,7 @@ namespace {
 // A file with other names is left to the opening, which gives the path a
 // file of its own; a link or an object that is not a regular file is left as
 // it is, and the opening refuses it (nothing is written through it).
-void remove_old_message(const std::string& path) {
-    const int dir = RUN_DIRECTORY_FD();
-    struct stat st {};
-    if (fstatat(dir, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
-    if (S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size > 0) unlinkat(dir, path.c_str(), 0);
-}
+void remove_old_message(const std::string& path) { UNIT_REMOVE_FILLED_FILE(path); }
 
 // Whether this run has told that its stop file cannot be read.
 bool g_stop_failure_told = false;
@@ -46,7 +37,7 @@ void WRITE_PROGRESS_TEXT(std::string_view text) {
     // Opened and closed around each message, so the file holds only the latest.
     const auto& path = RUN_FILE_NAMES.PATH(UNIT_RECORD(PROGRESS_FILE));
     remove_old_message(std::string(path.trimmed()));
-    if (UNIT_OPEN(PROGRESS_FILE, path.view(), UnitMode::WRITE_NEW) != 0) return;
+    if (UNIT_OPEN_FAULTS_IGNORED(PROGRESS_FILE, path.view(), UnitMode::WRITE_NEW) != 0) return;
     UNIT_WRITE_TEXT(PROGRESS_FILE, text);
     UNIT_CLOSE(PROGRESS_FILE);
 }

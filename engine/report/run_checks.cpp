@@ -1,6 +1,5 @@
 #include "report/run_checks.h"
 
-#include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/run_file_fault.h"
 #include "model/run_storage_fault.h"
@@ -8,7 +7,8 @@
 
 void CHECK_RUN_FILES_WRITTEN(int& STATUS) {
     UNIT_FLUSH_ALL();
-    const UnitFault f = UNIT_FIRST_FAULT({PROGRESS_FILE});
+    UNIT_CHECK_NAMES();
+    const UnitFault f = UNIT_FIRST_FAULT();
     if (f.unit == 0) return;
     if (STATUS == ZORVA_STATUS_RUN_FILE_OPEN) return;  // its lines name the file already
     NAME_UNIT_FAULT(STATUS, f);

@@ -169,7 +169,7 @@ void FINISH_RUN(int& STATUS) {
     UNIT_CLOSE(RUNTIME_FILE);
     // The log that could not take its own last lines: the status still says
     // so, and the progress message names what failed.
-    if (STATUS == 0 && UNIT_FIRST_FAULT({PROGRESS_FILE}).unit != 0) STATUS = ZORVA_STATUS_RUN_FILE_OPEN;
+    if (STATUS == 0 && UNIT_FIRST_FAULT().unit != 0) STATUS = ZORVA_STATUS_RUN_FILE_OPEN;
     if (STATUS == 0 && no_memory) STATUS = ZORVA_STATUS_NO_MEMORY;
     name_runtime_log_fault(no_memory);
 }

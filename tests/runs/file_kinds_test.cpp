@@ -3,7 +3,8 @@
 // place during it, ends the call with 41 naming the file and what it is (a
 // device named for an output: run_faults_test). An output file that
 // has another name is given a new file of its own, so that the other name
-// keeps its content; an input file with another name is read as it is.
+// keeps its content; an input file with another name is read as it is. A
+// relative path through a link to a folder is refused.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -171,6 +172,30 @@ TEST_F(FileKinds, ARunFileWithAnotherNameNeverChangesTheOtherName) {
             const std::string& want = plain.names[k] == name && unit == STOP_FILE ? content : plain.texts[k];
             EXPECT_EQ(FIRST_DIFFERENCE(got.texts[k], want), "") << plain.names[k];
         }
+    }
+}
+
+// A record whose relative path runs through a link to a folder outside the
+// run folder, in an output role and in the input's role: the call ends with
+// 41 naming the record and the folder that is the link, and nothing outside
+// the run folder is read, written or created.
+TEST_F(FileKinds, ALinkInAFolderPartOfARecordEndsWith41) {
+    for (const int unit : {RESULTS_FILE, INPUT_DATA_FILE}) {
+        SCOPED_TRACE(UNIT_ROLE(unit));
+        RunFolder outside;  // made first: the run's folder is the current directory
+        RunFolder folder;
+        prepare(folder, unit);
+        outside.write_file("run.inp", model_input(unit));
+        outside.write_file("run.out", "the caller's\n");
+        ASSERT_EQ(symlink(outside.dir().c_str(), "sub"), 0);
+        std::vector<std::string> names = folder.default_names();
+        const std::string path = "sub/" + RunFolder::record_file(UNIT_RECORD(unit));
+        names[std::size_t(UNIT_RECORD(unit) - 1)] = path;
+        folder.write_names(names);
+        const std::vector<std::string> before = FOLDER_CONTENT(outside.dir());
+        EXPECT_EQ(CALL_WITHIN(folder, LIMIT_SECONDS), ZORVA_STATUS_RUN_FILE_OPEN);
+        expect_refused(folder.read_file("run.log"), unit, path, "THE FOLDER sub IS A SYMBOLIC LINK, NOT FOLLOWED");
+        EXPECT_EQ(FOLDER_CONTENT(outside.dir()), before);
     }
 }
 
