@@ -11,6 +11,8 @@
 #include "runtime_log_warnings.h"
 #include "whole_file.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <new>
@@ -32,14 +34,15 @@ int host_error(const std::string& message) {
 }
 
 // The closing lines of a run whose engine status is 0, from the loading
-// status file; the exit code tells whether every loading completed. Without
-// the file nothing tells it, so the run does not end as completed.
-int report_loadings(const zorva_host::RunPlan& plan) {
+// status file, read in the run folder held open by FOLDER; the exit code
+// tells whether every loading completed. Without the file nothing tells it,
+// so the run does not end as completed.
+int report_loadings(const zorva_host::RunPlan& plan, int folder) {
   using namespace zorva_host;
   const std::filesystem::path status_file = plan.run_file(kLoadingStatusRecord);
   std::string text;
   int error = 0;
-  const bool read = read_whole_file(status_file, text, error);
+  const bool read = read_whole_file(status_file.filename(), text, error, folder);
   if (!read && error == ENOMEM) {
     std::fprintf(stderr, "zorva: not enough memory while reading the loading status file '%s' (status 0, exit code "
                  "%d); reports in %s\n", status_file.c_str(), kHostNoMemory, plan.run_folder.c_str());
@@ -58,7 +61,7 @@ int report_loadings(const zorva_host::RunPlan& plan) {
   // that completed with a warning must not look like a clean one.
   const std::filesystem::path log_file = plan.run_file(kRuntimeLogRecord);
   int warnings = 0;
-  if (!count_runtime_log_warnings(log_file, warnings, error)) {
+  if (!count_runtime_log_warnings(log_file.filename(), warnings, error, folder)) {
     if (error == ENOMEM) throw std::bad_alloc();
     std::printf("zorva: cannot read the runtime log '%s' to count its warnings: %s\n", log_file.c_str(),
                 std::strerror(error));
@@ -116,18 +119,25 @@ int run(int argc, char** argv, HostStage& stage) {
     return host_error(std::string("cannot set ZORVA_THREADS: ") + std::strerror(errno));
   }
 
-  std::error_code ec;
-  std::filesystem::current_path(plan.run_folder, ec);
-  if (ec) return host_error("cannot enter the run folder '" + plan.run_folder.string() + "': " + ec.message());
+  if (::fchdir(folder_lock.folder()) != 0)
+    return host_error("cannot enter the run folder '" + plan.run_folder.string() + "': " + std::strerror(errno));
 
   stage.doing = "starting the engine's thread";
-  const MonitoredFiles files{plan.run_file(kRuntimeLogRecord), plan.run_file(kProgressRecord),
-                             plan.run_file(kStopRecord)};
+  const MonitoredFiles files{folder_lock.folder(), plan.run_folder, run_file_name(plan.base, kRuntimeLogRecord),
+                             run_file_name(plan.base, kProgressRecord), run_file_name(plan.base, kStopRecord)};
   stage.run_started = true;
   std::snprintf(stage.run_folder, sizeof stage.run_folder, "%s", plan.run_folder.c_str());
   const MonitoredRun monitored = run_engine_monitored(files);
   stage.engine_ended = monitored.engine_ended;
   stage.engine_status = monitored.status;
+  // The run's files are read in the folder the host holds, wherever it is
+  // now; the closing lines name where that is.
+  stage.doing = "writing the closing lines";
+  if (const std::string note = run_folder_moved_note(folder_lock, plan.run_folder); !note.empty()) {
+    std::fprintf(stderr, "zorva: %s\n", note.c_str());
+    std::fflush(stderr);
+    std::snprintf(stage.run_folder, sizeof stage.run_folder, "%s", plan.run_folder.c_str());
+  }
   if (monitored.host_exit != 0) {
     if (monitored.engine_ended)
       std::fprintf(stderr, "zorva: the engine ended with status %d (%.*s); exit code %d; reports in %s\n",
@@ -138,7 +148,7 @@ int run(int argc, char** argv, HostStage& stage) {
 
   stage.doing = "writing the closing lines";
   const int status = monitored.status;
-  if (status == 0) return report_loadings(plan);
+  if (status == 0) return report_loadings(plan, folder_lock.folder());
   std::printf("zorva: %.*s (status %d); reports in %s\n", static_cast<int>(status_message(status).size()),
               status_message(status).data(), status, plan.run_folder.c_str());
   std::fflush(stdout);

@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -47,22 +49,23 @@ std::string refusal(const fs::path& file, int why) {
 }
 
 // Takes the folder's lock on its Names.dat (created empty when missing; the
-// file is written only once the lock is held). Another run holding it is
-// refused at once, never waited for. A link where Names.dat belongs is never
-// followed, and a file that is not a plain file of one name is refused.
-bool lock_run_folder(const fs::path& folder, int& fd, std::string& error, int& why) {
+// file is written only once the lock is held) in the folder held open by
+// DIR. Another run holding it is refused at once, never waited for. A link
+// where Names.dat belongs is never followed, and a file that is not a plain
+// file of one name is refused.
+bool lock_run_folder(int dir, const fs::path& folder, UniqueFd& fd, std::string& error, int& why) {
   const fs::path names = folder / "Names.dat";
-  fd = ::open(names.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  if (fd < 0) {
+  fd.reset(::openat(dir, "Names.dat", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
+  if (!fd.valid()) {
     why = errno;
     error = refusal(names, why);
     return false;
   }
   struct stat info {};
-  why = ::fstat(fd, &info) != 0 ? errno : !S_ISREG(info.st_mode) || info.st_nlink != 1 ? EPERM : 0;
+  why = ::fstat(fd.get(), &info) != 0 ? errno : !S_ISREG(info.st_mode) || info.st_nlink != 1 ? EPERM : 0;
   if (why != 0) {
     error = refusal(names, why);
-  } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+  } else if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
     return true;
   } else {
     why = errno;
@@ -72,8 +75,7 @@ bool lock_run_folder(const fs::path& folder, int& fd, std::string& error, int& w
     else
       error = "cannot lock the run folder " + in_quotes(folder) + ": " + std::strerror(why);
   }
-  ::close(fd);
-  fd = -1;
+  fd.reset();
   return false;
 }
 
@@ -127,11 +129,35 @@ bool mphi_listing_beside_input(const RunPlan& plan) {
   return file == plan.input.parent_path() / file.filename();
 }
 
-} // namespace
-
-RunFolderLock::~RunFolderLock() {
-  if (fd_ >= 0) ::close(fd_);
+// Why a path cannot be written into the file list, which holds one path per
+// line: "" when it can. WHAT names the path ("the run folder").
+std::string line_end_problem(const char* what, const fs::path& path) {
+  if (path.native().find_first_of("\r\n") == std::string::npos) return {};
+  return std::string(what) + " " + in_quotes(path) +
+         " has a line end in its path: the file list Names.dat, one path per line, cannot hold it";
 }
+
+// The longest path the system opens, its terminating null aside.
+constexpr std::size_t kLongestPath = PATH_MAX - 1;
+
+// Why the files of the run folder cannot be opened by their paths: "" when
+// they can. The longest of them is Names.dat or <base> and the longest
+// extension of a run file or a plate file.
+std::string path_limit_problem(const fs::path& folder, const std::string& base) {
+  std::size_t longest_name = std::strlen("Names.dat");
+  for (const std::string_view extension : kRunFileExtensions)
+    longest_name = std::max(longest_name, base.size() + extension.size());
+  for (const char* extension : kPlateFileExtensions)
+    longest_name = std::max(longest_name, base.size() + std::strlen(extension));
+  const std::size_t length = folder.native().size() + 1 + longest_name;
+  if (length <= kLongestPath) return {};
+  return "the run folder " + in_quotes(folder) + " is too deep: the paths of its files would be up to " +
+         std::to_string(length) + " characters long, and the system opens paths of at most " +
+         std::to_string(kLongestPath) + " (PATH_MAX " + std::to_string(PATH_MAX) +
+         "); give a shorter run folder with --out DIR";
+}
+
+} // namespace
 
 fs::path RunPlan::run_file(int record) const { return run_folder / run_file_name(base, record); }
 
@@ -169,11 +195,16 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
   }
   plan.input = input_dir / absolute.filename();
   plan.base = given.stem().string();
+  if (error = line_end_problem("the input file", plan.input); !error.empty()) return false;
 
   if (out) {
     const fs::path folder = fs::absolute(fs::path(*out), ec);
     if (!ec) plan.run_folder = fs::weakly_canonical(folder, ec);
     throw_if_no_memory(ec.value());
+    if (ec == std::errc::filename_too_long) {
+      error = path_limit_problem(folder, plan.base);
+      if (!error.empty()) return false;
+    }
     if (ec) {
       error = "cannot resolve the run folder " + in_quotes(fs::path(*out)) + ": " + ec.message();
       return false;
@@ -183,6 +214,8 @@ bool plan_run(const std::string& input, const std::optional<std::string>& out, R
   }
   // A trailing separator would leave the folder with an empty file name.
   if (!plan.run_folder.has_filename()) plan.run_folder = plan.run_folder.parent_path();
+  if (error = line_end_problem("the run folder", plan.run_folder); !error.empty()) return false;
+  if (error = path_limit_problem(plan.run_folder, plan.base); !error.empty()) return false;
 
   const fs::file_status folder_status = fs::status(plan.run_folder, ec);
   throw_if_no_memory(ec.value());
@@ -224,10 +257,18 @@ bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& e
     error = "cannot create the run folder " + in_quotes(plan.run_folder) + (ec ? ": " + ec.message() : "");
     return failed(ec.value());
   }
+  // The folder is held from here on: the host reads the run's files in this
+  // folder, wherever it is moved during the run.
+  lock.folder_.reset(::open(plan.run_folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!lock.folder_.valid()) {
+    why = errno;
+    error = "cannot open the run folder " + in_quotes(plan.run_folder) + ": " + std::strerror(why);
+    return failed(why);
+  }
   // Nothing in the folder is touched before the lock is held: a run refused
   // here leaves the running one's files as they are.
-  if (!lock_run_folder(plan.run_folder, lock.fd_, error, why)) return failed(why);
-  if (!write_names_file(lock.fd_, plan.run_folder / "Names.dat", names_file_text(plan.records), error, why))
+  if (!lock_run_folder(lock.folder(), plan.run_folder, lock.names_, error, why)) return failed(why);
+  if (!write_names_file(lock.names_.get(), plan.run_folder / "Names.dat", names_file_text(plan.records), error, why))
     return failed(why);
 
   // Every output file an earlier run left here is removed, so that after
@@ -264,12 +305,32 @@ bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& e
   // one. A link where the stop file belongs is refused, not followed: the
   // engine reads the stop file and the host writes it while the run goes on.
   const fs::path stop = plan.run_file(kStopRecord);
-  if (!write_stop_text(stop.c_str(), "")) {
+  if (!write_stop_text(lock.folder(), stop.filename().c_str(), "")) {
     why = errno;
     error = refusal(stop, why);
     return failed(why);
   }
   return true;
+}
+
+std::string run_folder_moved_note(const RunFolderLock& lock, fs::path& run_folder) {
+  struct stat held {};
+  if (lock.folder() < 0 || ::fstat(lock.folder(), &held) != 0) return {};
+  const auto is_held = [&](const fs::path& path) {
+    struct stat there {};
+    return ::stat(path.c_str(), &there) == 0 && there.st_dev == held.st_dev && there.st_ino == held.st_ino;
+  };
+  if (held.st_nlink == 0)
+    return "the run folder " + in_quotes(run_folder) + " was removed during the run: its reports are gone";
+  if (is_held(run_folder)) return {};
+  const std::string was = in_quotes(run_folder);
+  // Where the folder is now, as the system names the descriptor.
+  std::error_code ec;
+  const fs::path now = fs::read_symlink("/proc/self/fd/" + std::to_string(lock.folder()), ec);
+  if (ec || !now.is_absolute() || !is_held(now))
+    return "the run folder " + was + " was moved during the run; where it is now is not known";
+  run_folder = now;
+  return "the run folder " + was + " was moved during the run to " + in_quotes(now);
 }
 
 } // namespace zorva_host

@@ -3,6 +3,8 @@
 #ifndef ZORVA_HOST_RUN_FOLDER_H
 #define ZORVA_HOST_RUN_FOLDER_H
 
+#include "unique_fd.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,20 +28,23 @@ struct RunPlan {
 bool plan_run(const std::string& input, const std::optional<std::string>& out, RunPlan& plan,
               std::string& error);
 
-// The hold of this process on a run folder: an exclusive flock on the
-// folder's Names.dat, kept until the object goes (or the process ends in
-// any way, killed included: the system drops the lock with the process, so
-// no lock outlives a run).
+// The hold of this process on a run folder: the folder itself, held open
+// from its making on (it stays the same folder when it is moved or removed
+// meanwhile), and an exclusive flock on the folder's Names.dat, both kept
+// until the object goes (or the process ends in any way, killed included:
+// the system drops the lock with the process, so no lock outlives a run).
 class RunFolderLock {
  public:
   RunFolderLock() = default;
   RunFolderLock(const RunFolderLock&) = delete;
   RunFolderLock& operator=(const RunFolderLock&) = delete;
-  ~RunFolderLock();
+  // The descriptor of the run folder (-1 before it is made).
+  int folder() const { return folder_.get(); }
 
  private:
   friend bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& error, int& exit_code);
-  int fd_ = -1;
+  UniqueFd folder_;
+  UniqueFd names_;
 };
 
 // Creates the run folder and takes its lock (refused with a message naming
@@ -54,6 +59,11 @@ class RunFolderLock {
 // outside the folder is created or written. On failure returns false with a
 // message and the exit code (2, or 48 when the reason is memory).
 bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& error, int& exit_code);
+
+// After the run: when the folder held by LOCK is no longer at RUN_FOLDER
+// (moved or removed during the run), the note that says so, and RUN_FOLDER
+// becomes the folder's path now when it is known; "" when it is in place.
+std::string run_folder_moved_note(const RunFolderLock& lock, std::filesystem::path& run_folder);
 
 } // namespace zorva_host
 

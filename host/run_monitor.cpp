@@ -5,6 +5,8 @@
 #include "run_monitor.h"
 
 #include "display_text.h"
+#include "unique_fd.h"
+#include "whole_file.h"
 #include "zorva.h"
 
 #include <fcntl.h>
@@ -22,12 +24,9 @@
 #include <condition_variable>
 #include <csignal>
 #include <exception>
-#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <new>
-
-namespace fs = std::filesystem;
 
 namespace zorva_host {
 
@@ -73,8 +72,10 @@ class EngineThread {
   bool started_ = false;
 };
 
-// The runtime log, for the line a second Ctrl-C or SIGTERM writes: set
-// before the handlers are installed, read only inside them.
+// The runtime log, for the line a second Ctrl-C or SIGTERM writes: its name
+// in the run folder held open by g_run_folder, set before the handlers are
+// installed, read only inside them.
+int g_run_folder = -1;
 char g_runtime_log[4096];
 
 constexpr char kInterruptedLine[] =
@@ -91,12 +92,12 @@ constexpr char kHangupNote[] = "zorva: hung up (SIGHUP); the reports of this run
 // followed. Only async-signal-safe calls and no allocation: it runs inside
 // the signal handlers and after the host's storage failed.
 void write_marker_line(const char* line, std::size_t n) {
-  const int fd = ::open(g_runtime_log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  const int fd = ::openat(g_run_folder, g_runtime_log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return;
   char last = '\n';
   struct stat info {};
   if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-    const int reader = ::open(g_runtime_log, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int reader = ::openat(g_run_folder, g_runtime_log, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (reader >= 0) {
       if (::pread(reader, &last, 1, info.st_size - 1) != 1) last = '\n';
       ::close(reader);
@@ -154,8 +155,9 @@ constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction g_previous_action[std::size(kInterruptSignals)];
 bool g_caught[std::size(kInterruptSignals)] = {};
 
-void catch_interrupts(const fs::path& runtime_log) {
-  const char* path = runtime_log.c_str();
+void catch_interrupts(const MonitoredFiles& files) {
+  g_run_folder = files.folder;
+  const char* path = files.runtime_log.c_str();
   const std::size_t length = std::min(std::strlen(path), sizeof g_runtime_log - 1);
   std::memcpy(g_runtime_log, path, length);
   g_runtime_log[length] = '\0';
@@ -183,14 +185,33 @@ void restore_interrupts() {
   }
 }
 
-void request_stop(const fs::path& stop) {
-  if (write_stop_text(stop.c_str(), "1\n"))
+// Writes the stop request; true when it is in the stop file, whose device
+// and inode WRITTEN then holds. A request that cannot be written leaves the
+// run going on, and the note says why.
+bool request_stop(const MonitoredFiles& files, struct stat& written) {
+  const bool ok = write_stop_text(files.folder, files.stop.c_str(), "1\n", &written);
+  if (ok)
     std::fputs("stop requested; the engine stops at its next stop check (Ctrl-C again ends it at once, "
                "leaving incomplete reports)\n",
                stderr);
   else
-    std::fprintf(stderr, "zorva: cannot write the stop request into '%s'\n", stop.string().c_str());
+    std::fprintf(stderr, "zorva: cannot write the stop request into '%s': %s; the run goes on (Ctrl-C again "
+                 "ends it at once, leaving incomplete reports)\n",
+                 files.shown(files.stop).c_str(), std::strerror(errno));
   std::fflush(stderr);
+  return ok;
+}
+
+// Whether the stop file is still the file the request was written into and
+// holds the request: then no stop check read it, for every check reads it
+// again; otherwise the file changed under the run.
+bool request_still_in_place(const MonitoredFiles& files, const struct stat& written) {
+  struct stat now {};
+  if (::fstatat(files.folder, files.stop.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (now.st_dev != written.st_dev || now.st_ino != written.st_ino || !S_ISREG(now.st_mode)) return false;
+  std::string text;
+  int error = 0;
+  return read_whole_file(files.stop, text, error, files.folder) && text == "1\n";
 }
 
 // What the main thread was doing, for the message of its failure: the
@@ -218,9 +239,9 @@ void end_after_host_failure(EngineThread& worker, bool engine_ended, const Monit
   else
     std::fprintf(stderr, "zorva: unexpected failure while %s: %s%s\n", doing.host, what,
                  stop_asked ? "; the run is asked to stop" : "");
-  if (stop_asked && !write_stop_text(files.stop.c_str(), "1\n"))
-    std::fprintf(stderr, "zorva: cannot write the stop request into '%s': %s\n", files.stop.c_str(),
-                 std::strerror(errno));
+  if (stop_asked && !write_stop_text(files.folder, files.stop.c_str(), "1\n"))
+    std::fprintf(stderr, "zorva: cannot write the stop request into '%s/%s': %s\n", files.folder_path.c_str(),
+                 files.stop.c_str(), std::strerror(errno));
   worker.join();
   restore_interrupts();
   char line[256];
@@ -229,14 +250,14 @@ void end_after_host_failure(EngineThread& worker, bool engine_ended, const Monit
                               stop_asked ? "; THE RUN WAS ASKED TO STOP" : ", AFTER THE RUN ENDED");
   if (n > 0) write_marker_line(line, std::min(static_cast<std::size_t>(n), sizeof line - 1));
   // A stop request the run never met must not stop the next run.
-  if (stop_asked) (void)write_stop_text(files.stop.c_str(), "");
+  if (stop_asked) (void)write_stop_text(files.folder, files.stop.c_str(), "");
   run.host_exit = memory ? kHostNoMemory : kHostFailed;
 }
 
 } // namespace
 
-bool write_stop_text(const char* stop_path, const char* text) noexcept {
-  const int fd = ::open(stop_path, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+bool write_stop_text(int folder, const char* stop_name, const char* text, struct stat* written) noexcept {
+  const int fd = ::openat(folder, stop_name, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) return false;
   struct stat info {};
   bool ok = ::fstat(fd, &info) == 0;
@@ -259,23 +280,22 @@ bool write_stop_text(const char* stop_path, const char* text) noexcept {
   const int saved = errno;
   if (::close(fd) != 0 && ok) return false;
   errno = saved;
+  if (ok && written) *written = info;
   return ok;
 }
 
 void LogTail::poll(std::FILE* out) {
   if (display_error_ != 0) return;
-  std::ifstream file(path_, std::ios::binary);
-  if (!file) return;
-  file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  if (size < 0) return;
-  if (static_cast<std::uintmax_t>(size) < offset_) offset_ = 0;
-  file.seekg(static_cast<std::streamoff>(offset_));
+  const UniqueFd file(::openat(folder_, name_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!file.valid()) return;
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0 || info.st_size < 0) return;
+  if (static_cast<std::uintmax_t>(info.st_size) < offset_) offset_ = 0;
   std::array<char, 8192> buffer;
   bool wrote = false;
-  while (file) {
-    file.read(buffer.data(), buffer.size());
-    const std::streamsize count = file.gcount();
+  for (;;) {
+    const ssize_t count = ::pread(file.get(), buffer.data(), buffer.size(), static_cast<off_t>(offset_));
+    if (count < 0 && errno == EINTR) continue;
     if (count <= 0) break;
     std::fwrite(buffer.data(), 1, static_cast<std::size_t>(count), out);
     offset_ += static_cast<std::uintmax_t>(count);
@@ -287,9 +307,9 @@ void LogTail::poll(std::FILE* out) {
 
 void ProgressWatch::poll(std::FILE* out) {
   if (display_error_ != 0) return;
-  std::ifstream file(path_, std::ios::binary);
-  if (!file) return;
-  const std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string raw;
+  int error = 0;
+  if (!read_whole_file(name_, raw, error, folder_)) return;
   std::string line = progress_line(raw);
   // The engine rewrites the file from its beginning; an empty text is a
   // message being replaced, not a message of its own.
@@ -306,7 +326,7 @@ MonitoredRun run_engine_monitored(const MonitoredFiles& files) noexcept {
   bool finished = false;
   int status = 0;
 
-  catch_interrupts(files.runtime_log);
+  catch_interrupts(files);
   // The worker (and the threads the engine starts from it) never takes the
   // signals: Ctrl-C, SIGTERM and SIGHUP always reach the main thread, and no
   // engine system call is interrupted by them.
@@ -341,9 +361,11 @@ MonitoredRun run_engine_monitored(const MonitoredFiles& files) noexcept {
   const Activity* doing = &kShowingLog;
   bool done = false;
   try {
-    LogTail log(files.runtime_log);
-    ProgressWatch progress(files.progress);
-    bool stop_written = false;
+    LogTail log(files.folder, files.runtime_log);
+    ProgressWatch progress(files.folder, files.progress);
+    bool stop_tried = false;    // Ctrl-C was taken
+    bool stop_written = false;  // and its request is in the stop file
+    struct stat written {};
     bool display_noted = false;
     // A display that is gone (a closed pipe or terminal) ends the display
     // only: the run goes on to its end and its own status.
@@ -359,10 +381,10 @@ MonitoredRun run_engine_monitored(const MonitoredFiles& files) noexcept {
         std::unique_lock<std::mutex> lock(mutex);
         done = finished_cv.wait_for(lock, std::chrono::milliseconds(100), [&] { return finished; });
       }
-      if (g_interrupted && !stop_written && !done) {
+      if (g_interrupted && !stop_tried && !done) {
         doing = &kWritingStop;
-        request_stop(files.stop);
-        stop_written = true;
+        stop_written = request_stop(files, written);
+        stop_tried = true;
       }
       doing = &kShowingProgress;
       progress.poll(stderr);
@@ -382,16 +404,25 @@ MonitoredRun run_engine_monitored(const MonitoredFiles& files) noexcept {
       std::fputc('\n', stdout);
       std::fflush(stdout);
     }
-    // A stop request that the run never met (it came after the last stop
-    // check) is cleared, so that it cannot be taken for this run's outcome or
-    // stop the next run.
+    // A stop request that the run never met is cleared, so that it cannot be
+    // taken for this run's outcome or stop the next run. It came after the
+    // last stop check when it is still in the file it was written into (every
+    // check reads the file again); else the file changed under the run.
     if (stop_written) {
-      if (status != ZORVA_STATUS_STOPPED_BY_USER)
-        std::fprintf(stderr,
-                     "zorva: the stop request came after the last stop check of the run; the run went on to "
-                     "its end\n");
-      if (!write_stop_text(files.stop.c_str(), ""))
-        std::fprintf(stderr, "zorva: cannot clear the stop request in '%s'\n", files.stop.c_str());
+      if (status != ZORVA_STATUS_STOPPED_BY_USER) {
+        if (request_still_in_place(files, written))
+          std::fprintf(stderr,
+                       "zorva: the stop request came after the last stop check of the run; the run went on to "
+                       "its end\n");
+        else
+          std::fprintf(stderr,
+                       "zorva: the stop request was not seen: the stop file '%s' was changed during the run; the "
+                       "run went on to its end\n",
+                       files.shown(files.stop).c_str());
+      }
+      if (!write_stop_text(files.folder, files.stop.c_str(), ""))
+        std::fprintf(stderr, "zorva: cannot clear the stop request in '%s': %s\n", files.shown(files.stop).c_str(),
+                     std::strerror(errno));
       std::fflush(stderr);
     }
   } catch (const std::bad_alloc&) {

@@ -9,6 +9,8 @@
 
 #include "exit_codes.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -19,10 +21,10 @@ namespace zorva_host {
 // Follows a growing text file from its beginning, as tail -f does: each poll
 // copies what was added since the last one. A missing file shows nothing; a
 // file that became shorter than what was shown (re-created) is shown again
-// from its beginning.
+// from its beginning. NAME is taken in the folder held open by FOLDER.
 class LogTail {
  public:
-  explicit LogTail(std::filesystem::path path) : path_(std::move(path)) {}
+  LogTail(int folder, std::string name) : folder_(folder), name_(std::move(name)) {}
   void poll(std::FILE* out);
   // True when nothing was shown or the last text shown ended a line.
   bool at_line_start() const { return at_line_start_; }
@@ -31,7 +33,8 @@ class LogTail {
   int display_error() const { return display_error_; }
 
  private:
-  std::filesystem::path path_;
+  int folder_;
+  std::string name_;
   std::uintmax_t offset_ = 0;
   bool at_line_start_ = true;
   int display_error_ = 0;
@@ -40,20 +43,27 @@ class LogTail {
 // Shows the progress file as "progress: <text>" whenever its text changes.
 class ProgressWatch {
  public:
-  explicit ProgressWatch(std::filesystem::path path) : path_(std::move(path)) {}
+  ProgressWatch(int folder, std::string name) : folder_(folder), name_(std::move(name)) {}
   void poll(std::FILE* out);
   int display_error() const { return display_error_; }
 
  private:
-  std::filesystem::path path_;
+  int folder_;
+  std::string name_;
   std::string shown_;
   int display_error_ = 0;
 };
 
+// The files the host watches and writes while the run goes on, by their
+// names in the run folder, which the host holds open: they are found there
+// also when the folder is moved during the run.
 struct MonitoredFiles {
-  std::filesystem::path runtime_log;
-  std::filesystem::path progress;
-  std::filesystem::path stop;
+  int folder = -1;                      // the run folder, held open
+  std::filesystem::path folder_path;    // its path when the run started, for messages
+  std::string runtime_log;
+  std::string progress;
+  std::string stop;
+  std::filesystem::path shown(const std::string& name) const { return folder_path / name; }
 };
 
 struct MonitoredRun {
@@ -73,9 +83,11 @@ MonitoredRun run_engine_monitored(const MonitoredFiles& files) noexcept;
 
 // The stop file's text written through a descriptor opened without
 // following a link (a link, a file that is not a plain file of one name is
-// refused); true when the whole text was written. No allocation: it also
-// runs after the host's storage failed.
-bool write_stop_text(const char* stop_path, const char* text) noexcept;
+// refused); true when the whole text was written, else false with errno
+// saying why. STOP_NAME is taken in the folder held open by FOLDER; WRITTEN,
+// when given, receives what the file is (its device and inode). No
+// allocation: it also runs after the host's storage failed.
+bool write_stop_text(int folder, const char* stop_name, const char* text, struct stat* written = nullptr) noexcept;
 
 } // namespace zorva_host
 

@@ -63,10 +63,10 @@ int WarningLineCounter::finish() {
   return count_;
 }
 
-bool count_runtime_log_warnings(const std::filesystem::path& path, int& count, int& error) {
+bool count_runtime_log_warnings(const std::filesystem::path& path, int& count, int& error, int folder) {
   count = 0;
   std::string text;
-  if (!read_whole_file(path, text, error)) return false;
+  if (!read_whole_file(path, text, error, folder)) return false;
   WarningLineCounter counter;
   counter.feed(text);
   count = counter.finish();

@@ -3,6 +3,8 @@
 #ifndef ZORVA_HOST_RUNTIME_LOG_WARNINGS_H
 #define ZORVA_HOST_RUNTIME_LOG_WARNINGS_H
 
+#include <fcntl.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,9 +35,10 @@ class WarningLineCounter {
   int count_ = 0;
 };
 
-// The warnings of the runtime log at PATH into COUNT; false with the
-// system's error number when the log cannot be opened or read.
-bool count_runtime_log_warnings(const std::filesystem::path& path, int& count, int& error);
+// The warnings of the runtime log at PATH (relative to the folder held open
+// by FOLDER) into COUNT; false with the system's error number when the log
+// cannot be opened or read.
+bool count_runtime_log_warnings(const std::filesystem::path& path, int& count, int& error, int folder = AT_FDCWD);
 
 // ", 1 WARNING IN example.log" or ", 2 WARNINGS IN example.log" for the
 // closing line; "" for none.

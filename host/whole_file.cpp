@@ -1,23 +1,36 @@
 #include "whole_file.h"
 
+#include "unique_fd.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 
 namespace zorva_host {
 
-bool read_whole_file(const std::filesystem::path& path, std::string& text, int& error) {
+bool read_whole_file(const std::filesystem::path& path, std::string& text, int& error, int folder) {
   text.clear();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    error = errno;
+  // Never waits: a FIFO standing where the file belongs reads as what it
+  // holds now (nothing without a writer), not as a wait for one.
+  const UniqueFd fd(::openat(folder, path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.valid()) {
+    error = errno != 0 ? errno : EIO;
     return false;
   }
   char buffer[8192];  // small: the main thread may have a stack of 64 kB (ulimit -s 64)
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  error = std::ferror(f) ? (errno != 0 ? errno : EIO) : 0;
-  std::fclose(f);
-  return error == 0;
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno != 0 ? errno : EIO;
+      return false;
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  error = 0;
+  return true;
 }
 
 } // namespace zorva_host

@@ -1,5 +1,10 @@
 #include "report/progress_stop.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
 
 #include "base/storage_reset.h"
@@ -20,15 +25,23 @@ namespace {
 // it is, and the opening refuses it (nothing is written through it).
 void remove_old_message(const std::string& path) { UNIT_REMOVE_FILLED_FILE(path); }
 
-// Whether this run has told that its stop file cannot be read.
+// Whether this run has told that its stop file could not be read.
 bool g_stop_failure_told = false;
 const bool registered = REGISTER_STORAGE_RESET([] { g_stop_failure_told = false; });
 
+// The first failed check of a run is told; the checks go on reading the file,
+// so a request is seen again as soon as the file can be read. A lack of
+// storage is the system's, not the file's.
 void tell_stop_file_failure(std::string_view path, int error) {
     if (g_stop_failure_told) return;
     g_stop_failure_told = true;
-    WRITE_FREE(RUNTIME_FILE, "    THE STOP FILE CANNOT BE READ, STOP REQUESTS ARE NOT SEEN: " + std::string(path) + ": " +
-                                 UNIT_ERROR_TEXT(error));
+    if (error == ENOMEM) {
+        WRITE_FREE(RUNTIME_FILE, "    NO STORAGE TO READ THE STOP FILE, STOP REQUESTS ARE NOT SEEN WHILE THERE IS NONE: " +
+                                     std::string(path));
+        return;
+    }
+    WRITE_FREE(RUNTIME_FILE, "    THE STOP FILE CANNOT BE READ, STOP REQUESTS ARE NOT SEEN WHILE IT CANNOT BE READ: " +
+                                 std::string(path) + ": " + UNIT_ERROR_TEXT(error));
 }
 
 }  // namespace

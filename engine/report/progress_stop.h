@@ -11,8 +11,9 @@ void WRITE_PROGRESS_TEXT(std::string_view text);
 // Reads the stop file: 1 when the host asked for a stop, otherwise 0. A missing
 // stop file is created empty; any failure to open or read it means "go on":
 // it never changes the run's status. The first such failure of a run is
-// told once in the runtime log (the path and the reason), since the run
-// cannot see a stop request from then on.
+// told once in the runtime log (the path and the reason, or the lack of
+// storage): a stop request is not seen while the file cannot be read. Every
+// check reads the file again, so a request is seen once it can be.
 int READ_STOP_FILE();
 
 // Test seam: the stop check, READ_STOP_FILE unless a test puts a check of its

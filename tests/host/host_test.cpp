@@ -272,6 +272,36 @@ TEST_F(HostProgram, PathTooLongForTheFileListIsRefusedBeforeAnythingIsWritten) {
   EXPECT_FALSE(fs::exists(deep / "pier"));
 }
 
+// A run folder the file list cannot hold (a line end in its path) or whose
+// files' paths pass the system's limit is refused, naming the folder and
+// the reason, before anything is made.
+TEST_F(HostProgram, ARunFolderTheFileListOrTheSystemCannotTakeIsRefusedNamingIt) {
+  write_input("pier.inp");
+  std::string deep = "deep";
+  while (deep.size() < 4200) deep += "/" + std::string(200, 'd');
+  const struct {
+    std::string out;
+    std::string said;
+  } cases[] = {
+      {"runs/A\nB", "zorva: the run folder '" + (root_ / "runs" / "A\nB").string() +
+                        "' has a line end in its path: the file list Names.dat, one path per line, cannot hold "
+                        "it\n"},
+      {deep, "zorva: the run folder '" + (root_ / deep).string() + "' is too deep: the paths of its files would be up to " +
+                 std::to_string((root_ / deep).string().size() + 10) +
+                 " characters long, and the system opens paths of at most 4095 (PATH_MAX 4096); give a shorter run "
+                 "folder with --out DIR\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out.substr(0, 20));
+    const HostResult result = run_host({"pier.inp", "--out", c.out});
+    EXPECT_EQ(result.exit_code, 2) << result.err;
+    EXPECT_EQ(result.err, c.said);
+    EXPECT_EQ(result.out, "");
+  }
+  EXPECT_FALSE(fs::exists(root_ / "runs"));
+  EXPECT_FALSE(fs::exists(root_ / "deep"));
+}
+
 // Appends a marker to every file the run folder holds (Names.dat aside), so
 // that a file surviving the next run shows itself.
 void mark_files_as_stale(const fs::path& folder) {

@@ -2,9 +2,11 @@
 // directory, a dangling link, a FIFO, or a file the run may not read) never
 // changes the run: status 0, every report as in an undisturbed run, and one
 // line of the runtime log, written once, saying that the stop file cannot be
-// read and why, so that stop requests are not seen. At the start of the
-// call, the same failures are ignored the same way, but an object that is
-// not a regular file is the host's fault: 41 naming it (file_kinds_test).
+// read and why, so that stop requests are not seen while it cannot be read.
+// Every check reads it again: a stop file put back holding 1 stops the run.
+// At the start of the call, the same failures are ignored the same way, but
+// an object that is not a regular file is the host's fault: 41 naming it
+// (file_kinds_test).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +29,9 @@
 
 namespace {
 
-const char* const TOLD = "     THE STOP FILE CANNOT BE READ, STOP REQUESTS ARE NOT SEEN: ";
+const char* const TOLD = "     THE STOP FILE CANNOT BE READ, STOP REQUESTS ARE NOT SEEN WHILE IT CANNOT BE READ: ";
+const char* const TOLD_NO_STORAGE =
+    "     NO STORAGE TO READ THE STOP FILE, STOP REQUESTS ARE NOT SEEN WHILE THERE IS NONE: ";
 
 std::string results2d_input() { return READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR) + "/tests/runs/results2d.inp"); }
 
@@ -119,17 +124,50 @@ TEST_F(StopFileFailures, AStopFileThatCannotBeReadDuringTheRunIsToldOnceAndIgnor
     }
 }
 
+// The checks after a failed one read the stop file again: a stop file put
+// back holding 1 stops the run with status 4, the failure told once.
+TEST_F(StopFileFailures, AStopFilePutBackHoldingOneStopsTheRun) {
+    RunFolder folder;
+    prepare(folder);
+    const std::string path = folder.path("run.stop");
+    int failed_checks = 0;  // the checks that met the directory
+    const StopCheckChange change([&]() -> bool {
+        if (failed_checks == 0) {
+            if (!FIRST_OF_TWO_LOAD_CASES_FINISHED(folder)) return false;
+            if (std::remove(path.c_str()) != 0 || !PLANT_DIRECTORY(path)) return true;
+        } else {
+            std::filesystem::remove(path);
+            folder.write_file("run.stop", "1\n");
+            return true;
+        }
+        ++failed_checks;
+        return false;
+    });
+    EXPECT_EQ(CALL_WITHIN(folder, 120), ZORVA_STATUS_STOPPED_BY_USER);
+    ASSERT_TRUE(change.changed());
+    EXPECT_EQ(failed_checks, 1);
+    const std::string log = folder.read_file("run.log");
+    int told = 0;
+    without_lines(log, TOLD, told);
+    EXPECT_EQ(told, 1) << log;
+    EXPECT_NE(log.find(std::string(TOLD) + "run.stop: IS A DIRECTORY, NOT A REGULAR FILE\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("ANALYSIS STOPPED BY USER"), std::string::npos) << log;
+}
+
 // At the start of the call a link where the stop file belongs (followed by
 // nothing) and a stop file that cannot be opened are ignored the same way:
-// the run completes and tells it once.
+// the run completes and tells it once (a lack of storage as such).
 TEST_F(StopFileFailures, AStopFileThatCannotBeOpenedAtTheStartIsToldOnceAndIgnored) {
     const struct {
         const char* what;
-        const char* reason;
+        const char* line;  // the log's line
         std::function<bool()> make;
     } cases[] = {
-        {"a link", "Is a link, not followed", [] { return symlink("Names.dat", "run.stop") == 0; }},
-        {"no storage for its opening", "Cannot allocate memory",
+        {"a link", "     THE STOP FILE CANNOT BE READ, STOP REQUESTS ARE NOT SEEN WHILE IT CANNOT BE READ: run.stop: "
+                   "Is a link, not followed\n",
+         [] { return symlink("Names.dat", "run.stop") == 0; }},
+        {"no storage for its opening",
+         "     NO STORAGE TO READ THE STOP FILE, STOP REQUESTS ARE NOT SEEN WHILE THERE IS NONE: run.stop\n",
          [] {
              UNIT_TEST_SEAM_FAIL_OPEN(STOP_FILE, 1, ENOMEM, true);
              return true;
@@ -145,8 +183,10 @@ TEST_F(StopFileFailures, AStopFileThatCannotBeOpenedAtTheStartIsToldOnceAndIgnor
         const std::string log = folder.read_file("run.log");
         int told = 0;
         without_lines(log, TOLD, told);
-        EXPECT_EQ(told, 1) << log;
-        EXPECT_NE(log.find(std::string(TOLD) + "run.stop: " + c.reason + "\n"), std::string::npos) << log;
+        int told_no_storage = 0;
+        without_lines(log, TOLD_NO_STORAGE, told_no_storage);
+        EXPECT_EQ(told + told_no_storage, 1) << log;
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
         EXPECT_EQ(folder.read_file("Names.dat"), names);
     }
 }
