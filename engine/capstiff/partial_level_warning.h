@@ -1,7 +1,10 @@
-// The warning line of a flexibility level run that converged at part of its
-// force: its flexibility column, and every stiffness inverted from it, is
-// that of the force reached, not of the force the level asks.
-// Reads: UNIT_LABELS; writes: none.
+// The warning lines of stiffness-estimation levels that did not give what
+// they asked: a flexibility level run that converged at part of its force
+// (its flexibility column, and every stiffness inverted from it, is that of
+// the force reached), an equivalent-stiffness point whose accepted run
+// converged at part of its load (its matrix is that of the load reached), and
+// a point dropped after a failed run (no matrix).
+// Reads: STIFFNESS_POINT_REACH, UNIT_LABELS; writes: none.
 #pragma once
 
 // When the level run of degree of freedom DOF at LEVEL converged at part of
@@ -9,3 +12,13 @@
 // force asked, in output units (DIM 2 or 3 tells which degrees of freedom
 // are moments); nothing otherwise.
 void WRITE_PARTIAL_LEVEL_WARNING(const int& UNIT, const int& DIM, const int& DOF, const int& LEVEL);
+
+// When STIFFNESS_POINT_REACH says the accepted run of point POINT converged
+// at part of its load, the same line for the point: its largest force asked
+// (its largest moment when it asks no force) reached against asked; nothing
+// otherwise.
+void WRITE_PARTIAL_POINT_WARNING(const int& UNIT, const int& DIM, const int& POINT);
+
+// The line of point POINT dropped after its run at load factor FACTOR failed:
+// the point has no matrix.
+void WRITE_DROPPED_POINT_WARNING(const int& UNIT, const int& POINT, const double& FACTOR);

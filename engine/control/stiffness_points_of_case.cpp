@@ -9,6 +9,7 @@
 
 #include "capstiff/captstf.h"
 #include "capstiff/estimation_report.h"
+#include "capstiff/partial_level_warning.h"
 #include "capstiff/read_pile_states.h"
 #include "capstiff/target_search.h"
 #include "fileio/unit_numbers.h"
@@ -16,6 +17,7 @@
 #include "model/current_loading_control.h"
 #include "model/input_control_record.h"
 #include "model/stiffness_parameters.h"
+#include "model/stiffness_point_reach.h"
 #include "model/stiffness_points.h"
 #include "model/target_deflection_state.h"
 
@@ -97,6 +99,7 @@ bool run_point(CaseRunState& d, int CASE, int p, const LevelSeries& s, int& STAT
 
     pts.CURRENT_POINT = p;
     pts.ESTIMATION_MODE = 0;
+    STIFFNESS_POINT_REACH.PARTIAL = 0;
     ASSEMBLE_CASE_LOADS(CASE, L);
     int runs = 1;
     if (p == 1) {
@@ -162,6 +165,9 @@ bool run_point(CaseRunState& d, int CASE, int p, const LevelSeries& s, int& STAT
 
     if (t.SEARCH_STATUS < 0) {
         WRITE_LAYOUT(PLOT_DATA_FILE, "(4X,'   -1','   N:',I5,'  FACTOR :',F10.4)", p, f);
+        // The reports say that the point has no matrix, and which run failed.
+        WRITE_DROPPED_POINT_WARNING(RESULTS_FILE, p, t.SEARCH_FACTOR);
+        WRITE_DROPPED_POINT_WARNING(SUMMARY_FILE, p, t.SEARCH_FACTOR);
         return true;
     }
     READ_PILE_STATES(STATUS);
@@ -176,6 +182,10 @@ bool run_point(CaseRunState& d, int CASE, int p, const LevelSeries& s, int& STAT
         UNIT_CLOSE(STIFFNESS_TRACE_FILE);
         return false;
     }
+    // Under the matrix of a run that stopped short of its load: the load
+    // reached against the load asked.
+    WRITE_PARTIAL_POINT_WARNING(RESULTS_FILE, dim, p);
+    WRITE_PARTIAL_POINT_WARNING(SUMMARY_FILE, dim, p);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "model/numeric_constants.h"
 #include "model/print_every_copy.h"
 #include "model/solver_status_words.h"
+#include "model/stiffness_point_reach.h"
 #include "model/stiffness_points.h"
 #include "report/field_writers.h"
 #include "report/flex_record.h"
@@ -97,7 +98,7 @@ EstimationEnd ESTIMATION_RUN_END(const double* LOAD0, const double& FACTOR, cons
     return EstimationEnd::ACCEPTED;
 }
 
-void FINISH_ESTIMATION_OUTPUT(const int& DIM) {
+void FINISH_ESTIMATION_OUTPUT(const int& DIM, const double& FACTOR) {
     PRINT_EVERY_COPY.PRINT_OPTION = CURRENT_LOADING_CONTROL.PRINT_OPTION;
     PRINT_EVERY_COPY.PRINT_EVERY = CURRENT_LOADING_CONTROL.PRINT_EVERY;
     if (DIM == 2)
@@ -105,7 +106,20 @@ void FINISH_ESTIMATION_OUTPUT(const int& DIM) {
     else
         WRITE_EQUIV_STIFFNESS_3D();
     SOLVER_STATUS_WORDS.PASS_MODE = PASS_ITERATION;
-    WRITE_LOADING_STATUS_LINE(LoadingOutcome::COMPLETED, 1.0);
+    // A run that stopped short of its load is no completed one: its matrix
+    // is that of the load reached.
+    if (STIFFNESS_POINT_REACH.PARTIAL == 1)
+        WRITE_LOADING_STATUS_LINE(LoadingOutcome::PARTIAL, FACTOR);
+    else
+        WRITE_LOADING_STATUS_LINE(LoadingOutcome::COMPLETED, 1.0);
+}
+
+void NOTE_POINT_REACH(const double* LOAD0, const double& FACTOR, const int& NDOF) {
+    StiffnessPointReach& r = STIFFNESS_POINT_REACH;
+    r.PARTIAL = 1.0 - FACTOR > NUMERIC_CONSTANTS.EPS_1E14 ? 1 : 0;
+    r.FACTOR = FACTOR;
+    r.LOAD_ASKED.fill(0.0);
+    for (int i = 1; i <= NDOF; ++i) r.LOAD_ASKED(i) = LOAD0[i - 1];
 }
 
 void NOTE_COMPUTED_DISP(const double* U, const int& NDOF, TargetDeflectionState& TARGET) {
@@ -123,13 +137,14 @@ bool END_ESTIMATION_RUN(const double* LOAD0, const double& FACTOR, const double*
     const EstimationEnd e = ESTIMATION_RUN_END(LOAD0, FACTOR, U, KCOPY, NDOF, NDOF, CAP_LOAD, CAP_DISP, TARGET);
     if (e == EstimationEnd::NORMAL) return false;
     if (e == EstimationEnd::ACCEPTED) {
+        NOTE_POINT_REACH(LOAD0, FACTOR, NDOF);
         // Every pile stores its equivalent stiffnesses at the converged state.
         SET_LOAD_FACTOR(FACTOR);
         SOLVER_STATUS_WORDS.PASS_MODE = PASS_STIFFNESS;
         OPEN_PASS_SCRATCH(PILE_RESULTS_SCRATCH_FILE);
         OUTPUT_PASS(STATUS);
         UNIT_CLOSE(PILE_RESULTS_SCRATCH_FILE);
-        if (STATUS == 0) FINISH_ESTIMATION_OUTPUT(NDOF == 3 ? 2 : 3);
+        if (STATUS == 0) FINISH_ESTIMATION_OUTPUT(NDOF == 3 ? 2 : 3, FACTOR);
         SOLVER_STATUS_WORDS.PASS_MODE = PASS_ITERATION;
     }
     return true;

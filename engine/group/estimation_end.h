@@ -3,7 +3,7 @@
 // freedom, and the target comparison and equivalent-stiffness output of a
 // point by load levels or target deflection. Shared by both solutions, which
 // pass their cap vectors as NDOF (3 or 6) values.
-// Reads: CURRENT_LOADING_CONTROL, NUMERIC_CONSTANTS, STIFFNESS_POINTS; writes: PRINT_EVERY_COPY, SOLVER_STATUS_WORDS.
+// Reads: CURRENT_LOADING_CONTROL, NUMERIC_CONSTANTS, STIFFNESS_POINTS, STIFFNESS_POINT_REACH; writes: PRINT_EVERY_COPY, SOLVER_STATUS_WORDS, STIFFNESS_POINT_REACH.
 #pragma once
 
 #include <functional>
@@ -49,8 +49,15 @@ EstimationEnd ESTIMATION_RUN_END(const double* LOAD0, const double& FACTOR, cons
 
 // After the output pass of an accepted estimation run: the print words copied,
 // the equivalent stiffness tables of the piles (DIM 2 or 3), PASS_MODE 0 and
-// "    1 ANALYSIS COMPLETED".
-void FINISH_ESTIMATION_OUTPUT(const int& DIM);
+// "    1 ANALYSIS COMPLETED", or, when STIFFNESS_POINT_REACH says the run
+// converged at part of its load, "    2 SOLUTION AT ... % OF THE TOTAL LOAD"
+// with the converged FACTOR.
+void FINISH_ESTIMATION_OUTPUT(const int& DIM, const double& FACTOR);
+
+// STIFFNESS_POINT_REACH of an accepted estimation run: the load LOAD0 it
+// asked (NDOF values) and its converged FACTOR, partial when FACTOR is below 1
+// by more than 1e-14.
+void NOTE_POINT_REACH(const double* LOAD0, const double& FACTOR, const int& NDOF);
 
 // The target displacement's component of a normal end: TARGET's
 // COMPUTED_DISP = U of its target degree of freedom when one is set within
@@ -61,8 +68,8 @@ void NOTE_COMPUTED_DISP(const double* U, const int& NDOF, TargetDeflectionState&
 // true when the run ends here, false when the normal end of the loading
 // follows. LOAD0 and U are the cap vectors (NDOF values) of the loading and of
 // the converged FACTOR; KCOPY and TARGET as for ESTIMATION_RUN_END. An accepted point
-// runs OUTPUT_PASS (the pile pass at U) with PASS_MODE 2 at the converged
-// factor, then FINISH_ESTIMATION_OUTPUT.
+// notes how far it got (NOTE_POINT_REACH), runs OUTPUT_PASS (the pile pass at
+// U) with PASS_MODE 2 at the converged factor, then FINISH_ESTIMATION_OUTPUT.
 bool END_ESTIMATION_RUN(const double* LOAD0, const double& FACTOR, const double* U, const double* KCOPY,
                         const int& NDOF, FArray<double, 6>& CAP_LOAD, FArray<double, 6>& CAP_DISP,
                         TargetDeflectionState& TARGET, const std::function<void(int&)>& OUTPUT_PASS, int& STATUS);

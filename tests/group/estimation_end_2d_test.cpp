@@ -2,7 +2,7 @@
 // estimation ends when only part of its load converged: the load and the
 // displacement it hands back, and the force of its flexibility records,
 // all belong to the converged factor, not to the factor of the step that
-// failed after it.
+// failed after it; an accepted point says it is a partial solution.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -17,6 +17,7 @@
 #include "model/pile_geom.h"
 #include "model/pile_sections.h"
 #include "model/run_file_names.h"
+#include "model/stiffness_point_reach.h"
 #include "model/stiffness_points.h"
 #include "model/target_deflection_state.h"
 #include "report/flex_record.h"
@@ -66,7 +67,12 @@ TEST(EstimationEnd2D, AcceptedPointReturnsTheConvergedLoad) {
     EXPECT_GT(g.cap_disp(1), 0.0);
     EXPECT_EQ(t.SEARCH_STATUS, SEARCH_DONE);
     EXPECT_EQ(TCUR, 0.875);  // the equivalent stiffnesses are stored at the converged state
-    EXPECT_EQ(g.file(LOADING_STATUS_FILE), "    1 ANALYSIS COMPLETED\n");
+    // Accepted at part of its load: a partial solution, not a completed one,
+    // and the load it asked is kept for the line under its matrix.
+    EXPECT_EQ(g.file(LOADING_STATUS_FILE), "    2 SOLUTION AT    87.50 % OF THE TOTAL LOAD\n");
+    EXPECT_EQ(STIFFNESS_POINT_REACH.PARTIAL, 1);
+    EXPECT_EQ(STIFFNESS_POINT_REACH.FACTOR, 0.875);
+    EXPECT_EQ(STIFFNESS_POINT_REACH.LOAD_ASKED(1), 9.9e4);
     const std::string eqk = g.folder.read_file(RunFolder::record_file(UNIT_RECORD(EQUIV_STIFFNESS_FILE)));
     EXPECT_EQ(eqk.find("     * EQV. STIFFNESS MATRIX AT ORIGIN *\n"), 0u) << eqk;
     EXPECT_NE(eqk.find("* PILE GROUP *     2\n"), std::string::npos);

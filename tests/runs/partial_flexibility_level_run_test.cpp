@@ -7,56 +7,15 @@
 // the stiffness table of the level that holds its column.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "host/host_files.h"
+#include "runs/host_report_run.h"
 #include "runs/stiffness_estimation_fixture.h"
 #include "support/run_file_values.h"
 
-namespace fs = std::filesystem;
-using host_test::exit_code_of;
-using host_test::read_file;
-using host_test::shell_quote;
-
 namespace {
-
-struct HostRun {
-    int exit_code = -1;
-    std::string stdout_text, stat, sum, out, pdat;
-};
-
-HostRun run_partial_levels() {
-    const fs::path root = fs::temp_directory_path() / ("zorva_partial_levels_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    const fs::path input = root / "pier.inp";
-    fs::copy_file(fs::path(ZORVA_SOURCE_DIR) / "tests/runs/partial_flexibility_level.inp", input);
-    const fs::path out = root / "host.stdout";
-    HostRun r;
-    r.exit_code = exit_code_of("cd " + shell_quote(root.string()) + " && " + shell_quote(ZORVA_HOST_PATH) +
-                               " pier.inp >" + shell_quote(out.string()) + " 2>&1 </dev/null");
-    r.stdout_text = read_file(out);
-    r.stat = read_file(root / "pier" / "pier.stat");
-    r.sum = read_file(root / "pier" / "pier.sum");
-    r.out = read_file(root / "pier" / "pier.out");
-    r.pdat = read_file(root / "pier" / "pier.pdat");
-    std::error_code ec;
-    fs::remove_all(root, ec);
-    return r;
-}
-
-// The text of TEXT from the first FROM to the next TO after it.
-std::string between(const std::string& text, const std::string& from, const std::string& to) {
-    const size_t a = text.find(from);
-    if (a == std::string::npos) return {};
-    const size_t b = text.find(to, a + from.size());
-    return text.substr(a, b == std::string::npos ? std::string::npos : b - a);
-}
 
 const char* const kForceWarning = "     WARNING : DOF 2 LEVEL  1: SOLUTION FOR     18.7500 KN OF     80.0000 KN ONLY\n";
 const char* const kMomentWarning =
@@ -65,7 +24,7 @@ const char* const kMomentWarning =
 }  // namespace
 
 TEST(PartialFlexibilityLevelRun, StatusExitCodeAndWarningsTellTheForceReached) {
-    const HostRun r = run_partial_levels();
+    const HostReportRun r = RUN_THROUGH_HOST("partial_flexibility_level.inp", "pier");
 
     // Each level run has its own status line: the partial one with the share
     // of the level's force reached (18.75 of 80 kN, 118.125 of 180 kN-m).
@@ -97,11 +56,11 @@ TEST(PartialFlexibilityLevelRun, StatusExitCodeAndWarningsTellTheForceReached) {
         EXPECT_EQ(COUNT_OF(*report, "WARNING : DOF"), 4) << *report;
         EXPECT_EQ(COUNT_OF(*report, kForceWarning), 2);
         EXPECT_EQ(COUNT_OF(*report, kMomentWarning), 2);
-        const std::string flex_force = between(*report, "DOF   : 2 (FORCE Y)", "DOF   : 3 (MOMENT Z)");
+        const std::string flex_force = TEXT_BETWEEN(*report, "DOF   : 2 (FORCE Y)", "DOF   : 3 (MOMENT Z)");
         EXPECT_NE(flex_force.find(kForceWarning), std::string::npos) << flex_force;
-        const std::string level1 = between(*report, "N:    1  FACTOR :    0.2000", "N:    2  FACTOR :");
+        const std::string level1 = TEXT_BETWEEN(*report, "N:    1  FACTOR :    0.2000", "N:    2  FACTOR :");
         EXPECT_NE(level1.find(std::string(kForceWarning) + kMomentWarning), std::string::npos) << level1;
-        const std::string level2 = between(*report, "N:    2  FACTOR :    0.4000", "* ANALYSIS DUE TO TOTAL LOAD *");
+        const std::string level2 = TEXT_BETWEEN(*report, "N:    2  FACTOR :    0.4000", "* ANALYSIS DUE TO TOTAL LOAD *");
         ASSERT_FALSE(level2.empty());
         EXPECT_EQ(level2.find("WARNING"), std::string::npos) << level2;
     }
@@ -113,7 +72,7 @@ TEST(PartialFlexibilityLevelRun, StatusExitCodeAndWarningsTellTheForceReached) {
     ASSERT_EQ(row.size(), 6u) << r.pdat;
     EXPECT_EQ(row[0], 1.0);
     EXPECT_NEAR(row[1], 18.75, 1e-9);
-    const std::string table = between(r.sum, "DOF   : 2 (FORCE Y)", "WARNING");
+    const std::string table = TEXT_BETWEEN(r.sum, "DOF   : 2 (FORCE Y)", "WARNING");
     const size_t at = table.find("\n         1 ");
     ASSERT_NE(at, std::string::npos) << table;
     const std::vector<double> printed = LINE_NUMBERS(table.substr(at + 1, table.find('\n', at + 1) - at - 1));

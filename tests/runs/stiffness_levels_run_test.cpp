@@ -409,4 +409,15 @@ TEST(StiffnessLevelsRun, PointsWithoutSolutionAreMarked) {
     EXPECT_TRUE(point_matrices(r.pdat, 3).empty());
     EXPECT_EQ(r.capk.find("POINT="), std::string::npos);
     EXPECT_EQ(COUNT_OF(r.stat, "    3 NO CONVERGENCE ON PILE CAP\n"), 3);
+    // The reports say that each point has no matrix, with the factor of its
+    // failed run.
+    for (const std::string* report : {&r.out, &r.sum}) {
+        const size_t first =
+            report->find("     WARNING : LEVEL  1: NO STIFFNESS MATRIX, THE RUN AT FACTOR     0.50000 FAILED\n");
+        const size_t second =
+            report->find("     WARNING : LEVEL  2: NO STIFFNESS MATRIX, THE RUN AT FACTOR     1.00000 FAILED\n");
+        EXPECT_NE(first, std::string::npos) << *report;
+        EXPECT_NE(second, std::string::npos) << *report;
+        EXPECT_LT(first, second);
+    }
 }

@@ -55,7 +55,8 @@ class SoftClay:
         self.pu = min(Np, 9.0) * c * D
         self.y50 = 2.5 * e50 * D
         num = 6.0 * c * D
-        zr = 0.0 if num == 0 else num / (g * D + J * c)
+        den = g * D + J * c
+        zr = 0.0 if num == 0 else math.inf if den == 0 else num / den
         self.zr = D if zr < 1e-6 else zr
         if code == 14:
             self.es0 = k * zq
@@ -107,6 +108,8 @@ def curve_cases():
          [5e-15, 0.01, 3.6, 6.0, 9.6, 12.0], 1),
         ('c13 cyclic J0.8', 13, False, 3.0, 0.03, 0.0, 0.8, 0, 24.0, 60.0,
          [0.01, 3.6, 6.0, 18.0, 30.0], 1),
+        ('c13 cyclic no weight J0', 13, False, 5.0, 0.0, 0.01, 0.0, 0, 24.0, 60.0,
+         [0.01, 1.8, 5.0, 8.0, 12.0], 1),
         ('c13 SI cyclic J0.25', 13, False, 30.0, 8.0, 0.012, 0.25, 0, 0.6, 1.5,
          [5e-15, 0.01, 0.054, 0.2, 0.27, 0.5], 2),
         ('c14 static default k', 14, True, 5.0, 0.03, 0.01, 0.5, 0, 24.0, 60.0,

@@ -148,6 +148,13 @@ const CurveCase CURVE_CASES[] = {
      {0.01, 3.6, 6.0, 18.0, 30.0},
      {40.87239771477634, 290.3039990807532, 262.8863984679221, 125.79839999999997,
       125.79839999999997}},
+    // No unit weight and J 0: Np = 3 at every depth, pu = 360; the resistance
+    // never reaches 9, so there is no transition depth (zr infinite) and the
+    // cyclic curve falls to pr = 0 at 15 y50.
+    {"code 13, no unit weight and J 0, cyclic: no transition depth", 13, 1, 0,
+     5.0, 0.0, 0.01, 0.0, 0.0, 24.0, 60.0,
+     {0.01, 1.8, 5.0, 8.0, 12.0},
+     {45.978565943613184, 259.6049226553335, 144.0, 36.00000000000006, 0.0}},
     // J 0.25, e50 0.012: Np = 3 + 0.4 + 0.625, pu = 72.45, y50 = 0.018, zr = 8.78.
     {"code 13, J 0.25, SI, cyclic", 13, 2, 0,
      30.0, 8.0, 0.012, 0.25, 0.0, 0.6, 1.5,

@@ -46,7 +46,12 @@ double soft_clay_depth(bool user_j, double c, double g, double D, double J, doub
     double zr;
     double Ir;
     if (user_j) {
-        zr = 6.0 * c * D / (J * c + g * D);
+        const double den = J * c + g * D;
+        // Without unit weight and J the resistance never reaches 9 c D: the
+        // shallow integral holds at every depth (no width or strength: no
+        // depth at all).
+        if (den == 0.0) return 6.0 * c * D == 0.0 ? NAN : clay_root(c, g, D, S);
+        zr = 6.0 * c * D / den;
         Ir = ((J * D * g + 0.25 * c) * zr + 3.0 * c * D) * zr;
     } else {
         const double a = 0.25 * c + 0.5 * g * D;

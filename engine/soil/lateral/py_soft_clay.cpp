@@ -11,6 +11,7 @@
 // The generator skeleton does the rest.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
@@ -80,10 +81,13 @@ struct SoftClay {
     }
 
     // Depth at which the resistance 3 + gamma z / c + J z / D reaches 9;
-    // 0 for a strength of 0 (no resistance at any depth).
+    // 0 for a strength of 0 (no resistance at any depth); infinite without
+    // unit weight and J, where it stays 3 at every depth.
     double transition_depth(double D) const {
         const double num = 6.0 * c * D;
-        return num == 0.0 ? 0.0 : num / (g * D + J * c);
+        if (num == 0.0) return 0.0;
+        const double den = g * D + J * c;
+        return den == 0.0 ? std::numeric_limits<double>::infinity() : num / den;
     }
 
     bool transition_above(const PyStation& st, double D) const {
