@@ -43,6 +43,8 @@ int limited(int n) {
 
 void LIMIT_RUN_THREADS(int n) { g_thread_limit.store(n > 0 ? n : 0, std::memory_order_relaxed); }
 
+int RUN_THREAD_LIMIT() { return g_thread_limit.load(std::memory_order_relaxed); }
+
 double WALL_CLOCK() { return omp_get_wtime(); }
 
 int MACHINE_PROCS() {

@@ -21,8 +21,10 @@ int NUM_PROCS();
 // could start).
 int MAX_THREADS();
 // The most threads the run's parallel regions may have (0: no limit), set as
-// a run starts (see START_WORKER_THREADS).
+// a run starts (see START_WORKER_THREADS): the size of the team it started.
 void LIMIT_RUN_THREADS(int n);
+// The limit LIMIT_RUN_THREADS set (0 when none is set).
+int RUN_THREAD_LIMIT();
 
 struct LocalDateTime {
     int year, month, day, hour, minute, second;
