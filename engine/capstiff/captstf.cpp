@@ -14,6 +14,7 @@
 
 #include "capstiff/estimation_report.h"
 #include "capstiff/pile_head_stiffness.h"
+#include "threads/team_loop.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/input_control_record.h"
@@ -133,8 +134,7 @@ void CAPTSTF(int& STATUS, const int& AXFLAG, const int& NLEV, const int& POINT, 
     for (std::string& b : PILE_BLOCKS) b.clear();
     const int threads = CHOOSE_THREAD_COUNT(npile, false);
     const int axflag = AXFLAG;
-#pragma omp parallel for num_threads(threads) schedule(guided)
-    for (int p = 1; p <= npile; ++p) {
+    RUN_TEAM_LOOP(1, npile, threads, [&](int p) {
         RUN_KEEPING_FAULTS("THE HEAD STIFFNESS OF THE PILES", [&] {
             if (two_d) {
                 one_pile_2d(p, axflag);
@@ -142,7 +142,7 @@ void CAPTSTF(int& STATUS, const int& AXFLAG, const int& NLEV, const int& POINT, 
                 one_pile_3d(p, axflag);
             }
         });
-    }
+    });
     // A pile whose analyses failed left its slot unfilled: no matrix.
     CHECK_RUN_STORAGE(STATUS);
     if (STATUS != 0) return;

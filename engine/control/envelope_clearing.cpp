@@ -1,5 +1,6 @@
 // Clearing of the two envelopes before a series of loadings.
 #include "control/result_tables.h"
+#include "threads/team_loop.h"
 #include "model/pile_geom.h"
 #include "model/pile_results.h"
 #include "model/thread_count.h"
@@ -31,12 +32,11 @@ void clear_2d(ResultEnvelope& E, int npile) {
 void clear_3d(ResultEnvelope& E, int npile) {
     for (int k = 1; k <= 12; ++k) E.CAP_ENVELOPE(k) = 0.0;
     const int nthreads = CHOOSE_THREAD_COUNT(npile, false);
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= npile; ++p) {
+    RUN_TEAM_LOOP(1, npile, nthreads, [&](int p) {
         RUN_KEEPING_FAULTS("THE RESULT ENVELOPES", [&] {
             for (int r = 0; r <= PILE_RESULT_LAST_ROW; ++r) E.PILES(p, r) = 0.0;
         });
-    }
+    });
 }
 
 }  // namespace

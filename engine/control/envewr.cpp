@@ -11,6 +11,7 @@
 #include "control/result_tables.h"
 #include "control/result_tables_parts.h"
 #include "fileio/clock.h"
+#include "threads/team_loop.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/increment_length_shared.h"
@@ -82,12 +83,10 @@ void write_results(int DIM, int KIND, int ENV) {
         const int last = std::min(npile, first + PILES_PER_BATCH - 1);
         std::vector<UnitCapture>& now = blocks[batch % 2];
         std::vector<UnitCapture>& before = blocks[(batch + 1) % 2];
-#pragma omp parallel num_threads(nthreads)
-        {
-#pragma omp single nowait
-            RUN_KEEPING_FAULTS("THE PILE REPORTS", [&] { replay(before, pending); });
-#pragma omp for schedule(dynamic)
-            for (int p = first; p <= last; ++p) {
+        RUN_TEAM_LOOP(
+            first, last, nthreads,
+            [&] { RUN_KEEPING_FAULTS("THE PILE REPORTS", [&] { replay(before, pending); }); },
+            [&](int p) {
                 RUN_KEEPING_FAULTS("THE PILE REPORTS", [&] {
                     PileOutputCopy copy;
                     copy_pile_values(p, ENV, copy);
@@ -95,8 +94,7 @@ void write_results(int DIM, int KIND, int ENV) {
                     WRITE_PILE_PLOT_BLOCK(DIM, copy, allu);
                     WRITE_PILE_REPORT_BLOCK(DIM, KIND, copy, allu);
                 });
-            }
-        }
+            });
         pending = last - first + 1;
     }
     replay(blocks[(batch + 1) % 2], pending);

@@ -12,6 +12,7 @@
 
 #include "control/result_tables.h"
 #include "fileio/fixed_field_read.h"
+#include "threads/team_loop.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "model/current_loading_control.h"
@@ -184,14 +185,13 @@ void table_rows(int NPILE, int N, Extremes& X, Row&& ROW) {
         double v[25] = {};
     };
     std::vector<PileRow> rows(std::size_t(NPILE > 0 ? NPILE : 0));
-#pragma omp parallel for num_threads(nthreads) schedule(static)
-    for (int p = 1; p <= NPILE; ++p) {
+    RUN_TEAM_LOOP(1, NPILE, nthreads, [&](int p) {
         RUN_KEEPING_FAULTS("THE PILE-TOP SUMMARY", [&] {
             PileRow& r = rows[std::size_t(p - 1)];
             const UnitCaptureScope capture(r.text);
             r.pile = ROW(p, r.v);
         });
-    }
+    });
     for (PileRow& r : rows) {
         r.text.replay();
         UPDATE_MINMAX_WITH_PILE(r.pile, N, X.minpile, X.maxpile, r.v, X.min, X.max);

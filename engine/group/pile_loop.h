@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "threads/team_loop.h"
 #include "fileio/units.h"
 
 // What each pile of a loop left behind: the lines it wrote to the run files,
@@ -27,10 +28,8 @@ int PILE_LOOP_STATUS(const std::vector<PileLoopOutcome>& OUTCOMES, int ENTRY);
 void FINISH_PILE_LOOP(std::vector<PileLoopOutcome>& OUTCOMES, int& STATUS);
 
 // Runs BODY(p, status) for the piles p = 1 to NPILE on NTHREADS threads,
-// each thread taking the next run of piles as it comes free, the runs
-// shrinking to one pile as the loop nears its end: neighbouring piles (whose
-// words share cache lines) mostly stay on one thread, and a thread slowed
-// by other work on the machine holds up no other. Each pile analyses with a
+// each thread taking the next run of piles as it comes free (RUN_TEAM_LOOP).
+// Each pile analyses with a
 // status word of its own that starts at ENTRY, so no pile sees another
 // pile's failure, and whatever it writes to the run files (warnings,
 // messages) is kept aside in OUTCOMES (sized here) for the caller to write
@@ -39,12 +38,11 @@ template <class Body>
 void RUN_PILE_LOOP_KEEPING(int NPILE, int NTHREADS, int ENTRY, std::vector<PileLoopOutcome>& OUTCOMES, Body&& BODY) {
     OUTCOMES.assign(std::size_t(NPILE > 0 ? NPILE : 0), PileLoopOutcome{});
     for (PileLoopOutcome& o : OUTCOMES) o.status = ENTRY;
-#pragma omp parallel for num_threads(NTHREADS) schedule(guided)
-    for (int p = 1; p <= NPILE; ++p) {
+    RUN_TEAM_LOOP(1, NPILE, NTHREADS, [&](int p) {
         PileLoopOutcome& o = OUTCOMES[std::size_t(p - 1)];
         const UnitCaptureScope capture(o.lines);
         BODY(p, o.status);
-    }
+    });
 }
 
 // RUN_PILE_LOOP_KEEPING with STATUS's value as the piles' start, then

@@ -49,6 +49,8 @@ int requested_or(int machine) {
 
 void LIMIT_RUN_THREADS(int n) { g_thread_limit.store(n > 0 ? n : 0, std::memory_order_relaxed); }
 
+int RUN_THREAD_LIMIT() { return g_thread_limit.load(std::memory_order_relaxed); }
+
 int MACHINE_PROCS() {
     const int o = procs_override();
     return o > 0 ? o : omp_get_num_procs();

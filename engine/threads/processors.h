@@ -28,3 +28,5 @@ int MAX_THREADS_BEFORE_RUNTIME();
 // The most processors the run takes (0: no limit), set as a run starts (see
 // START_WORKER_THREADS).
 void LIMIT_RUN_THREADS(int n);
+// The limit LIMIT_RUN_THREADS set (0 when none is set).
+int RUN_THREAD_LIMIT();

@@ -52,17 +52,7 @@ std::string group_input(int threads) {
               << 90.0 - b << " 0.0 0.0\n";
         }
     }
-    s << PIPE_610_PILE(40) << SAND_OVER_CLAY_LAYERS(4) << R"(* LOAD-SETTLEMENT CURVES TO GENERATE
-1
-1
-* TORQUE-ROTATION CURVES TO GENERATE
-1
-1
-* MOMENT-CURVATURE DATA OF THE CROSS SECTIONS
-1
-1 0
-1 0
-)";
+    s << PIPE_610_PILE(40) << SAND_OVER_CLAY_LAYERS(4) << CURVES_OF_PILE_ROW_1_3D();
     return s.str();
 }
 

@@ -23,3 +23,9 @@ std::string NONLINEAR_PIPE_610_SECTION(const std::string& name);
 // "* SOIL LAYERS": sand (0 to 3 m, soil model 8) over sand (3 to 12 m, soil
 // model MIDDLE_MODEL, 8 or 4) over stiff clay with free water (12 to 30 m).
 std::string SAND_OVER_CLAY_LAYERS(int middle_model = 8);
+
+// The last sections of a three-dimensional model of one pile property:
+// one load-settlement and one torque-rotation curve to generate, from pile
+// row 1, and the moment-curvature data of cross section 1 (label 1, no
+// levels about either axis: the section is elastic).
+std::string CURVES_OF_PILE_ROW_1_3D();
