@@ -179,14 +179,16 @@ TEST_F(ProcessLimits, TooFewDescriptorsEndTheRunWith41) {
     EXPECT_TRUE(runtime_named) << "no count of free descriptors reached the runtime's check";
     EXPECT_TRUE(completed);
     // The host program: each limit ends 0, 40 or 41 (the file list or a run
-    // file), or 2 when the host itself cannot prepare the run folder; never
-    // a signal.
+    // file), 2 when the host itself cannot prepare the run folder, or 127
+    // when the system's loader cannot open the program's libraries at all
+    // (descriptors the test process leaves open count against the limit);
+    // never a signal.
     runtime_named = false;
     for (int limit = 4; limit <= 34; ++limit) {
         SCOPED_TRACE(limit);
         const fs::path run = root_ / ("n" + std::to_string(limit));
         const int code = run_limited("-n " + std::to_string(limit), host(example("example2d.inp"), run));
-        EXPECT_TRUE(code == 0 || code == 40 || code == 41 || code == 2) << code;
+        EXPECT_TRUE(code == 0 || code == 40 || code == 41 || code == 2 || code == 127) << code;
         if (read_file(run / "example2d.log").find("NO FILE DESCRIPTOR LEFT FOR THE THREADING RUNTIME") !=
             std::string::npos) {
             EXPECT_EQ(code, 41);
