@@ -70,7 +70,8 @@ void WRITE_THREAD_REQUEST_NOTE() {
         WRITE_LAYOUT(RUNTIME_FILE, "(5X,A,/)", note);
     }
     if (start.PROCESSORS < start.PROCESSORS_WANTED) {
-        std::string note = "NOTE: THE ADDRESS SPACE LEFT HOLDS THREADS FOR ";
+        std::string note = start.THREADS_REFUSED ? "NOTE: THE SYSTEM GAVE THREADS FOR "
+                                                 : "NOTE: THE ADDRESS SPACE LEFT HOLDS THREADS FOR ";
         note += std::to_string(start.PROCESSORS);
         note += " OF THE ";
         note += std::to_string(start.PROCESSORS_WANTED);

@@ -18,6 +18,9 @@ struct WorkerStart {
     // on each of them.
     int PROCESSORS = 1;
     int PROCESSORS_WANTED = 1;
+    // True when the system refused threads that the address space held
+    // (a limit on the process's threads): PROCESSORS are those it gave.
+    bool THREADS_REFUSED = false;
     // The address space each further thread takes: its stack as the runtime
     // sizes it and the storage its first allocation reserves.
     std::size_t BYTES_PER_THREAD = 0;
@@ -30,9 +33,11 @@ struct WorkerStart {
 // touches the runtime not at all. Then it limits the run's processors
 // (LIMIT_RUN_THREADS) to the threads whose stacks and storage fit in the
 // address space left beside what the run still allocates (threads the
-// runtime made for an earlier run of the process are there already), and
-// starts the runtime's team of that size once, so that no thread is ever
-// refused later; a thread's stack is at least WORKER_STACK_BYTES unless the
+// runtime made for an earlier run of the process are there already) and to
+// the threads the system lets the process start (a limit on its processes
+// or threads, found by starting them with small stacks and joining them),
+// and starts the runtime's team of that size once, so that no thread is
+// ever refused later; a thread's stack is at least WORKER_STACK_BYTES unless the
 // user gave its size. Unless the user set the runtime's wait (OMP_WAIT_POLICY or
 // KMP_BLOCKTIME in the environment), it first gives the calling thread's
 // parallel regions the engine's wait: an idle thread spins for at most

@@ -291,17 +291,18 @@ TEST_F(HostInterrupt, AFailedAllocationOfTheMainThreadStopsTheRunAndSaysWhatFail
 }
 
 // The loading status file is what tells the host that every loading
-// completed. When it is gone at the end of a run the engine ended with status
-// 0 (removed meanwhile, or a folder put in its place that opens but cannot be
-// read), the host says it cannot read it, naming it, and does not end as a
-// completed run. The file is taken away while the analysis iterates.
-TEST_F(HostInterrupt, ALoadingStatusFileThatCannotBeReadIsNotACompletedRun) {
+// completed. Taken away while the analysis iterates (removed, or a folder put
+// in its place), it is no longer the file the run writes: the engine ends
+// with 41 naming it and what stands at its path, and the host ends with that
+// status, never as a completed run.
+TEST_F(HostInterrupt, ALoadingStatusFileTakenAwayDuringTheRunIsNotACompletedRun) {
   struct Case {
     const char* base;
     bool folder;         // a folder is put where the file was
-    const char* reason;  // the system's reason the host gives
+    const char* reason;  // what the engine says stands at the path
   };
-  for (const Case& c : {Case{"removed", false, "No such file or directory"}, Case{"folder", true, "Is a directory"}}) {
+  for (const Case& c : {Case{"removed", false, "No such file or directory"},
+                        Case{"folder", true, "IS A DIRECTORY, NOT A REGULAR FILE"}}) {
     SCOPED_TRACE(c.base);
     const std::string base = c.base;
     const fs::path input = root_ / (base + ".inp");
@@ -314,7 +315,7 @@ TEST_F(HostInterrupt, ALoadingStatusFileThatCannotBeReadIsNotACompletedRun) {
                          std::chrono::seconds(120)))
         << read_file(root_ / "host.stdout") << read_file(root_ / "host.stderr");
     // Taken away while the run is stopped short of its end (its runtime log
-    // has no closing status yet): the host reads the file only after that.
+    // has no closing status yet).
     ASSERT_TRUE(freeze());
     ASSERT_EQ(read_file(folder / (base + ".log")).find("ANALYSIS COMPLETED"), std::string::npos)
         << "the analysis ended before its loading status file was taken away";
@@ -325,14 +326,15 @@ TEST_F(HostInterrupt, ALoadingStatusFileThatCannotBeReadIsNotACompletedRun) {
     const int code = exit_code(std::chrono::seconds(300));
     const std::string out = read_file(root_ / "host.stdout");
 
-    // The engine itself completed the run.
-    EXPECT_NE(read_file(folder / (base + ".log")).find("ANALYSIS COMPLETED"), std::string::npos);
-    EXPECT_EQ(code, 8) << out << read_file(root_ / "host.stderr");
+    const std::string log = read_file(folder / (base + ".log"));
+    EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos) << log;
+    EXPECT_NE(log.find("     LOADING STATUS FILE (UNIT 19, RECORD 11 OF Names.dat) REPLACED DURING THE RUN:\n     " +
+                       base + ".stat\n     " + c.reason + "\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(code, 41) << out << read_file(root_ / "host.stderr");
     const std::string run_folder = fs::canonical(folder).string();
-    const std::string closing = "zorva: cannot read the loading status file '" + run_folder + "/" + base +
-                                ".stat': " + c.reason +
-                                "; whether every loading completed is not known (status 0, exit code 8); "
-                                "reports in " + run_folder + "\n";
+    const std::string closing = "zorva: A RUN FILE CANNOT BE OPENED OR WRITTEN (status 41); reports in " + run_folder + "\n";
     ASSERT_GE(out.size(), closing.size()) << out;
     EXPECT_EQ(out.substr(out.size() - closing.size()), closing) << out;
   }

@@ -13,7 +13,7 @@ namespace {
 // Folders from the ground floor up, each on the floor its includes give it;
 // folders of one layer never include each other.
 const std::map<std::string, int> kLayers = {
-    {"base", 0},      {"fileio", 1},       {"model", 2},      {"report", 3},
+    {"base", 0},      {"threads", 0},      {"fileio", 1},     {"model", 2},      {"report", 3},
     {"input", 4},     {"soil/lateral", 4}, {"soil/axial", 5}, {"echo", 6},
     {"pile", 6},      {"group", 7},        {"capstiff", 8},   {"capplate", 8},
     {"control", 9},   {"run", 10},

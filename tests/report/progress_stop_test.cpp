@@ -74,7 +74,9 @@ TEST_F(ProgressFile, EachMessageReplacesTheLastWhateverThePathNames) {
     WRITE_PROGRESS_TEXT(shorter);
     EXPECT_EQ(folder.read_file("shown.txt"), "old\n");
     EXPECT_TRUE(is_link("link.prog"));
-    EXPECT_EQ(UNIT_FAULT(PROGRESS_FILE).error, ELOOP);
+    // The refused opening is no failure of the run: the progress file is
+    // opened with its failures ignored, as the stop file is.
+    EXPECT_EQ(UNIT_FIRST_FAULT().unit, 0);
 }
 
 }  // namespace
