@@ -8,6 +8,7 @@
 
 #include "host/host_files.h"
 #include "support/run_folder.h"
+#include "support/test_root.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -125,10 +126,7 @@ inline Reports reports_of(const fs::path& folder) {
 class ChildHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("zorva_child_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
+    root_ = MAKE_TEST_ROOT("zorva_child_");
   }
   void TearDown() override {
     if (child_ > 0) {
@@ -136,8 +134,7 @@ class ChildHostTest : public ::testing::Test {
       ::kill(child_, SIGCONT);
       ::waitpid(child_, nullptr, 0);
     }
-    std::error_code ec;
-    fs::remove_all(root_, ec);
+    REMOVE_TEST_ROOT(root_);
   }
 
   // Starts zorva on the input with stdout and stderr in files of the root.

@@ -14,6 +14,7 @@
 
 #include "host/host_files.h"
 #include "support/run_file_values.h"
+#include "support/test_root.h"
 
 namespace fs = std::filesystem;
 using host_test::exit_code_of;
@@ -25,15 +26,10 @@ namespace {
 class ProcessLimits : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("zorva_limits_" + std::string(info->name()) + "_" +
-                                             std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        root_ = MAKE_TEST_ROOT("zorva_limits_");
     }
     void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
+        REMOVE_TEST_ROOT(root_);
     }
 
     // The same date and clock for every run; nothing preloaded.

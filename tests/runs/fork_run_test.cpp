@@ -14,6 +14,7 @@
 
 #include "host/host_files.h"
 #include "support/run_file_values.h"
+#include "support/test_root.h"
 
 namespace fs = std::filesystem;
 using host_test::exit_code_of;
@@ -37,15 +38,10 @@ std::string thread_count_lines(const std::string& text) {
 class ForkedCallers : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("zorva_fork_" + std::string(info->name()) + "_" +
-                                             std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        root_ = MAKE_TEST_ROOT("zorva_fork_");
     }
     void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
+        REMOVE_TEST_ROOT(root_);
     }
 
     // Runs INPUT in a fresh process (the minimal C host) in dir_/fresh.

@@ -13,6 +13,7 @@
 
 #include "host/host_files.h"
 #include "support/run_file_values.h"
+#include "support/test_root.h"
 
 namespace fs = std::filesystem;
 using host_test::exit_code_of;
@@ -27,11 +28,7 @@ const std::string kEnv = "env ZORVA_DATE_TIME='2016 03 05 09 07 03' ZORVA_NUM_PR
 class LibraryExamples : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("zorva_libdoc_" + std::string(info->name()) + "_" +
-                                             std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        root_ = MAKE_TEST_ROOT("zorva_libdoc_");
         input_ = root_ / "example2d.inp";
         ASSERT_NO_FATAL_FAILURE(run_host("example2d", root_ / "by_host"));
     }
@@ -53,8 +50,7 @@ protected:
         EXPECT_EQ(read_file(out), "status 0\n");
     }
     void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
+        REMOVE_TEST_ROOT(root_);
     }
 
     // Every file of the host's run folder is in FOLDER with the same text,
