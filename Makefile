@@ -86,7 +86,7 @@ fuzz: fuzz-check
 # failed-allocation test is left out: its preload stands in front of the
 # allocator, which ThreadSanitizer replaces with its own.
 TSAN_DIR := build/tsan
-TSAN_TESTS ?= ThreadInvariance.*:PileLoopThreads.*:WholeRun3D.*:WholeRun2D.*:GroupTangent.*:*Thread*:*thread*:Units.CapturedBlocks*-HostInterrupt.AFailedAllocation*
+TSAN_TESTS ?= ThreadInvariance.*:TeamLoop.*:PileLoopThreads.*:WholeRun3D.*:WholeRun2D.*:GroupTangent.*:*Thread*:*thread*:Units.CapturedBlocks*-HostInterrupt.AFailedAllocation*
 ARCHER := $(firstword $(wildcard /usr/lib/llvm-*/lib/libarcher.so))
 .PHONY: tsan
 tsan:
