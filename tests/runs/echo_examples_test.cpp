@@ -16,7 +16,12 @@
 // their stored 0 and the printed curves and the curve file use it.
 // expected/examples_echo_tail.py recomputes and rewrites the part of the echo
 // from the soil table on, and the plot files, and expected/examples_curve_file.py
-// the curve file, independently of the engine.
+// the curve file, independently of the engine. The 2D echo's listing of the
+// moment-curvature data after Table J (28 lines) is this program's own
+// listing, which no report layout of the system gives: its words and columns
+// are those the host program wrote into the echo before the engine wrote it
+// itself, its values the example input's, copied by hand into the script,
+// whose Fortran program writes the lines (the engine's output is not copied).
 #include <gtest/gtest.h>
 
 #include <algorithm>

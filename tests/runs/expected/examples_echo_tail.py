@@ -413,7 +413,11 @@ def program(name, body):
 
 
 # The moment-curvature data of cross section 1 of the 2D example, as its
-# input gives it (lb, lb-in, 1/in): per level the axial load and the points.
+# input gives it (lb, lb-in, 1/in): per level the axial load and the points,
+# copied by hand from examples/example2d.inp. The listing below is the
+# program's own (no report layout of the system gives it): its words and
+# columns are those of the listing the host program wrote into the echo
+# before the engine wrote it, written out here as layout strings.
 MPHI_LEVELS_2D = [
     (0.0, [(0.0, 0.0), (2.287e6, 1.078e-4), (4.575e6, 2.155e-4), (5.520e6, 4.310e-4), (5.850e6, 8.620e-4),
            (5.980e6, 2.155e-3), (6.005e6, 4.310e-3)]),
