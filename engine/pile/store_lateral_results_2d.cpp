@@ -10,6 +10,7 @@
 #include "model/pile_geom.h"
 #include "model/pile_section_lookups.h"
 #include "model/station_arrays.h"
+#include "pile/analyze_pile_axial.h"
 #include "pile/store_pile_results.h"
 
 void STORE_EQUIV_STIFFNESS_2D(int PILE, int n, double h, double Q, const HeadDisp2D& UL, const LateralPlane& P) {
@@ -17,7 +18,16 @@ void STORE_EQUIV_STIFFNESS_2D(int PILE, int n, double h, double Q, const HeadDis
     const double eps = NUMERIC_CONSTANTS.EPS_1E14;
     const double ua = UL(1);
     E.HEAD_AXIAL_FORCE(PILE) = Q;
-    E.HEAD_AXIAL_SECANT(PILE) = std::fabs(ua) > eps ? Q / ua : 0.0;
+    // A head the load does not move axially has no secant: it takes the
+    // initial slope of its axial curve, as in three dimensions, so that a
+    // lateral load alone still gives the group its vertical stiffness.
+    if (std::fabs(ua) > eps) {
+        E.HEAD_AXIAL_SECANT(PILE) = Q / ua;
+    } else {
+        double slope = 0.0;
+        AXIAL_CURVE_SLOPE(PILE, slope);
+        E.HEAD_AXIAL_SECANT(PILE) = slope;
+    }
     E.STATION_SPACING(PILE) = h;
     for (int s = 1; s <= n + 1; ++s) {
         const double y = P.y(s);

@@ -8,8 +8,9 @@
 #include "pile/lateral_pile_work.h"
 
 // EQUIV_STIFFNESS_RESULTS of pile PILE from the closed plane P: the axial
-// force Q, the axial secant Q / UL(1) (0 for a displacement of 1e-14 or
-// less), the spacing h, and per station its distance from the head and p / y.
+// force Q, the axial secant Q / UL(1) (for a displacement of 1e-14 or less
+// the initial slope of the pile's axial curve), the spacing h, and per
+// station its distance from the head and p / y.
 void STORE_EQUIV_STIFFNESS_2D(int PILE, int n, double h, double Q, const HeadDisp2D& UL, const LateralPlane& P);
 
 // Bending stress at a station: abs(M) D / 2Iz for a circular section (shape

@@ -10,6 +10,7 @@
 #include "model/mphi_tables.h"
 #include "model/pile_results.h"
 #include "model/solver_status_words.h"
+#include "model/user_ls_table.h"
 #include "pile/analyze_pile_lateral_2d.h"
 #include "pile/interp_dist_load.h"
 #include "pile/lateral_pile_work.h"
@@ -237,11 +238,36 @@ TEST_F(LateralStores, EquivalentStiffnessPass) {
     }
     // Nothing of the results pass.
     EXPECT_EQ(PILE_RESULTS(1, 14), 0.0);
-    // A zero axial displacement has no secant.
-    ul(1) = 0.0;
-    int status = 0;
-    ANALYZE_PILE_LATERAL_2D(1, 0.5, 0.0, 2.0e4, V, M, status, ul, T, move, load);
-    EXPECT_EQ(E.HEAD_AXIAL_SECANT(1), 0.0);
+    // A head the load does not move axially (1e-14 or less) has no secant
+    // and takes the initial slope of its axial curve, here user curve 1 of
+    // points (-0.5, -3e4), (0, 0), (0.02, 5e4), (0.1, 1.2e5): the segment
+    // from the origin, 5e4 / 0.02. The pile without a curve gets 0.
+    const double disp[] = {-0.5, 0.0, 0.02, 0.1};
+    const double force[] = {-3.0e4, 0.0, 5.0e4, 1.2e5};
+    USER_LS_TABLE.USER_LS_NPTS(1) = 4;
+    for (int k = 1; k <= 4; ++k) {
+        USER_LS_TABLE.USER_LS_DISP(1, k) = disp[k - 1];
+        USER_LS_TABLE.USER_LS_LOAD(1, k) = force[k - 1];
+    }
+    struct Case {
+        int curve;
+        double ua, Q, secant;
+    };
+    const Case cases[] = {
+        {1, 0.0, 0.0, 2.5e6},
+        {1, 1.0e-14, 0.0, 2.5e6},
+        {1, -1.0e-14, 0.0, 2.5e6},
+        {1, 2.0e-14, 5.0e-8, 5.0e-8 / 2.0e-14},  // just above: the secant
+        {0, 0.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        PILE_GEOM.PILE_LS_CURVE(1) = c.curve;
+        ul(1) = c.ua;
+        int status = 0;
+        ANALYZE_PILE_LATERAL_2D(1, 0.5, 0.0, c.Q, V, M, status, ul, T, move, load);
+        ASSERT_EQ(status, 0);
+        EXPECT_DOUBLE_EQ(E.HEAD_AXIAL_SECANT(1), c.secant) << c.curve << " " << c.ua;
+    }
 }
 
 }  // namespace

@@ -11,9 +11,17 @@
 //   the soil reaction, which steps at layer and curve depths and follows the
 //   steep start of the p-y curves where a pile crosses zero deflection, by
 //   its own rule (SOIL_REACTION_BOUND, below);
-// - where an extreme lies and which pile holds it: a depth along the pile
-//   and a pile number (several stations or piles tie there, so the two
-//   systems may name different ones);
+// - where an extreme lies, a depth along the pile: within one station
+//   spacing of the twin's (the extreme of a nearly flat stretch may fall on
+//   the neighbouring station), unless the extreme's value is rounding noise
+//   (within the bound of 0: any station may hold it); one depth per report
+//   may lie farther, an extreme that two far stations share within the
+//   bound (measured: the minimum envelope of the 2D example's cases, its
+//   largest shear of pile 1, 0.3147 kip at 0.7 ft against 1.4025 kN at
+//   2.987 m, two peaks 0.2 % apart);
+// - which pile holds an extreme: the twin's pile, unless the two piles'
+//   values lie within the bound of that number in both reports (a tie,
+//   which either system may break its own way);
 // - the numbers of global iterations: at least 1 (the two systems may need
 //   a different number to converge).
 // Two numbers whose labels name units of different kinds fail, and so does a
@@ -36,9 +44,10 @@
 namespace {
 
 // Measured: the largest difference of a computed number is 2.3 % of the
-// largest number of its unit in its table (the axial force at the head of a
-// pile of the 3D example under a mostly lateral loading, a small difference
-// of large forces); the cap displacements differ by up to 0.4 %, the
+// largest number of its unit in its table (the axial force at the head of
+// pile 1 of the 3D example in the combination of dead load and earthquake,
+// where the two nearly cancel: a small difference of large forces); the cap
+// displacements differ by up to 0.41 %, the
 // load-settlement curves by up to 1.0 % of each point. The axial response is
 // softer in SI: its integration converges within 1e-4 of the internal length
 // unit, which is 39 times looser in metres than in inches.
@@ -53,13 +62,14 @@ struct Twin {
     const char* name;
     const char* english;  // input files, from the source folder
     const char* si;
-    double longest_pile;  // m
-    int highest_pile;     // the highest pile or group number a summary names
+    double longest_pile;     // m
+    double station_spacing;  // m, the largest of the model's piles
+    int highest_pile;        // the highest pile or group number a summary names
 };
 
 const Twin TWINS[] = {
-    {"2D example", "examples/example2d.inp", "tests/runs/example2d_in_si.inp", 21.336, 4},
-    {"3D example", "tests/runs/example3d_in_english.inp", "examples/example3d.inp", 20.0, 6},
+    {"2D example", "examples/example2d.inp", "tests/runs/example2d_in_si.inp", 21.336, 21.336 / 100, 4},
+    {"3D example", "tests/runs/example3d_in_english.inp", "examples/example3d.inp", 20.0, 20.0 / 80, 6},
 };
 
 std::string source(const std::string& path) { return READ_WHOLE_FILE(std::string(ZORVA_SOURCE_DIR "/") + path); }
@@ -85,10 +95,16 @@ public:
 
     // Compares the English report E with the SI report S.
     void run(const std::string& e, const std::string& s) {
-        const std::vector<ReportLine> le = REPORT_NUMBERS(e), ls = REPORT_NUMBERS(s);
+        le_ = REPORT_NUMBERS(e);
+        ls_ = REPORT_NUMBERS(s);
+        const std::vector<ReportLine>& le = le_;
+        const std::vector<ReportLine>& ls = ls_;
         ASSERT_FALSE(le.empty()) << where();
         ASSERT_EQ(le.size(), ls.size()) << where() << ": the reports hold different numbers of lines with numbers";
         const std::vector<bool> computed = echo_ ? computed_echo_lines(e) : std::vector<bool>();
+        result_line_.assign(le.size(), false);
+        for (size_t i = 0; i < le.size(); ++i)
+            result_line_[i] = !echo_ || (le[i].line < static_cast<int>(computed.size()) && computed[le[i].line]);
         scales(le, ls);
         for (size_t i = 0; i < le.size(); ++i) {
             const ReportLine& a = le[i];
@@ -97,8 +113,7 @@ public:
                 fail(a, b, "the lines differ in layout");
                 continue;
             }
-            const bool result = !echo_ || (a.line < static_cast<int>(computed.size()) && computed[a.line]);
-            for (size_t k = 0; k < a.numbers.size(); ++k) compare(le, i, k, b, result);
+            for (size_t k = 0; k < a.numbers.size(); ++k) compare(le, i, k, b, result_line_[i]);
         }
     }
 
@@ -141,6 +156,71 @@ private:
         return {lo, hi};
     }
 
+    // How far the twins' numbers of the kind of A (its table and unit) may
+    // lie apart beyond print precision: RESULT_BOUND of the table's largest
+    // number of the unit for a computed number (SOIL_REACTION_BOUND for a
+    // soil reaction of the results), 0 for an echoed one.
+    double bound(const ReportNumber& a, bool result) const {
+        if (!result) return 0.0;
+        const auto at = scale_.find(key(a));
+        const double scale = at == scale_.end() ? 0.0 : at->second;
+        const bool reaction = a.unit && a.unit->kind == UnitKind::ForcePerLength && !echo_;
+        return (reaction ? SOIL_REACTION_BOUND : RESULT_BOUND) * scale;
+    }
+
+    // The value of column K of the extreme on line I - 1 of L that pile PILE
+    // holds, from the pile's own row above it in the same table (a row that
+    // starts with the pile number); false when there is none.
+    static bool pile_value(const std::vector<ReportLine>& l, size_t i, size_t k, double pile, ReportNumber& out) {
+        if (i == 0) return false;
+        const ReportLine& extreme = l[i - 1];
+        for (size_t j = i - 1; j-- > 0;) {
+            const ReportLine& r = l[j];
+            if (r.numbers.empty() || r.numbers[0].block != extreme.numbers[0].block) break;
+            if (r.numbers[0].row != RowKind::Table || r.numbers.size() != extreme.numbers.size() + 1) continue;
+            if (r.numbers[0].printed != pile) continue;
+            out = r.numbers[k + 1];
+            return true;
+        }
+        return false;
+    }
+
+    // The twins name piles PA and PB for column K of the extreme above line
+    // I: a tie when the extreme is rounding noise (within the bound of 0 in
+    // either report, so any pile may hold it), or when, in each report, the
+    // two piles' values on their own rows lie within the bound the twins'
+    // numbers keep to. A table without the piles' rows (the closing summary
+    // of the loadings) has only the first test.
+    bool tie(size_t i, size_t k, double pa, double pb) const {
+        if (i == 0 || i >= result_line_.size()) return false;
+        const double b = bound(le_[i - 1].numbers[k], result_line_[i - 1]);
+        for (const std::vector<ReportLine>* l : {&le_, &ls_}) {
+            const ReportNumber& v = (*l)[i - 1].numbers[k];
+            if (std::fabs(v.si) <= v.half_step + b) return true;
+        }
+        for (const std::vector<ReportLine>* l : {&le_, &ls_}) {
+            ReportNumber va, vb;
+            if (!pile_value(*l, i, k, pa, va) || !pile_value(*l, i, k, pb, vb)) return false;
+            if (std::fabs(va.si - vb.si) > va.half_step + vb.half_step + b) return false;
+        }
+        return true;
+    }
+
+    // The extreme whose depth line I gives in column K lies on a flat
+    // stretch: its value, on the pile's row above, is within the bound of 0
+    // in either report (a quantity that the load leaves at rounding noise,
+    // whose extreme any station may hold).
+    bool flat_extreme(size_t i, size_t k) const {
+        if (i == 0) return false;
+        for (const std::vector<ReportLine>* l : {&le_, &ls_}) {
+            const ReportLine& row = (*l)[i - 1];
+            if (row.numbers.size() != (*l)[i].numbers.size() + 1) return false;
+            const ReportNumber& v = row.numbers[k + 1];
+            if (std::fabs(v.si) <= v.half_step + bound(le_[i - 1].numbers[k + 1], result_line_[i - 1])) return true;
+        }
+        return false;
+    }
+
     void compare(const std::vector<ReportLine>& le, size_t i, size_t k, const ReportLine& lb, bool result) {
         const ReportLine& la = le[i];
         const ReportNumber& a = la.numbers[k];
@@ -157,12 +237,20 @@ private:
             case RowKind::WhichPile:
                 for (const ReportNumber* n : {&a, &b})
                     if (n->printed != std::floor(n->printed) || n->printed < 1 || n->printed > twin_.highest_pile)
-                        fail(la, lb, "a pile number outside the model");
+                        return fail(la, lb, "a pile number outside the model");
+                if (a.printed != b.printed && !tie(i, k, a.printed, b.printed))
+                    fail(la, lb, "number " + std::to_string(k + 1) + ": the twins name different piles, not tied");
                 return;
             case RowKind::Where:
                 for (const ReportNumber* n : {&a, &b})
                     if (n->si < -n->half_step || n->si > twin_.longest_pile + n->half_step)
-                        fail(la, lb, "a depth outside the piles");
+                        return fail(la, lb, "a depth outside the piles");
+                if (diff <= steps + twin_.station_spacing || flat_extreme(i, k)) return;
+                // Two far stations whose values tie within the bound: the
+                // summary does not print the profile to tell them apart, so
+                // one such depth per report passes; a unit factor moves all.
+                if (++far_depths_ > 1)
+                    fail(la, lb, "depth " + std::to_string(k + 1) + " lies more than one station spacing from its twin");
                 return;
             case RowKind::Text:
                 if (la.text.find("ITERATIONS") != std::string::npos) {
@@ -196,6 +284,9 @@ private:
     std::string file_;
     bool echo_;
     std::map<std::string, double> scale_;
+    std::vector<ReportLine> le_, ls_;  // the English and the SI report's lines
+    std::vector<bool> result_line_;    // per line of le_: its numbers are computed
+    int far_depths_ = 0;               // depths farther than a station spacing from the twin's
     int failures_ = 0;
     int with_units_ = 0;
 };
