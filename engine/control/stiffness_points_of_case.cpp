@@ -208,6 +208,9 @@ bool run_point(CaseRunState& d, int CASE, int p, const LevelSeries& s, int& STAT
             t.SEARCH_STATUS = SEARCH_ACCEPT;
         else
             t.SEARCH_STATUS = k < runs ? SEARCH_COMPARE : SEARCH_LAST_ITERATION;
+        // Each run says how far it got; a run that does not say it is
+        // taken as a whole one.
+        STIFFNESS_POINT_REACH.PARTIAL = 0;
         if (!RUN_CASE_SOLUTION(d, CASE, STATUS)) return false;
         if (t.SEARCH_STATUS < 0) break;
         const double reached = s.method == STIFFNESS_BY_TARGET ? reached_factor(failed) : t.SEARCH_FACTOR;
