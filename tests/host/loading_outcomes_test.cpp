@@ -119,7 +119,7 @@ TEST(LoadingOutcomes, ClosingLines) {
                 "zorva: 1 of 3 loadings completed",
                 "zorva:   LOAD CASE 2: 6 NO CONVERGENCE ON PILES",
                 "zorva:   LOAD COMB. 1 (STIFFNESS ESTIMATION, ITER :     2 FACTOR :      1.50000): 2 SOLUTION AT    "
-                "87.50 % OF THE TOTAL LOAD (load factor reached 0.8750)",
+                "87.50 % OF THE TOTAL LOAD (share of that run's load reached 0.8750)",
                 "zorva: NOT EVERY LOADING COMPLETED (status 0, exit code 8); reports in /runs/pier"}));
   EXPECT_EQ(closing_lines(some, "/runs/pier", ", 1 WARNING IN pier.log").back(),
             "zorva: NOT EVERY LOADING COMPLETED (status 0, exit code 8), 1 WARNING IN pier.log; reports in /runs/pier");

@@ -71,6 +71,12 @@ TEST(PartialStiffnessLevelRun, PartialPointsAreReportedAsSuch) {
 
     EXPECT_EQ(r.exit_code, 8) << r.stdout_text;
     EXPECT_NE(r.stdout_text.find("zorva: 0 of 1 loadings completed\n"), std::string::npos) << r.stdout_text;
+    // The host lists the total-load run's line, whose share is of the case's
+    // load.
+    EXPECT_NE(r.stdout_text.find("zorva:   LOAD CASE 1: 2 SOLUTION AT     9.69 % OF THE TOTAL LOAD (load factor reached "
+                                 "0.0969)\n"),
+              std::string::npos)
+        << r.stdout_text;
 
     // One line under each matrix, on the results report and on the summary,
     // with the load reached against the load asked; the load line above the
