@@ -66,7 +66,9 @@ TEST(PartialStiffnessLevelRun, PartialPointsAreReportedAsSuch) {
         const std::string load = TEXT_BETWEEN(TEXT_BETWEEN(r.out, p.from, "EQUIVALENT STIFFNESS MATRIX"), "  LOAD ", "\n");
         const double reached = std::strtod(load.substr(std::string("  LOAD ").size()).c_str(), nullptr);
         EXPECT_NEAR(percent, 100.0 * reached / (p.level * case_load), 0.005) << line << " / " << load;
-        if (p.level < 1.0) EXPECT_GT(std::fabs(percent - 100.0 * reached / case_load), 1.0) << line;
+        if (p.level < 1.0) {
+            EXPECT_GT(std::fabs(percent - 100.0 * reached / case_load), 1.0) << line;
+        }
     }
 
     EXPECT_EQ(r.exit_code, 8) << r.stdout_text;
