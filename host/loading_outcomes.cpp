@@ -129,7 +129,9 @@ std::vector<std::string> closing_lines(const LoadingOutcomes& outcomes, const st
     if (l.partial) {
       char factor[32];
       std::snprintf(factor, sizeof factor, "%.4f", l.load_factor);
-      line += " (load factor reached ";
+      // The share of an estimation run is that of the run's own load (a
+      // level or search factor times the case's load), not of the loading's.
+      line += l.run.empty() ? " (load factor reached " : " (share of that run's load reached ";
       line += factor;
       line += ")";
     }

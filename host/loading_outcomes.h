@@ -19,7 +19,7 @@ struct IncompleteLoading {
   std::string run;          // the estimation run the line belongs to ("" for the total-load run)
   std::string status_line;  // the status line, trimmed: "6 NO CONVERGENCE ON PILES"
   bool partial = false;     // a solution for part of the load
-  double load_factor = 0.0; // the part reached, when partial
+  double load_factor = 0.0; // the part reached, when partial: of the loading's load, or of the estimation run's own
 };
 
 struct LoadingOutcomes {

@@ -83,3 +83,18 @@ void WRITE_DROPPED_POINT_WARNING(const int& UNIT, const int& POINT, const double
     WRITE_LAYOUT(UNIT, "(5X,'WARNING : LEVEL ',I2,': NO STIFFNESS MATRIX, THE RUN AT FACTOR',F12.5,' FAILED')", POINT,
                  FACTOR);
 }
+
+void WRITE_TARGET_MISSED_WARNING(const int& UNIT, const int& DIM, const int& POINT, const int& RUNS,
+                                 const int& DOF, const double& COMPUTED, const double& TARGET,
+                                 const double& TOLERANCE_PCT) {
+    // Displacements are printed as they are: the length of the input, or
+    // radians for a rotation.
+    const UnitLabels& L = UNIT_LABELS;
+    const std::string unit(without_blanks(is_moment(DIM, DOF) ? L.UL_RAD.view() : L.UL_LEN2.view()));
+    const double error = 100.0 * std::fabs((COMPUTED - TARGET) / TARGET);
+    WRITE_LAYOUT(UNIT, "(5X,'WARNING : LEVEL ',I2,': TARGET NOT MET IN ',I3,' RUNS, COMPUTED',\\)", POINT, RUNS);
+    WRITE_REAL_FIELD(UNIT, 12, 5, COMPUTED);
+    WRITE_LAYOUT(UNIT, "(1X,A,' FOR THE TARGET',\\)", unit);
+    WRITE_REAL_FIELD(UNIT, 12, 5, TARGET);
+    WRITE_LAYOUT(UNIT, "(1X,A,' (ERROR',F8.2,' %, ACCEPTED',F7.2,' %)')", unit, error, TOLERANCE_PCT);
+}

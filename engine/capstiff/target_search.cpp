@@ -1,6 +1,7 @@
 // The next load factor of a target-deflection search, from the history of the
 // point's runs: the secant through the origin after one run, interpolation
-// between the bracketing runs (or extrapolation from the outer two) after more.
+// between the bracketing runs (or extrapolation from the outer two) after more;
+// and the factor moved off those that failed to converge.
 #include "capstiff/target_search.h"
 
 #include <algorithm>
@@ -70,4 +71,29 @@ void NEXT_TARGET_LOAD_FACTOR() {
         return;
     }
     S.SEARCH_FACTOR = S.HIST_FACTOR(a) + (T - S.HIST_DISP(a)) * (S.HIST_FACTOR(b) - S.HIST_FACTOR(a)) / dd;
+}
+
+double FACTOR_CLEAR_OF_FAILURES(const double& FACTOR, const double* FAILED, const int& N) {
+    // The failed factor in the way: on FACTOR's side of 0, not beyond it, the
+    // nearest to 0. A run that did not converge at a load is taken to fail at
+    // any larger one of the same direction too.
+    const double side = FACTOR < 0.0 ? -1.0 : 1.0;
+    const double size = side * FACTOR;
+    double wall = 0.0;
+    for (int i = 0; i < N; ++i) {
+        const double f = side * FAILED[i];
+        if (f > 0.0 && f <= size && (wall == 0.0 || f < wall)) wall = f;
+    }
+    if (wall == 0.0) return FACTOR;
+    // The largest factor of the history below it: the search's converged
+    // states nearest the failed one (the failed run's own reached factor is
+    // one of them).
+    const TargetDeflectionState& S = TARGET_DEFLECTION_STATE;
+    double below = 0.0;
+    const int M = std::min(S.HIST_COUNT, TARGET_HISTORY_SIZE);
+    for (int k = 1; k <= M; ++k) {
+        const double f = side * S.HIST_FACTOR(k);
+        if (f > below && f < wall) below = f;
+    }
+    return side * (below + wall) / 2.0;
 }

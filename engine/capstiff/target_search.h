@@ -11,3 +11,11 @@
 // factor in SEARCH_FACTOR. A count beyond the history is taken as the full
 // history.
 void NEXT_TARGET_LOAD_FACTOR();
+
+// The factor FACTOR that the search proposes, kept clear of the factors of
+// the point whose runs converged for part of their load only (FAILED, N
+// values): when FACTOR is at or beyond the failed factor nearest to 0 on its
+// side of 0, the middle between that failed factor and the factor of the
+// history next below it in size (0 when there is none); otherwise FACTOR
+// itself. The factor returned differs from every failed factor.
+double FACTOR_CLEAR_OF_FAILURES(const double& FACTOR, const double* FAILED, const int& N);

@@ -5,7 +5,7 @@
 // (options above 10). Each run of a point is a group solution of the case
 // (RUN_CASE_SOLUTION); what the runs leave is turned into the flexibilities
 // and stiffness matrices by capstiff/.
-// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, STIFFNESS_POINTS, TARGET_DEFLECTION_STATE; writes: STIFFNESS_POINTS, STIFFNESS_POINT_REACH, TARGET_DEFLECTION_STATE.
+// Reads: CURRENT_LOADING_CONTROL, INPUT_CONTROL_RECORD, STIFFNESS_POINTS, STIFFNESS_POINT_REACH, TARGET_DEFLECTION_STATE; writes: STIFFNESS_POINTS, STIFFNESS_POINT_REACH, TARGET_DEFLECTION_STATE.
 #pragma once
 
 #include "control/case_run.h"

@@ -46,8 +46,31 @@ void point_base_load(LoadingLoads& L, double f, bool dof_only, int dof) {
     }
 }
 
+// The failed factors of a point nearest to 0 on each side of it (0: none):
+// a run asked for at one of them or beyond it is taken to fail too.
+struct FailedFactors {
+    double f[2] = {0.0, 0.0};
+    void add(double factor) {
+        double& slot = f[factor < 0.0 ? 1 : 0];
+        if (factor != 0.0 && (slot == 0.0 || std::fabs(factor) < std::fabs(slot))) slot = factor;
+    }
+};
+
+// The factor of the next search run: from the history, moved off the
+// factors whose runs failed to converge, said on the runtime log when moved.
+void next_search_factor(const FailedFactors& failed) {
+    TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
+    NEXT_TARGET_LOAD_FACTOR();
+    const double proposed = t.SEARCH_FACTOR;
+    t.SEARCH_FACTOR = FACTOR_CLEAR_OF_FAILURES(proposed, failed.f, 2);
+    if (t.SEARCH_FACTOR == proposed) return;
+    WRITE_LAYOUT(RUNTIME_FILE,
+                 "(/,5X,'STIFFNESS ESTIMATION, ','FACTOR ',F12.5,' NOT BELOW A FAILED FACTOR, RUN AT ',F12.5)",
+                 proposed, t.SEARCH_FACTOR);
+}
+
 // The load of run k of a point (Part of the search: the factor of the run).
-void run_load(LoadingLoads& L, const LevelSeries& s) {
+void run_load(LoadingLoads& L, const LevelSeries& s, const FailedFactors& failed) {
     TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
     if (s.method != STIFFNESS_BY_TARGET || t.HIST_COUNT == 1) {
         if (s.method == STIFFNESS_BY_TARGET) t.SEARCH_FACTOR = 1.0;
@@ -55,7 +78,7 @@ void run_load(LoadingLoads& L, const LevelSeries& s) {
         return;
     }
     t.SEARCH_FACTOR = 1.0;
-    NEXT_TARGET_LOAD_FACTOR();
+    next_search_factor(failed);
     t.DOF_ONLY_SCALING = s.param12;
     if (t.DOF_ONLY_SCALING != 0) {
         for (int j = 1; j <= L.NDOF; ++j) L.LOAD(j) = L.BASE_LOAD(j);
@@ -66,14 +89,40 @@ void run_load(LoadingLoads& L, const LevelSeries& s) {
     }
 }
 
-// The run appended to the point's history; the history keeps at most
+// The factor a search run reached: the factor asked, times the share of its
+// load at which its last load step converged. A run that converged only part
+// of the way is said on the runtime log with both factors, and its factor
+// asked is kept as failed.
+double reached_factor(FailedFactors& failed) {
+    const TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
+    const StiffnessPointReach& r = STIFFNESS_POINT_REACH;
+    if (r.PARTIAL != 1) return t.SEARCH_FACTOR;
+    const double reached = t.SEARCH_FACTOR * r.FACTOR;
+    WRITE_LAYOUT(RUNTIME_FILE, "(/,5X,'STIFFNESS ESTIMATION, ','ITER : ',I5,' FACTOR : ',F12.5,' REACHED : ',F12.5)",
+                 t.HIST_COUNT, t.SEARCH_FACTOR, reached);
+    UNIT_FLUSH(RUNTIME_FILE);
+    failed.add(t.SEARCH_FACTOR);
+    return reached;
+}
+
+// True when the run accepted as the last one allowed missed its target by
+// more than the tolerance (an error that is no number included).
+bool target_missed() {
+    const TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
+    if (t.SEARCH_STATUS != SEARCH_LAST_ITERATION) return false;
+    const double e = std::fabs((t.COMPUTED_DISP - t.TARGET_DISP) / t.TARGET_DISP);
+    return !(e <= t.TOLERANCE_PCT / 100.0);
+}
+
+// The run appended to the point's history with the factor it reached (its
+// displacement is that of this factor); the history keeps at most
 // TARGET_HISTORY_SIZE runs, later ones are said on the runtime log and not
 // kept.
-void append_run(bool& full_said) {
+void append_run(bool& full_said, double factor) {
     TargetDeflectionState& t = TARGET_DEFLECTION_STATE;
     if (t.HIST_COUNT == 0) {
         t.CARRIED_DISP = t.COMPUTED_DISP;
-        t.CARRIED_FACTOR = t.SEARCH_FACTOR;
+        t.CARRIED_FACTOR = factor;
     }
     if (t.HIST_COUNT >= TARGET_HISTORY_SIZE) {
         if (!full_said) {
@@ -87,7 +136,7 @@ void append_run(bool& full_said) {
     }
     t.HIST_COUNT += 1;
     t.HIST_DISP(t.HIST_COUNT) = t.COMPUTED_DISP;
-    t.HIST_FACTOR(t.HIST_COUNT) = t.SEARCH_FACTOR;
+    t.HIST_FACTOR(t.HIST_COUNT) = factor;
 }
 
 // Point p of the series; false when the run ends.
@@ -137,9 +186,10 @@ bool run_point(CaseRunState& d, int CASE, int p, const LevelSeries& s, int& STAT
     WRITE_LAYOUT(RESULTS_FILE, "(/,4X,'   N:',I5,'  FACTOR :',F10.4)", p, f);
 
     bool full_said = false;
+    FailedFactors failed;
     for (int k = 1; k <= runs; ++k) {
         pts.CURRENT_ITERATION = k;
-        run_load(L, s);
+        run_load(L, s, failed);
         if (s.method == STIFFNESS_BY_TARGET) {
             WRITE_LAYOUT(RUNTIME_FILE, "(/,5X,'STIFFNESS ESTIMATION, ','ITER : ',I5,' FACTOR : ',F12.5)",
                          t.HIST_COUNT, t.SEARCH_FACTOR);
@@ -158,17 +208,34 @@ bool run_point(CaseRunState& d, int CASE, int p, const LevelSeries& s, int& STAT
             t.SEARCH_STATUS = SEARCH_ACCEPT;
         else
             t.SEARCH_STATUS = k < runs ? SEARCH_COMPARE : SEARCH_LAST_ITERATION;
+        // Each run says how far it got; a run that does not say it is
+        // taken as a whole one.
+        STIFFNESS_POINT_REACH.PARTIAL = 0;
         if (!RUN_CASE_SOLUTION(d, CASE, STATUS)) return false;
-        if (t.SEARCH_STATUS <= 0) break;
-        append_run(full_said);
+        if (t.SEARCH_STATUS < 0) break;
+        const double reached = s.method == STIFFNESS_BY_TARGET ? reached_factor(failed) : t.SEARCH_FACTOR;
+        if (t.SEARCH_STATUS == 0) break;
+        append_run(full_said, reached);
     }
 
     if (t.SEARCH_STATUS < 0) {
         WRITE_LAYOUT(PLOT_DATA_FILE, "(4X,'   -1','   N:',I5,'  FACTOR :',F10.4)", p, f);
-        // The reports say that the point has no matrix, and which run failed.
+        // The reports say that the point has no matrix, and which run failed;
+        // the loading status file says it in a numbered line, so that the
+        // loading does not read as completed.
         WRITE_DROPPED_POINT_WARNING(RESULTS_FILE, p, t.SEARCH_FACTOR);
         WRITE_DROPPED_POINT_WARNING(SUMMARY_FILE, p, t.SEARCH_FACTOR);
+        WRITE_LAYOUT(LOADING_STATUS_FILE, "('   11 NO STIFFNESS MATRIX FOR POINT ',I4)", p);
         return true;
+    }
+    // The last run allowed is accepted whatever its error; one that missed
+    // the target is said where the point's runs are logged and under its
+    // matrix.
+    const bool missed = s.method == STIFFNESS_BY_TARGET && target_missed();
+    if (missed) {
+        WRITE_TARGET_MISSED_WARNING(RUNTIME_FILE, dim, p, runs, t.TARGET_DOF, t.COMPUTED_DISP, t.TARGET_DISP,
+                                    t.TOLERANCE_PCT);
+        UNIT_FLUSH(RUNTIME_FILE);
     }
     READ_PILE_STATES(STATUS);
     if (STATUS != 0) {
@@ -186,6 +253,11 @@ bool run_point(CaseRunState& d, int CASE, int p, const LevelSeries& s, int& STAT
     // reached against the load asked.
     WRITE_PARTIAL_POINT_WARNING(RESULTS_FILE, dim, p);
     WRITE_PARTIAL_POINT_WARNING(SUMMARY_FILE, dim, p);
+    if (missed) {
+        for (const int u : {RESULTS_FILE, SUMMARY_FILE})
+            WRITE_TARGET_MISSED_WARNING(u, dim, p, runs, t.TARGET_DOF, t.COMPUTED_DISP, t.TARGET_DISP,
+                                        t.TOLERANCE_PCT);
+    }
     return true;
 }
 

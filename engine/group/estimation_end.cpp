@@ -134,10 +134,12 @@ bool END_ESTIMATION_RUN(const double* LOAD0, const double& FACTOR, const double*
         return true;
     }
     if (TARGET.ESTIMATION_ACTIVE != 1) return false;
+    // How far the run got, kept for every run: a search step that stopped
+    // short of its load enters the search at the factor it reached.
+    NOTE_POINT_REACH(LOAD0, FACTOR, NDOF);
     const EstimationEnd e = ESTIMATION_RUN_END(LOAD0, FACTOR, U, KCOPY, NDOF, NDOF, CAP_LOAD, CAP_DISP, TARGET);
     if (e == EstimationEnd::NORMAL) return false;
     if (e == EstimationEnd::ACCEPTED) {
-        NOTE_POINT_REACH(LOAD0, FACTOR, NDOF);
         // Every pile stores its equivalent stiffnesses at the converged state.
         SET_LOAD_FACTOR(FACTOR);
         SOLVER_STATUS_WORDS.PASS_MODE = PASS_STIFFNESS;

@@ -67,9 +67,10 @@ void NOTE_COMPUTED_DISP(const double* U, const int& NDOF, TargetDeflectionState&
 // The end of a run of a foundation stiffness estimation, for both solutions:
 // true when the run ends here, false when the normal end of the loading
 // follows. LOAD0 and U are the cap vectors (NDOF values) of the loading and of
-// the converged FACTOR; KCOPY and TARGET as for ESTIMATION_RUN_END. An accepted point
-// notes how far it got (NOTE_POINT_REACH), runs OUTPUT_PASS (the pile pass at
-// U) with PASS_MODE 2 at the converged factor, then FINISH_ESTIMATION_OUTPUT.
+// the converged FACTOR; KCOPY and TARGET as for ESTIMATION_RUN_END. Every run
+// of a point notes how far it got (NOTE_POINT_REACH); an accepted one runs
+// OUTPUT_PASS (the pile pass at U) with PASS_MODE 2 at the converged factor,
+// then FINISH_ESTIMATION_OUTPUT.
 bool END_ESTIMATION_RUN(const double* LOAD0, const double& FACTOR, const double* U, const double* KCOPY,
                         const int& NDOF, FArray<double, 6>& CAP_LOAD, FArray<double, 6>& CAP_DISP,
                         TargetDeflectionState& TARGET, const std::function<void(int&)>& OUTPUT_PASS, int& STATUS);

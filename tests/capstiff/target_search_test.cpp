@@ -97,4 +97,35 @@ TEST_F(TargetSearch, CountBeyondTheHistoryIsReadWithinIt) {
     EXPECT_EQ(S.COMPUTED_DISP, 123.0);
 }
 
+// The factor proposed kept clear of the factors whose runs converged for
+// part of their load: history factors 0.5, 0.726 (the reached factor of a
+// run asked at 2.904), 2.84 and 7.45 (a run above the failed one that
+// converged).
+TEST_F(TargetSearch, FactorsClearOfFailedOnes) {
+    next_factor({{0.01, 0.5}, {0.0037, 0.726}, {0.0463, 2.84}, {0.314, 7.45}}, 0.05);
+    struct Case {
+        const char* what;
+        double proposed;
+        std::vector<double> failed;
+        double factor;
+    };
+    const Case cases[] = {
+        {"no failed factor", 2.904, {}, 2.904},
+        {"below the failed factor", 2.9, {2.904}, 2.9},
+        {"the failed factor itself", 2.904, {2.904}, (2.84 + 2.904) / 2.0},
+        {"beyond it", 5.0, {2.904}, (2.84 + 2.904) / 2.0},
+        {"the failed factor nearest to 0 bounds", 5.0, {4.0, 2.904}, (2.84 + 2.904) / 2.0},
+        {"only the one in the way counts", 3.0, {4.0, 2.95}, (2.84 + 2.95) / 2.0},
+        {"a failed factor of the other side is not in the way", 2.904, {-2.0}, 2.904},
+        {"no history factor below it: the middle of 0 and it", 0.45, {0.4}, 0.2},
+        {"empty slots", 2.904, {0.0, 0.0}, 2.904},
+        {"a negative search", -3.0, {-2.0}, -1.0},
+    };
+    for (const Case& c : cases) {
+        const double got = FACTOR_CLEAR_OF_FAILURES(c.proposed, c.failed.data(), int(c.failed.size()));
+        EXPECT_NEAR(got, c.factor, 1e-14) << c.what;
+        for (const double f : c.failed) EXPECT_NE(got, f) << c.what;
+    }
+}
+
 }  // namespace

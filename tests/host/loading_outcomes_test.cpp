@@ -71,6 +71,14 @@ TEST(LoadingOutcomes, EachLoadingTakesTheStatusOfItsRuns) {
            "      STIFFNESS ESTIMATION, POINT :    1/   1 FACTOR :      2.00000\n    3 NO CONVERGENCE ON PILE CAP\n"
            "      ANALYSIS DUE TO TOTAL LOAD\n    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n",
        1, 0, {"LOAD CASE 1||2 SOLUTION AT    50.00 % OF THE TOTAL LOAD|0.5"}},
+      {"a target point left without a matrix after its run completed",
+       std::string(kHead) + "LOAD CASE :     2\n" +
+           "      STIFFNESS ESTIMATION, POINT :    1/   2 FACTOR :      0.50000\n"
+           "      STIFFNESS ESTIMATION, ITER :     2 FACTOR :     17.20016\n    1 ANALYSIS COMPLETED\n"
+           "   11 NO STIFFNESS MATRIX FOR POINT    1\n"
+           "      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n",
+       1, 0,
+       {"LOAD CASE 2|STIFFNESS ESTIMATION, ITER :     2 FACTOR :     17.20016|11 NO STIFFNESS MATRIX FOR POINT    1|0"}},
       {"a loading without a status line did not complete",
        std::string(kHead) + "LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n", 1, 0,
        {"LOAD CASE 1||NO STATUS LINE|0"}},
@@ -111,7 +119,7 @@ TEST(LoadingOutcomes, ClosingLines) {
                 "zorva: 1 of 3 loadings completed",
                 "zorva:   LOAD CASE 2: 6 NO CONVERGENCE ON PILES",
                 "zorva:   LOAD COMB. 1 (STIFFNESS ESTIMATION, ITER :     2 FACTOR :      1.50000): 2 SOLUTION AT    "
-                "87.50 % OF THE TOTAL LOAD (load factor reached 0.8750)",
+                "87.50 % OF THE TOTAL LOAD (share of that run's load reached 0.8750)",
                 "zorva: NOT EVERY LOADING COMPLETED (status 0, exit code 8); reports in /runs/pier"}));
   EXPECT_EQ(closing_lines(some, "/runs/pier", ", 1 WARNING IN pier.log").back(),
             "zorva: NOT EVERY LOADING COMPLETED (status 0, exit code 8), 1 WARNING IN pier.log; reports in /runs/pier");

@@ -26,6 +26,7 @@ HostReportRun RUN_THROUGH_HOST(const std::string& input, const std::string& stem
     r.sum = read_file(folder / (stem + ".sum"));
     r.out = read_file(folder / (stem + ".out"));
     r.pdat = read_file(folder / (stem + ".pdat"));
+    r.log = read_file(folder / (stem + ".log"));
     std::error_code ec;
     fs::remove_all(root, ec);
     return r;

@@ -7,7 +7,7 @@
 
 struct HostReportRun {
     int exit_code = -1;
-    std::string stdout_text, stat, sum, out, pdat;
+    std::string stdout_text, stat, sum, out, pdat, log;
 };
 
 // Runs tests/runs/INPUT (a file name) copied as STEM.inp; the reports are

@@ -44,8 +44,8 @@ TEST(PartialFlexibilityLevelRun, StatusExitCodeAndWarningsTellTheForceReached) {
     EXPECT_EQ(r.exit_code, 8) << r.stdout_text;
     const std::string closing =
         "zorva: 0 of 1 loadings completed\n"
-        "zorva:   LOAD CASE 1 (DOF :     2 POINT :     1): 2 SOLUTION AT    23.44 % OF THE TOTAL LOAD (load factor "
-        "reached 0.2344)\n"
+        "zorva:   LOAD CASE 1 (DOF :     2 POINT :     1): 2 SOLUTION AT    23.44 % OF THE TOTAL LOAD (share of that "
+        "run's load reached 0.2344)\n"
         "zorva: NOT EVERY LOADING COMPLETED (status 0, exit code 8), 2 WARNINGS IN pier.log; reports in ";
     EXPECT_NE(r.stdout_text.find(closing), std::string::npos) << r.stdout_text;
 

@@ -16,6 +16,8 @@
 // failed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "runs/host_report_run.h"
@@ -45,9 +47,38 @@ TEST(PartialStiffnessLevelRun, PartialPointsAreReportedAsSuch) {
               std::string::npos)
         << r.stat;
     EXPECT_EQ(COUNT_OF(r.stat, "ANALYSIS COMPLETED"), 0) << r.stat;
+    // The percentage of a point's line is the share of that point's own load
+    // (the level factor times the case's load), as the manual says beside the
+    // line, not of the case's total load: at level 0.5 the 146.484 kN
+    // reached are 19.53 % of the point's 750 kN (9.77 % of the case's
+    // 1500 kN); at level 1.0 the two are the same load.
+    struct Point {
+        const char* status;  // the point's status line
+        const char* from;    // its block of the results report
+        double level;
+    };
+    const double case_load = 1500.0;
+    for (const Point& p : {Point{"      STIFFNESS ESTIMATION, POINT :    1/   2", "N:    1  FACTOR :    0.5000", 0.5},
+                           Point{"      STIFFNESS ESTIMATION, POINT :    2/   2", "N:    2  FACTOR :    1.0000", 1.0}}) {
+        const std::string line = TEXT_BETWEEN(TEXT_BETWEEN(r.stat, p.status, "\n      ANALYSIS"), "    2 SOLUTION AT", "\n");
+        ASSERT_FALSE(line.empty()) << r.stat;
+        const double percent = std::strtod(line.substr(std::string("    2 SOLUTION AT").size()).c_str(), nullptr);
+        const std::string load = TEXT_BETWEEN(TEXT_BETWEEN(r.out, p.from, "EQUIVALENT STIFFNESS MATRIX"), "  LOAD ", "\n");
+        const double reached = std::strtod(load.substr(std::string("  LOAD ").size()).c_str(), nullptr);
+        EXPECT_NEAR(percent, 100.0 * reached / (p.level * case_load), 0.005) << line << " / " << load;
+        if (p.level < 1.0) {
+            EXPECT_GT(std::fabs(percent - 100.0 * reached / case_load), 1.0) << line;
+        }
+    }
 
     EXPECT_EQ(r.exit_code, 8) << r.stdout_text;
     EXPECT_NE(r.stdout_text.find("zorva: 0 of 1 loadings completed\n"), std::string::npos) << r.stdout_text;
+    // The host lists the total-load run's line, whose share is of the case's
+    // load.
+    EXPECT_NE(r.stdout_text.find("zorva:   LOAD CASE 1: 2 SOLUTION AT     9.69 % OF THE TOTAL LOAD (load factor reached "
+                                 "0.0969)\n"),
+              std::string::npos)
+        << r.stdout_text;
 
     // One line under each matrix, on the results report and on the summary,
     // with the load reached against the load asked; the load line above the
@@ -70,11 +101,13 @@ TEST(TargetSearchPointDroppedRun, ReportsSayThePointHasNoMatrix) {
 
     // The failed runs of case 2, which drop its points.
     EXPECT_NE(r.stat.find("      STIFFNESS ESTIMATION, ITER :     2 FACTOR :      9.64297\n"
-                          "    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n"),
+                          "    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n"
+                          "   11 NO STIFFNESS MATRIX FOR POINT    1\n"),
               std::string::npos)
         << r.stat;
     EXPECT_NE(r.stat.find("      STIFFNESS ESTIMATION, ITER :     2 FACTOR :      5.25321\n"
-                          "    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n"),
+                          "    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n"
+                          "   11 NO STIFFNESS MATRIX FOR POINT    2\n"),
               std::string::npos)
         << r.stat;
     EXPECT_NE(r.pdat.find("       -1   N:    1  FACTOR :    0.5000\n"), std::string::npos) << r.pdat;

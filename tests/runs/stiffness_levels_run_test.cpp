@@ -409,6 +409,12 @@ TEST(StiffnessLevelsRun, PointsWithoutSolutionAreMarked) {
     EXPECT_TRUE(point_matrices(r.pdat, 3).empty());
     EXPECT_EQ(r.capk.find("POINT="), std::string::npos);
     EXPECT_EQ(COUNT_OF(r.stat, "    3 NO CONVERGENCE ON PILE CAP\n"), 3);
+    // The loading status file says after each point's failed run that the
+    // point has no matrix.
+    EXPECT_NE(r.stat.find("    3 NO CONVERGENCE ON PILE CAP\n   11 NO STIFFNESS MATRIX FOR POINT    1\n"), std::string::npos)
+        << r.stat;
+    EXPECT_NE(r.stat.find("    3 NO CONVERGENCE ON PILE CAP\n   11 NO STIFFNESS MATRIX FOR POINT    2\n"), std::string::npos)
+        << r.stat;
     // The reports say that each point has no matrix, with the factor of its
     // failed run.
     for (const std::string* report : {&r.out, &r.sum}) {
