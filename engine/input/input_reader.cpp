@@ -154,12 +154,14 @@ bool fail(int& STATUS, int code, const char* what, const std::string& detail) {
 }
 
 // A record looked for after the last line of the file: the place named is
-// the line where it was looked for, the one after the last.
+// the line where it was looked for, the one after the last (line 1 of a
+// file that holds no line at all).
 bool fail_at_end(int& STATUS, const char* what, const std::string& expected) {
     const int looked_for = line_number() + 1;
+    const bool empty = looked_for == 1 && g_input.reader;
     return fail_at(STATUS, ZORVA_STATUS_INPUT_ENDS_EARLY, what, looked_for,
-                   looked_for == 1 ? std::string("THE FILE IS EMPTY; AN INPUT DATA FILE BEGINS WITH TWO TITLE LINES")
-                                   : "THE FILE ENDS WHERE " + expected + " WAS EXPECTED");
+                   empty ? std::string("THE FILE IS EMPTY; AN INPUT DATA FILE BEGINS WITH TWO TITLE LINES")
+                         : "THE FILE ENDS WHERE " + expected + " WAS EXPECTED");
 }
 
 // A record that cannot be read after a comma between two digits was most
