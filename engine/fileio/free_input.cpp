@@ -81,6 +81,9 @@ bool FreeRecordReader::fetch_line() {
     if (!src_.next_line(line_)) return false;
     ++line_no_;
     pos_ = 0;
+    // A UTF-8 byte-order mark that an editor put at the start of the file is
+    // not part of its first line.
+    if (line_no_ == 1 && line_.starts_with("\xEF\xBB\xBF")) line_.erase(0, 3);
     return true;
 }
 

@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
 #include "input/input_value_rules.h"
+#include "input/section_names.h"
 #include "model/input_places.h"
 #include "model/run_error_detail.h"
 #include "model/run_file_fault.h"
@@ -41,6 +43,14 @@ struct InputState {
     // A record of the current section that looks one value short.
     bool short_record = false;
     ShortRecord shorter;
+    // Each header line read: the section it was read for (its number in
+    // file order), its line and its text as messages show it.
+    struct HeaderRead {
+        int section;
+        int line;
+        std::string text;
+    };
+    std::vector<HeaderRead> headers;
 };
 
 InputState g_input;
@@ -91,10 +101,35 @@ void add_numeric_header_hint() {
                      g_input.header_before_numeric + ") MAY BE ONE TOO SMALL, OR A HEADER LINE IS MISSING");
 }
 
-// The detail lines of every input error: where it happened and what is
-// wrong. A failure after a record that looks one value short names that
+// A header line read in the place of one section that names a later one:
+// the sections between are most likely missing, and every value since has
+// been read into the wrong storage. The first such header is named; header
+// lines of other words read before it, since the last one that named its
+// own section, may stand in the places of the missing sections too.
+void add_missing_section_hint() {
+    int from = 0;
+    for (const InputState::HeaderRead& h : g_input.headers) {
+        if (HEADER_NAMES_SECTION(h.text, h.section)) {
+            from = 0;
+            continue;
+        }
+        if (from == 0) from = h.section;
+        const std::string hint = MISSING_SECTION_HINT(from, h.section, h.text, h.line);
+        if (hint.empty()) continue;
+        ADD_ERROR_DETAIL("    " + hint);
+        return;
+    }
+}
+
+void add_hints() {
+    add_numeric_header_hint();
+    add_missing_section_hint();
+}
+
+// The detail lines of every input error: where it happened (LINE) and what
+// is wrong. A failure after a record that looks one value short names that
 // record first: the records after it were read a line late.
-bool fail(int& STATUS, int code, const char* what, const std::string& detail) {
+bool fail_at(int& STATUS, int code, const char* what, int line, const std::string& detail) {
     STATUS = code;
     if (g_input.short_record) {
         const ShortRecord& r = g_input.shorter;
@@ -104,13 +139,29 @@ bool fail(int& STATUS, int code, const char* what, const std::string& detail) {
                          " ARE EXPECTED: IT TOOK THE REST FROM LINE " + std::to_string(r.last_line) +
                          ", AND THE RECORDS AFTER IT ARE READ A LINE LATE");
         ADD_ERROR_DETAIL("    READING STOPPED AT RECORD " + std::to_string(g_input.record) + " (" + what + "), LINE " +
-                         std::to_string(line_number()) + " OF THE FILE: " + detail);
+                         std::to_string(line) + " OF THE FILE: " + detail);
     } else {
-        ADD_INPUT_PLACE_DETAIL(place_at(line_number()), what, "");
+        ADD_INPUT_PLACE_DETAIL(place_at(line), what, "");
         ADD_ERROR_DETAIL("    " + detail);
     }
-    add_numeric_header_hint();
+    add_hints();
     return false;
+}
+
+// A failure at the line read last.
+bool fail(int& STATUS, int code, const char* what, const std::string& detail) {
+    return fail_at(STATUS, code, what, line_number(), detail);
+}
+
+// A record looked for after the last line of the file: the place named is
+// the line where it was looked for, the one after the last (line 1 of a
+// file that holds no line at all).
+bool fail_at_end(int& STATUS, const char* what, const std::string& expected) {
+    const int looked_for = line_number() + 1;
+    const bool empty = looked_for == 1 && g_input.reader;
+    return fail_at(STATUS, ZORVA_STATUS_INPUT_ENDS_EARLY, what, looked_for,
+                   empty ? std::string("THE FILE IS EMPTY; AN INPUT DATA FILE BEGINS WITH TWO TITLE LINES")
+                         : "THE FILE ENDS WHERE " + expected + " WAS EXPECTED");
 }
 
 // A record that cannot be read after a comma between two digits was most
@@ -145,9 +196,12 @@ bool read_failed(int& STATUS, ReadStatus st, const char* what, int nitems) {
     FreeRecordReader* r = reader();
     std::string expected = r ? r->expected() : "a record";
     for (char& ch : expected) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    if (st == ReadStatus::END_OF_FILE || !r)
-        return fail(STATUS, ZORVA_STATUS_INPUT_ENDS_EARLY, what,
-                    "THE FILE ENDS WHERE " + expected + " WAS EXPECTED");
+    if (st == ReadStatus::END_OF_FILE || !r) {
+        // A record that holds some values names the last line it read; one
+        // that found none, the line after the last.
+        if (!r || r->items_reached() <= 1) return fail_at_end(STATUS, what, expected);
+        return fail(STATUS, ZORVA_STATUS_INPUT_ENDS_EARLY, what, "THE FILE ENDS WHERE " + expected + " WAS EXPECTED");
+    }
     const std::string detail = "EXPECTED " + expected + ", FOUND \"" + printable(r->bad_text().substr(0, 60)) +
                                "\"" + digit_comma_hint(*r);
     const std::string hint = g_input.short_record ? "" : short_line_hint(*r, nitems);
@@ -155,7 +209,7 @@ bool read_failed(int& STATUS, ReadStatus st, const char* what, int nitems) {
     STATUS = ZORVA_STATUS_INPUT_BAD_VALUE;
     ADD_INPUT_PLACE_DETAIL(place_at(r->first_line()), what, "");
     ADD_ERROR_DETAIL("    " + hint + detail);
-    add_numeric_header_hint();
+    add_hints();
     return false;
 }
 
@@ -184,6 +238,7 @@ void INPUT_BEGIN() {
     g_input.numeric_header_line = 0;
     g_input.header_before_numeric.clear();
     g_input.short_record = false;
+    g_input.headers.clear();
     INPUT_PLACES.NUM_SECTIONS = 0;
 }
 
@@ -201,7 +256,7 @@ bool INPUT_SECTION_HEADER(int& STATUS, const char* SECTION) {
         }
         ADD_ERROR_DETAIL("    LINE " + std::to_string(line_number() + 1) +
                          " OF THE FILE: THE FILE ENDS WHERE A SECTION HEADER LINE WAS EXPECTED, THAT OF " + SECTION);
-        add_numeric_header_hint();
+        add_hints();
         return false;
     }
     if (g_input.numeric_header_line == 0 && TEXT_READS_AS_NUMBERS(header.view())) {
@@ -214,6 +269,9 @@ bool INPUT_SECTION_HEADER(int& STATUS, const char* SECTION) {
     InputPlaces& places = INPUT_PLACES;
     if (places.NUM_SECTIONS < MAX_INPUT_SECTIONS) places.NUM_SECTIONS += 1;
     places.SECTION_HEADER(places.NUM_SECTIONS) = printable(header.trimmed());
+    int number = 0;
+    if (std::sscanf(SECTION, "SECTION %d,", &number) != 1) number = 0;
+    g_input.headers.push_back({number, r->line_number(), printable(header.trimmed())});
     // The log shows the header line as read; one with bytes that are not
     // printable (a binary file) is shown with those bytes escaped.
     const std::string shown = printable(header.view());
@@ -227,7 +285,7 @@ bool INPUT_TEXT_LINE(int& STATUS, const char* what, char* text, int width) {
     const ReadStatus st = r ? r->read_fixed_text(text, width) : ReadStatus::END_OF_FILE;
     if (st != ReadStatus::OK) {
         if (NAME_FAILED_READ(STATUS, INPUT_DATA_FILE)) return false;
-        return fail(STATUS, ZORVA_STATUS_INPUT_ENDS_EARLY, what, "THE FILE ENDS WHERE A LINE OF TEXT WAS EXPECTED");
+        return fail_at_end(STATUS, what, "A LINE OF TEXT");
     }
     return text_printable(STATUS, what, text, width);
 }
@@ -383,6 +441,7 @@ bool INPUT_CHECK_VALUE_AT(int& STATUS, const InputPlace& PLACE, const char* what
     STATUS = ZORVA_STATUS_INPUT_VALUE;
     ADD_INPUT_PLACE_DETAIL(PLACE, what, "");
     ADD_ERROR_DETAIL("    " + std::string(why));
+    add_missing_section_hint();
     return false;
 }
 

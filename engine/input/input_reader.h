@@ -26,11 +26,12 @@ void INPUT_BEGIN();
 
 // Reads a section header line (80 characters, not interpreted), echoes it to
 // the runtime log as (5X,'READING ',A80) and starts the record count of the
-// section. SECTION names the section expected and why it is there ("SECTION
-// 6, PILE GROUPS (ALWAYS PRESENT)"), for the message of a file that ends
-// before it. A header line that reads entirely as numbers is most likely a
-// data line (a count of the section before it one too small): a failure
-// afterwards says so.
+// section. SECTION names the section expected, by its number in file order,
+// and why it is there ("SECTION 6, PILE GROUPS (ALWAYS PRESENT)"), for the
+// message of a file that ends before it. A header line that reads entirely
+// as numbers is most likely a data line (a count of the section before it
+// one too small), and one that reads as the name of a later section of the
+// file most likely follows a missing section: a failure afterwards says so.
 bool INPUT_SECTION_HEADER(int& STATUS, const char* SECTION);
 
 // Reads a whole line as a text of N characters (titles, names of loadings).

@@ -108,6 +108,7 @@ void READ_SOIL_LAYER_SECTION(int& STATUS) {
     SoilLayerInput& s = SOIL_LAYER_INPUT;
     if (!INPUT_SECTION_HEADER(STATUS, "SECTION 9, SOIL LAYERS (ALWAYS PRESENT)")) return;
     if (!READ_COUNT_RECORD(STATUS, "NUMBER OF SOIL LAYERS", s.NUM_SOIL_LAYERS_IN, MAX_SOIL_LAYERS_IN)) return;
+    int depths_line_above = 0;  // the line of the depths of the layer before
     for (int i = 1; i <= s.NUM_SOIL_LAYERS_IN; ++i) {
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("LABEL AND SOIL MODEL OF SOIL LAYER %d", i), s.LAYER_ITEM_1(i),
                           s.LAYER_SOIL_MODEL(i)))
@@ -115,13 +116,9 @@ void READ_SOIL_LAYER_SECTION(int& STATUS) {
         const char* what_depths = INPUT_WHAT("DEPTHS OF SOIL LAYER %d", i);
         if (!INPUT_RECORD(STATUS, what_depths, s.LAYER_DATA(i, LAYER_TOP_COLUMN), s.LAYER_DATA(i, LAYER_BOTTOM_COLUMN)))
             return;
-        // The soil values are interpolated over the layer's thickness: a layer
-        // without thickness would divide by zero. (A layer given upward is
-        // left to the profile lookups, which stop it with their status.)
-        if (!INPUT_CHECK_VALUE(STATUS, what_depths,
-                               s.LAYER_DATA(i, LAYER_BOTTOM_COLUMN) != s.LAYER_DATA(i, LAYER_TOP_COLUMN),
-                               "THE LAYER HAS NO THICKNESS (TOP = BOTTOM)"))
-            return;
+        const int depths_line = INPUT_VALUE_PLACE(1).LINE;
+        if (!CHECK_SOIL_LAYER_DEPTHS(STATUS, i, what_depths, depths_line, depths_line_above)) return;
+        depths_line_above = depths_line;
         int nrows = s.LAYER_NROWS(i);
         int nvals = s.LAYER_NVALS(i);
         if (!INPUT_RECORD(STATUS, INPUT_WHAT("ROWS AND VALUES PER ROW OF SOIL LAYER %d", i), nrows, nvals)) return;

@@ -1,7 +1,7 @@
 // The readers of sections 9 to 20 of the input data file; READ_SOIL_SECTIONS
 // calls them in file order, each only when its section is present. Each one
 // begins with the section header line and leaves STATUS non-zero on failure.
-// Reads: CROSS_SECTION_INPUT, CURVE_FILE_OPTIONS, CURVE_GEN_LISTS, INPUT_CONTROL_RECORD, INPUT_PY_CURVES, PILE_GROUP_INPUT, PY_MODIFIER_TABLE, PY_REQUESTS, SECTION_MPHI_INPUT, SOIL_LAYER_INPUT, SOIL_MOVEMENT_INPUT, USER_LS_CURVES, USER_MPHI_CURVES, USER_TR_CURVES; writes: CURVE_FILE_OPTIONS, CURVE_GEN_LISTS, INPUT_PY_CURVES, PY_MODIFIER_TABLE, PY_REQUESTS, SECTION_MPHI_INPUT, SOIL_LAYER_INPUT, SOIL_MOVEMENT_INPUT, USER_LS_CURVES, USER_MPHI_CURVES, USER_TR_CURVES.
+// Reads: CROSS_SECTION_INPUT, CURVE_FILE_OPTIONS, CURVE_GEN_LISTS, INPUT_CONTROL_RECORD, INPUT_PY_CURVES, PILE_GROUP_INPUT, PY_MODIFIER_TABLE, PY_REQUESTS, SECTION_MPHI_INPUT, SOIL_LAYER_INPUT, SOIL_MOVEMENT_INPUT, UNIT_LABELS, USER_LS_CURVES, USER_MPHI_CURVES, USER_TR_CURVES; writes: CURVE_FILE_OPTIONS, CURVE_GEN_LISTS, INPUT_PY_CURVES, PY_MODIFIER_TABLE, PY_REQUESTS, SECTION_MPHI_INPUT, SOIL_LAYER_INPUT, SOIL_MOVEMENT_INPUT, USER_LS_CURVES, USER_MPHI_CURVES, USER_TR_CURVES.
 #pragma once
 
 #include "input/input_reader.h"
@@ -39,6 +39,13 @@ inline bool READ_COUNT_RECORD(int& STATUS, const char* what, int& stored, int li
     stored = n;
     return true;
 }
+
+// The depths of soil layer I, just read from LINE (WHAT names the record):
+// code 46 for a layer without thickness or written bottom first, and for a
+// layer that begins above the bottom of the layer before it (its depths on
+// LINE_ABOVE), naming both layers; a gap between the two is warned of in the
+// runtime log and the echo.
+bool CHECK_SOIL_LAYER_DEPTHS(int& STATUS, int I, const char* WHAT, int LINE, int LINE_ABOVE);
 
 // Code 46 for a count that must be at least 1 (later code indexes its last
 // entry or divides by it).

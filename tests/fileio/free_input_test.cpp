@@ -381,6 +381,31 @@ TEST(FreeRecordReader, FixedText) {
     EXPECT_EQ(rd.line_number(), 4);
 }
 
+// A UTF-8 byte-order mark that opens the file is not part of its first line,
+// whether that line is read as a text or as values; the same bytes further
+// on are text like any other.
+TEST(FreeRecordReader, ByteOrderMarkOpeningTheFileIsDropped) {
+    const std::string bom = "\xEF\xBB\xBF";
+    {
+        StringLineSource src(bom + "TITLE\n" + bom + "X\n");
+        FreeRecordReader rd(src);
+        char buf[8];
+        ASSERT_EQ(rd.read_fixed_text(buf, 8), ReadStatus::OK);
+        EXPECT_EQ(std::string(buf, 8), "TITLE   ");
+        ASSERT_EQ(rd.read_fixed_text(buf, 8), ReadStatus::OK);
+        EXPECT_EQ(std::string(buf, 8), bom + "X    ");
+    }
+    {
+        StringLineSource src(bom + "1 2.5\n");
+        FreeRecordReader rd(src);
+        int i = 0;
+        double x = 0.0;
+        ASSERT_EQ(rd.read(i, x), ReadStatus::OK);
+        EXPECT_EQ(i, 1);
+        EXPECT_EQ(x, 2.5);
+    }
+}
+
 TEST(FreeRecordReader, LongLines) {
     const std::string word(100000, 'w');
     const std::string digits(100000, '7');

@@ -5,7 +5,9 @@
 // record and the line where the value itself stands, and the group row as the
 // input numbers it; a data line read as a section header, a missing section
 // and a soil value row one value short are named as such. Numbers after the
-// last value of a record are warned of in the runtime log and the echo.
+// last value of a record are warned of in the runtime log and the echo. An
+// empty file, a file that ends in its titles, a byte-order mark and a
+// section left out of the 2D example are named as what they are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "support/input_fixture.h"
 #include "support/run_file_values.h"
 #include "support/run_folder.h"
+#include "support/whole_run.h"
 #include "zorva.h"
 
 namespace fs = std::filesystem;
@@ -73,6 +76,18 @@ struct Outcome {
     std::string echo;
 };
 
+// The log's lines after "* ERROR IN ANALYSIS *", trimmed.
+std::vector<std::string> message_of(const std::string& text) {
+    std::vector<std::string> message;
+    const std::vector<std::string> log = lines_of(text);
+    auto at = std::find_if(log.begin(), log.end(),
+                           [](const std::string& l) { return trim(l) == "* ERROR IN ANALYSIS *"; });
+    if (at != log.end()) {
+        for (++at; at != log.end(); ++at) message.push_back(trim(*at));
+    }
+    return message;
+}
+
 Outcome run(const std::string& input) {
     RunFolder folder;
     folder.write_names(folder.default_names());
@@ -81,12 +96,7 @@ Outcome run(const std::string& input) {
     o.status = IZORVA(ZORVA_REQUEST_CODE);
     o.log = folder.read_file("run.log");
     o.echo = folder.read_file("run.echo");
-    const std::vector<std::string> log = lines_of(o.log);
-    auto at = std::find_if(log.begin(), log.end(),
-                           [](const std::string& l) { return trim(l) == "* ERROR IN ANALYSIS *"; });
-    if (at != log.end()) {
-        for (++at; at != log.end(); ++at) o.message.push_back(trim(*at));
-    }
+    o.message = message_of(o.log);
     return o;
 }
 
@@ -184,6 +194,99 @@ TEST(InputErrorPlaces, EachMessageNamesTheLineOfTheValueAtFault) {
             const auto at = std::find(from, o.message.end(), line);
             EXPECT_NE(at, o.message.end()) << "missing: " << line << "\nmessage:\n" << joined(o.message);
             if (at != o.message.end()) from = at + 1;
+        }
+    }
+}
+
+// The lines of a deck from FIRST to LAST (1-based) left out.
+std::string without_lines(const std::string& text, int first, int last) {
+    std::string out;
+    int n = 0;
+    for (const std::string& l : lines_of(text)) {
+        ++n;
+        if (n < first || n > last) out += l + "\n";
+    }
+    return out;
+}
+
+// What a newcomer meets first: an empty file, a file of its first title
+// only, a byte-order mark that an editor put before the first title, and a
+// section left out, which makes the next header line read as its own and
+// the values after it land in the wrong tables. Each message says what is
+// so: the file is empty, the line where a record was looked for, and the
+// section that may be missing when a header line read in a section's place
+// names a later one (only then: a header of other words gives no such hint).
+// No file of the run holds the byte-order mark.
+TEST(InputErrorPlaces, WhatANewcomerMeetsFirstIsNamedAsSuch) {
+    const std::string example = READ_WHOLE_FILE((fs::path(ZORVA_SOURCE_DIR) / "examples" / "example2d.inp").string());
+    const std::string titles = lines_of(base_input())[0] + "\n" + lines_of(base_input())[1] + "\n";
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string ends_early = "THE INPUT DATA FILE ENDS BEFORE A RECORD IS COMPLETE";
+    struct Case {
+        const char* name;
+        std::string input;
+        int status;
+        std::vector<std::string> lines;  // as in EachMessageNamesTheLineOfTheValueAtFault
+    };
+    const std::vector<Case> cases = {
+        {"an empty file", "", 42,
+         {ends_early, "SECTION: TITLE LINES", "RECORD 1 OF THE SECTION (FIRST TITLE LINE), LINE 1 OF THE FILE",
+          "THE FILE IS EMPTY; AN INPUT DATA FILE BEGINS WITH TWO TITLE LINES"}},
+        {"the first title only", lines_of(base_input())[0] + "\n", 42,
+         {ends_early, "SECTION: TITLE LINES", "RECORD 2 OF THE SECTION (SECOND TITLE LINE), LINE 2 OF THE FILE",
+          "THE FILE ENDS WHERE A LINE OF TEXT WAS EXPECTED"}},
+        {"the titles and the control header only", titles + "* CONTROL PARAMETERS\n", 42,
+         {ends_early, "SECTION: * CONTROL PARAMETERS", "RECORD 1 OF THE SECTION (CONTROL RECORD), LINE 4 OF THE FILE",
+          "THE FILE ENDS WHERE AN INTEGER WAS EXPECTED"}},
+        {"a byte-order mark before the first title", bom + base_input(), 0, {}},
+        {"the distributed load sets left out", without_lines(example, 57, 62), 43,
+         {"SECTION: * PILE PROPERTIES",
+          "THE HEADER LINE READ FOR SECTION 5 (DISTRIBUTED LOAD SETS), LINE 57, IS \"* PILE GROUPS\", THE NAME OF "
+          "SECTION 6: SECTION 5 (DISTRIBUTED LOAD SETS) MAY BE MISSING FROM THE FILE"}},
+        {"the distributed load sets and the pile groups left out", without_lines(example, 57, 76), 43,
+         {"THE HEADER LINE READ FOR SECTION 5 (DISTRIBUTED LOAD SETS), LINE 57, IS \"* PILE PROPERTIES\", THE NAME "
+          "OF SECTION 7: SECTIONS 5 (DISTRIBUTED LOAD SETS) AND 6 (PILE GROUPS) MAY BE MISSING FROM THE FILE"}},
+        {"the printed p-y curves left out, which the control record calls for", without_lines(example, 119, 125), 43,
+         {"THE HEADER LINE READ FOR SECTION 10 (PRINTED P-Y CURVES), LINE 119, IS \"* LOAD-SETTLEMENT CURVES TO "
+          "GENERATE\", THE NAME OF SECTION 12: SECTION 10 (PRINTED P-Y CURVES) MAY BE MISSING FROM THE FILE"}},
+        // The header read for section 5 names none; the next one, read for
+        // section 6, names section 7: section 5 or 6 is missing.
+        {"a section left out before a header of other words",
+         edited({{23, nullptr}, {24, nullptr}, {25, nullptr}, {26, nullptr}, {27, nullptr}, {28, "* THE PILE ROWS"}}),
+         43,
+         {"SECTION: * PILE PROPERTIES",
+          "THE HEADER LINE READ FOR SECTION 6 (PILE GROUPS), LINE 37, IS \"* PILE PROPERTIES\", THE NAME OF SECTION "
+          "7: ONE OF SECTIONS 5 (DISTRIBUTED LOAD SETS) AND 6 (PILE GROUPS) MAY BE MISSING FROM THE FILE"}},
+        // Header lines of other words give no such hint.
+        {"a section left out, the headers after it of other words",
+         edited({{23, nullptr}, {24, nullptr}, {25, nullptr}, {26, nullptr}, {27, nullptr}, {28, "* ROWS"},
+                 {42, "* PROPERTIES"}, {48, "* SECTIONS"}}),
+         43, {"SECTION: * PROPERTIES"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WholeRun r = RUN_WHOLE_INPUT(c.input);
+        EXPECT_EQ(r.status, c.status);
+        const std::vector<std::string> message = message_of(r.file("run.log"));
+        auto from = message.begin();
+        for (const std::string& line : c.lines) {
+            const auto found = std::find(from, message.end(), line);
+            EXPECT_NE(found, message.end()) << "missing: " << line << "\nmessage:\n" << joined(message);
+            if (found != message.end()) from = found + 1;
+        }
+        const bool hint = std::any_of(c.lines.begin(), c.lines.end(), [](const std::string& l) {
+            return l.find("MAY BE MISSING") != std::string::npos;
+        });
+        if (!hint) {
+            EXPECT_EQ(joined(message).find("MAY BE MISSING"), std::string::npos) << joined(message);
+        }
+        for (std::size_t k = 0; k < r.names.size(); ++k) {
+            EXPECT_EQ(r.texts[k].find(bom), std::string::npos) << r.names[k];
+            EXPECT_EQ(r.texts[k].find("\\xEF"), std::string::npos) << r.names[k];
+        }
+        if (c.status == 0) {
+            EXPECT_NE(r.file("run.log").find("\n            FOUR PILES UNDER A BENT,"), std::string::npos);
+            EXPECT_NE(r.file("run.out").find("FOUR PILES UNDER A BENT,"), std::string::npos);
         }
     }
 }

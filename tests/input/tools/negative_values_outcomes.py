@@ -238,12 +238,18 @@ def cross_sections(w):
 
 def soil_layers(w):
     w.header()
+    bottom_above = None
     for _ in range(w.ints(1)[0]):
         code = w.ints(2)[1]
         model = code if 1 <= code <= 14 else 0
         d = w.record(2)
-        w.rule(d[0], "layer top", ANY)
-        w.rule(d[1], "layer bottom", ANY)
+        top, bottom = num(d[0]), num(d[1])
+        # A layer runs downward from its top (bottom above top, or equal:
+        # refused) and begins at or below the bottom of the layer before it.
+        top_refused = bottom <= -1.0 or (bottom_above is not None and -1.0 < bottom_above)
+        w.rule(d[0], "layer top", REFUSED if top_refused else ANY)
+        w.rule(d[1], "layer bottom", REFUSED if -1.0 <= top else ANY)
+        bottom_above = bottom
         rows, per = w.ints(2)
         for _ in range(rows if per > 0 else 0):
             for k, v in enumerate(w.record(per), 1):
