@@ -3,6 +3,7 @@
 
 #include "exit_codes.h"
 #include "names_records.h"
+#include "run_folder_files.h"
 #include "run_monitor.h"
 
 #include <fcntl.h>
@@ -99,21 +100,6 @@ bool write_names_file(int fd, const fs::path& names, const std::string& text, st
   if (why == 0) return true;
   error = "cannot write " + in_quotes(names) + ": " + std::strerror(why);
   return false;
-}
-
-// Removes an output file an earlier run left; a folder standing where the
-// file belongs is left alone.
-bool remove_old_file(const fs::path& file, std::string& error, int& why) {
-  std::error_code ec;
-  const fs::file_status status = fs::symlink_status(file, ec);
-  if (ec || !fs::exists(status) || fs::is_directory(status)) return true;
-  fs::remove(file, ec);
-  if (ec) {
-    error = "cannot remove the old file " + in_quotes(file) + ": " + ec.message();
-    why = ec.value();
-    return false;
-  }
-  return true;
 }
 
 // Memory the system lacks is the host's memory failure (its own exit code),
@@ -281,25 +267,22 @@ bool prepare_run_folder(const RunPlan& plan, RunFolderLock& lock, std::string& e
     // The listing beside the input is the run file itself when the run
     // folder is the input's folder: it is read in place, never removed.
     if (record == kMphiRecord && mphi_listing_beside_input(plan)) continue;
-    if (!remove_old_file(file, error, why)) return failed(why);
+    if (!remove_old_file(lock.folder(), file.filename().string(), file, error, why)) return failed(why);
   }
   // The plate files of an earlier flexible-cap run; an input named like one
   // of them is never removed.
   for (const char* extension : kPlateFileExtensions) {
     const fs::path file = plan.run_folder / (plan.base + extension);
-    if (file != plan.input && !remove_old_file(file, error, why)) return failed(why);
+    if (file != plan.input && !remove_old_file(lock.folder(), file.filename().string(), file, error, why))
+      return failed(why);
   }
 
   // The moment-curvature listing is this input's, or none: a copy left by an
   // earlier run whose listing has since been removed must not be read.
   // Without a listing of the user's own, the engine lists the input's data.
-  if (!plan.mphi_source.empty()) {
-    fs::copy_file(plan.mphi_source, plan.run_file(kMphiRecord), fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-      error = "cannot copy " + in_quotes(plan.mphi_source) + " into the run folder: " + ec.message();
-      return failed(ec.value());
-    }
-  }
+  if (!plan.mphi_source.empty() &&
+      !copy_into_folder(plan.mphi_source, lock.folder(), plan.run_file(kMphiRecord).filename().string(), error, why))
+    return failed(why);
 
   // A stop request left by an earlier run in this folder must not stop this
   // one. A link where the stop file belongs is refused, not followed: the

@@ -131,8 +131,9 @@ int open_relative_folder(const std::string& path, const std::string& folder) {
 }
 
 // Splits PATH into the folder that holds its last part (opened) and that
-// part; false with errno set when the folder cannot be opened.
-bool find_folder(const std::string& path, NameInFolder& at) {
+// part; false with errno set when the folder cannot be opened. Links in the
+// folder parts of a relative path are followed only when FOLLOW is true.
+bool find_folder(const std::string& path, NameInFolder& at, bool follow = false) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
         at.folder = RUN_DIRECTORY_FD();
@@ -144,6 +145,8 @@ bool find_folder(const std::string& path, NameInFolder& at) {
     const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
     if (path[0] == '/')
         at.folder = ::open(folder.c_str(), FOLDER_FLAGS);
+    else if (follow)
+        at.folder = ::openat(RUN_DIRECTORY_FD(), folder.c_str(), FOLDER_FLAGS);
     else
         at.folder = open_relative_folder(path, folder);
     if (at.folder < 0) return false;
@@ -170,25 +173,27 @@ bool copy_content(int from, int to) {
     }
 }
 
-// The content of the file OLD (open for writing only, perhaps) into NEW: the
-// file is opened again for reading at its name in DIR, as long as the name
-// still names it.
-bool take_over_content(int dir, const char* name, const struct stat& old, int to) {
+// The file OLD opened again for reading at its name in DIR, as long as the
+// name still names it; -1 with errno set. A file that cannot be read (an
+// appended file may be write-only) is refused with its own reason: its
+// content cannot be taken over into a file of its own.
+int open_for_take_over(int dir, const char* name, const struct stat& old) {
     const int from = ::openat(dir, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (from < 0) return false;
-    struct stat st {};
-    bool copied = ::fstat(from, &st) == 0;
-    if (copied && (st.st_dev != old.st_dev || st.st_ino != old.st_ino)) {
-        errno = UNIT_NAMES_ANOTHER_FILE;
-        copied = false;
+    if (from < 0) {
+        if (errno == EACCES || errno == EPERM) errno = UNIT_LINKED_FILE_NOT_READABLE;
+        return -1;
     }
-    copied = copied && copy_content(from, to);
-    close_failed(from);
-    return copied;
+    struct stat st {};
+    if (::fstat(from, &st) != 0) return close_failed(from);
+    if (st.st_dev != old.st_dev || st.st_ino != old.st_ino) {
+        errno = UNIT_NAMES_ANOTHER_FILE;
+        return close_failed(from);
+    }
+    return from;
 }
 
 // A new file in the folder DIR under a name no other file has, created with
-// FLAGS and the permissions of OLD; its name in TEMPORARY.
+// FLAGS and the permission bits of OLD; its name in TEMPORARY.
 int create_temporary(int dir, int flags, const struct stat& old, std::string& temporary) {
     static std::atomic<std::uint64_t> counter{0};
     timespec now{};
@@ -201,8 +206,11 @@ int create_temporary(int dir, int flags, const struct stat& old, std::string& te
         for (int k = 0; k < 12; ++k, n /= 36) temporary += "0123456789abcdefghijklmnopqrstuvwxyz"[n % 36];
         const int fd = ::openat(dir, temporary.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
         if (fd >= 0) {
-            // The mode the old file had, whatever the process's umask.
-            if (::fchmod(fd, old.st_mode & 07777) != 0) {
+            // The permission bits the old file had, whatever the process's
+            // umask; never its set-user-ID, set-group-ID or sticky bits,
+            // which the new file, owned by whoever runs the run, must not
+            // take over.
+            if (::fchmod(fd, old.st_mode & 0777) != 0) {
                 close_failed(fd);
                 const int error = errno;
                 ::unlinkat(dir, temporary.c_str(), 0);
@@ -224,21 +232,22 @@ int create_temporary(int dir, int flags, const struct stat& old, std::string& te
 // appended file takes over the content written so far. Returns the new
 // descriptor (OLD_FD closed) or -1 with errno set.
 int replace_linked_file(int dir, const char* name, int old_fd, const struct stat& old, UnitMode mode, int flags) {
+    // An appended file's content is read from the old file before anything
+    // is made, so that a file that cannot be read leaves no trace.
+    const int from = mode == UnitMode::APPEND ? open_for_take_over(dir, name, old) : -1;
+    if (mode == UnitMode::APPEND && from < 0) return close_failed(old_fd);
     std::string temporary;
     const int fd = create_temporary(dir, flags, old, temporary);
-    if (fd < 0) return close_failed(old_fd);
-    const bool done = (mode != UnitMode::APPEND || take_over_content(dir, name, old, fd)) &&
-                      ::renameat(dir, temporary.c_str(), dir, name) == 0;
-    if (!done) {
-        const int error = errno;
+    bool done = fd >= 0 && (from < 0 || copy_content(from, fd)) && ::renameat(dir, temporary.c_str(), dir, name) == 0;
+    const int error = errno;
+    if (from >= 0) ::close(from);
+    if (!done && fd >= 0) {
         ::close(fd);
         ::unlinkat(dir, temporary.c_str(), 0);
-        ::close(old_fd);
-        errno = error;
-        return -1;
     }
     ::close(old_fd);
-    return fd;
+    errno = error;
+    return done ? fd : -1;
 }
 
 // The opening flags of MODE.
@@ -256,6 +265,8 @@ int open_flags(UnitMode mode) {
             return flags | O_WRONLY | O_CREAT | O_APPEND;
         case UnitMode::READ_EXISTING:
         case UnitMode::READ_INPUT:
+        case UnitMode::READ_LISTING:
+            // A missing listing is created by a second opening, through no link.
             return flags | O_RDONLY;
         case UnitMode::READ_EXISTING_OR_NEW:
             // A missing file is created empty, then read.
@@ -270,14 +281,33 @@ bool is_output(UnitMode m) {
 
 }  // namespace
 
+namespace {
+int open_in_folder(const std::string& path, UnitMode mode, bool follow_folders, FileIdentity& IDENTITY);
+}  // namespace
+
 // Only a regular file is opened: an object of another kind is refused
 // without opening it when it is there beforehand (an opening can wait, or
 // act on a device), and the opening itself never waits (O_NONBLOCK) for one
 // put in place meanwhile. The descriptor is not passed to programs the
 // process starts.
 int OPEN_UNIT_FILE(const std::string& path, UnitMode mode, FileIdentity& IDENTITY) {
+    if (mode == UnitMode::READ_LISTING) {
+        // Read where the folders lead; a missing file is created as the
+        // run creates any file, through no link in its folders.
+        const int fd = open_in_folder(path, mode, true, IDENTITY);
+        if (fd >= 0 || errno != ENOENT) return fd;
+        return open_in_folder(path, UnitMode::READ_EXISTING_OR_NEW, false, IDENTITY);
+    }
+    return open_in_folder(path, mode, mode == UnitMode::READ_INPUT, IDENTITY);
+}
+
+namespace {
+
+// OPEN_UNIT_FILE with links in the folder parts of a relative path followed
+// when FOLLOW_FOLDERS is true.
+int open_in_folder(const std::string& path, UnitMode mode, bool follow_folders, FileIdentity& IDENTITY) {
     NameInFolder at;
-    if (!find_folder(path, at)) return -1;
+    if (!find_folder(path, at, follow_folders)) return -1;
     const int dir = at.folder;
     const char* p = at.name.c_str();
     const bool follow = mode == UnitMode::READ_INPUT;
@@ -314,6 +344,8 @@ int OPEN_UNIT_FILE(const std::string& path, UnitMode mode, FileIdentity& IDENTIT
     IDENTITY = FileIdentity{st.st_dev, st.st_ino};
     return fd;
 }
+
+}  // namespace
 
 int UNIT_PATH_REFUSAL(const std::string& path, bool follow) {
     NameInFolder at;

@@ -13,10 +13,12 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "base/storage_reset.h"
 #include "fileio/binary_record.h"
 #include "fileio/run_directory.h"
+#include "fileio/unit_numbers.h"
 #include "fileio/unit_open.h"
 
 namespace {
@@ -87,9 +89,22 @@ struct Unit {
     // failures are never kept among the run's failures.
     bool keeps_faults = true;
     // The file the unit last wrote in this run and its path, kept after the
-    // unit is closed for UNIT_CHECK_NAMES (empty path: none).
+    // unit is closed for UNIT_CHECK_NAMES (empty path: none). Once the unit
+    // is closed, a descriptor of the file is held until the run's end, so
+    // that the file system cannot give its inode to a file made meanwhile:
+    // a file removed and made anew at the path never passes for it.
     std::string written_path;
     FileIdentity written{};
+    int held = -1;
+    // The file of the unit's last opening in this run, any mode, and its
+    // path (empty: none): another unit's opening refuses it. Guarded by
+    // g_faults_lock, since openings of other units read it.
+    std::string opened_path;
+    FileIdentity opened{};
+    // The first failure to look at the written file's path in this run
+    // (0 none), and whether it has been taken for telling.
+    int look_error = 0;
+    bool look_taken = false;
 };
 
 Unit g_units[LAST_UNIT - FIRST_UNIT + 1];
@@ -161,6 +176,32 @@ constexpr bool open_seam_fails(int, bool) { return false; }
 #endif
 
 int unit_number(const Unit& u) { return int(&u - g_units) + FIRST_UNIT; }
+
+// Lets the held descriptor of u's written file go.
+void release_held(Unit& u) {
+    if (u.held >= 0) ::close(u.held);
+    u.held = -1;
+}
+
+// The unit other than UNIT whose file in this run the path P names now (its
+// last opening's, or the one it wrote), else 0. The other unit's file counts
+// only while its own path still names it, so that a file made at P after
+// the other's was removed, and given its freed inode, is not taken for it.
+// Called with g_faults_lock held.
+int unit_of_file_at(int unit, const std::string& p) {
+    for (Unit& v : g_units) {
+        const int other = unit_number(v);
+        if (other == unit) continue;
+        const std::pair<const std::string*, const FileIdentity*> files[] = {{&v.opened_path, &v.opened},
+                                                                          {&v.written_path, &v.written}};
+        for (const auto& [path, identity] : files) {
+            if (path->empty()) continue;
+            if (UNIT_PATH_NAMES_FILE(p, *identity) == 0 && UNIT_PATH_NAMES_FILE(*path, *identity) == 0)
+                return other;
+        }
+    }
+    return 0;
+}
 
 // A failed write, flush or close of u: the unit's first failure is kept
 // with the system's reason.
@@ -235,7 +276,7 @@ thread_local UnitCapture* CAPTURE = nullptr;
 void set_stream(Unit& u, std::FILE* f) { std::atomic_ref<std::FILE*>(u.f).store(f, std::memory_order_release); }
 
 #ifdef ZORVA_TEST_SEAMS
-std::atomic<void (*)(int)> g_closed_seam{nullptr};
+std::atomic<void (*)(int)> g_slot_cleared_seam{nullptr};
 int g_dropped_in_child = 0;
 void count_dropped() { ++g_dropped_in_child; }
 #else
@@ -245,10 +286,27 @@ void count_dropped() {}
 void close_unit(Unit& u) {
     if (!u.f) return;
     const bool output = is_output(u.mode);
-    if (output && !u.open_line.empty()) {
+    if (output && !u.written_path.empty() && u.path == u.written_path) {
+        // The written file is held past the close (see Unit::held); without
+        // a descriptor to spare, its device, inode and birth time stand.
+        release_held(u);
+        u.held = ::fcntl(::fileno(u.f), F_DUPFD_CLOEXEC, 0);
+    }
+    if (output) {
         // A line left open is ended when its file is closed.
-        u.open_line.push_back('\n');
-        if (!put_bytes(u, u.open_line.data(), u.open_line.size())) fail(u);
+        if (!u.open_line.empty()) {
+            u.open_line.push_back('\n');
+            if (!put_bytes(u, u.open_line.data(), u.open_line.size())) fail(u);
+        }
+        // What the stream holds is written while its slot still names it: a
+        // child forked from here on finds either the stream in the slot, to
+        // drop, or a stream whose buffer is empty, never bytes to write a
+        // second time. Bytes that could not be written are dropped with the
+        // failure kept, so that the close does not write them late.
+        if (std::fflush(u.f) != 0) {
+            fail(u);
+            __fpurge(u.f);
+        }
     }
     u.open_line.clear();
     // The slot is cleared before the stream is freed: a child forked from
@@ -256,11 +314,10 @@ void close_unit(Unit& u) {
     std::FILE* const f = u.f;
     set_stream(u, nullptr);
     u.source.f = nullptr;
-    // The close writes what the stream still holds.
-    const int close_error = std::fclose(f) == 0 ? 0 : errno;
 #ifdef ZORVA_TEST_SEAMS
-    if (auto* seam = g_closed_seam.load()) seam(unit_number(u));
+    if (auto* seam = g_slot_cleared_seam.load()) seam(unit_number(u));
 #endif
+    const int close_error = std::fclose(f) == 0 ? 0 : errno;
     if (close_error != 0 && output) {
         errno = close_error;
         fail(u);
@@ -307,8 +364,18 @@ int open_unit(int unit, std::string_view path, UnitMode mode, bool buffered, boo
     std::FILE* f = nullptr;
     FileIdentity identity;
     errno = 0;
+    int taken_by = 0;
+    if (!p.empty()) {
+        // A file that is another unit's in this run is refused before
+        // anything is emptied or made: two records naming one file would
+        // write one report over another, or over the input.
+        std::lock_guard<std::mutex> faults(g_faults_lock);
+        taken_by = unit_of_file_at(unit, p);
+    }
     if (p.empty()) {
         errno = ENOENT;
+    } else if (taken_by != 0) {
+        errno = UNIT_FILE_OF_UNIT + taken_by;
     } else if (!open_seam_fails(unit, !output)) {
         f = open_file(p, mode, identity);
     }
@@ -318,10 +385,18 @@ int open_unit(int unit, std::string_view path, UnitMode mode, bool buffered, boo
         return error;
     }
     if (buffered) std::setvbuf(f, nullptr, _IOFBF, 16 * 4096);
-    if (output) {
-        // A file whose failures do not count is not looked at either.
-        u->written_path = keep ? p : std::string();
-        u->written = identity;
+    {
+        std::lock_guard<std::mutex> faults(g_faults_lock);
+        if (output) {
+            // A file whose failures do not count is not looked at either.
+            release_held(*u);
+            u->written_path = keep ? p : std::string();
+            u->written = identity;
+            u->look_error = 0;
+            u->look_taken = false;
+        }
+        u->opened_path = p;
+        u->opened = identity;
     }
     set_stream(*u, f);
     u->path = p;
@@ -352,6 +427,12 @@ int UNIT_PATH_NOT_REGULAR(std::string_view path) {
 }
 
 std::string UNIT_ERROR_TEXT(int error, std::string_view path) {
+    if (UNIT_IS_FILE_OF_UNIT(error)) {
+        const int other = error - UNIT_FILE_OF_UNIT;
+        std::string words = std::string("IS ALSO THE ") + UNIT_ROLE(other) + " (UNIT " + std::to_string(other);
+        if (UNIT_RECORD(other) > 0) words += ", RECORD " + std::to_string(UNIT_RECORD(other)) + " OF Names.dat";
+        return words + ")";
+    }
     if (UNIT_IS_LINK_IN_PATH(error)) {
         const std::size_t end = std::size_t(error - UNIT_LINK_IN_PATH);
         if (end == 0 || end > path.size()) return "A FOLDER OF THE PATH IS A SYMBOLIC LINK, NOT FOLLOWED";
@@ -374,6 +455,8 @@ std::string UNIT_ERROR_TEXT(int error, std::string_view path) {
             return "IS NOT A REGULAR FILE";
         case UNIT_NAMES_ANOTHER_FILE:
             return "THE PATH NAMES ANOTHER FILE NOW";
+        case UNIT_LINKED_FILE_NOT_READABLE:
+            return "HAS ANOTHER NAME AND CANNOT BE READ: NOT APPENDED TO, ITS CONTENT CANNOT BE TAKEN INTO A FILE OF ITS OWN";
         default:
             return std::strerror(error);
     }
@@ -444,16 +527,69 @@ void UNIT_FAULTS_CLEAR() {
     }
     for (Unit& u : g_units) {
         std::lock_guard<std::recursive_mutex> g(u.lock);
+        release_held(u);
+        u.look_error = 0;
+        u.look_taken = false;
+        std::lock_guard<std::mutex> faults(g_faults_lock);
         u.written_path.clear();
+        u.opened_path.clear();
     }
 }
+
+void UNIT_RELEASE_HELD_FILES() {
+    for (Unit& u : g_units) {
+        std::lock_guard<std::recursive_mutex> g(u.lock);
+        release_held(u);
+    }
+}
+
+int UNIT_PATH_TAKEN(int unit, std::string_view path) {
+    const std::string p = trim_path(path);
+    if (p.empty()) return 0;
+    std::lock_guard<std::mutex> faults(g_faults_lock);
+    const int other = unit_of_file_at(unit, p);
+    return other != 0 ? UNIT_FILE_OF_UNIT + other : 0;
+}
+
+void UNIT_REMOVE_FILLED_FILE_OF(int unit, std::string_view path) {
+    const std::string p = trim_path(path);
+    if (p.empty() || UNIT_PATH_TAKEN(unit, p) != 0) return;
+    UNIT_REMOVE_FILLED_FILE(p);
+}
+
+UnitFault UNIT_TAKE_LOOK_FAILURE() {
+    for (Unit& u : g_units) {
+        std::lock_guard<std::recursive_mutex> g(u.lock);
+        if (u.look_error == 0 || u.look_taken) continue;
+        u.look_taken = true;
+        return UnitFault{unit_number(u), u.look_error, UnitFaultKind::NOT_LOOKED_AT, u.written_path};
+    }
+    return {};
+}
+
+namespace {
+// Whether WHY, a reason of UNIT_PATH_NAMES_FILE, says that the path names
+// another object than the file, or nothing: not a failure to look.
+bool names_other_or_none(int why) {
+    return why == ENOENT || why == ENOTDIR || why == ELOOP || why == UNIT_NAMES_ANOTHER_FILE ||
+           UNIT_IS_LINK_IN_PATH(why) || (why >= UNIT_NOT_REGULAR_FIFO && why <= UNIT_NOT_REGULAR_OTHER);
+}
+}  // namespace
 
 void UNIT_CHECK_NAMES() {
     for (Unit& u : g_units) {
         std::lock_guard<std::recursive_mutex> g(u.lock);
         if (u.written_path.empty()) continue;
-        if (const int why = UNIT_PATH_NAMES_FILE(u.written_path, u.written); why != 0)
+        const int why = UNIT_PATH_NAMES_FILE(u.written_path, u.written);
+        if (why == 0) continue;
+        // Only a path that names another object, or none, is a replacement;
+        // a look that failed (no descriptor, a folder not searchable, no
+        // memory) says nothing of the file, and is kept to be told.
+        if (names_other_or_none(why)) {
             keep_fault(unit_number(u), u.written_path, why, UnitFaultKind::REPLACED);
+        } else if (u.look_error == 0) {
+            u.look_error = why;
+        }
     }
 }
 
@@ -467,7 +603,7 @@ void UNIT_TEST_SEAM_FAIL_OPEN(int unit, int nth, int error, bool reading) {
 
 void UNIT_TEST_SEAM_FAIL_READ(int unit, int nth, int error) { g_read_seam.set(unit, nth, error); }
 
-void UNIT_TEST_SEAM_STREAM_CLOSED(void (*seam)(int unit)) { g_closed_seam.store(seam); }
+void UNIT_TEST_SEAM_SLOT_CLEARED(void (*seam)(int unit)) { g_slot_cleared_seam.store(seam); }
 
 int UNIT_TEST_SEAM_STREAMS_DROPPED_IN_CHILD() { return g_dropped_in_child; }
 #endif

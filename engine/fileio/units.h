@@ -21,56 +21,24 @@
 #include "fileio/free_input.h"
 #include "fileio/layout.h"
 #include "fileio/list_output.h"
+#include "fileio/unit_open.h"
 
 constexpr int FIRST_UNIT = 10;
 constexpr int LAST_UNIT = 38;
 
-// Every mode but READ_INPUT opens the file itself, never through a link: a
-// link at the path is refused (ELOOP), so that nothing is read, written,
-// emptied or created through a link planted among the run's files. In every
-// mode a relative path is followed from the run's folder through no link in
-// its folder parts (refused with UNIT_LINK_IN_PATH and the part; ".." is
-// allowed); the folders of an absolute path are resolved as the system
-// resolves them.
-enum class UnitMode {
-    WRITE_NEW,            // text output; an existing file is emptied at the opening
-    WRITE_NEW_BINARY,     // unformatted output; emptied at the opening
-    READ_EXISTING,        // text input; the file must exist
-    READ_EXISTING_OR_NEW, // text input; a missing file is created empty
-    APPEND,               // text output after the file's content; a missing file is created
-    READ_INPUT            // text input the user named, wherever it lies: a link to it is followed
-};
+// Reason of a refused opening: the file at the path is the file of another
+// unit in this run (the unit's last opening, or the file it wrote, as long
+// as that unit's own path still names it), the input's among them. The
+// reason is UNIT_FILE_OF_UNIT plus that unit, so that its text names it.
+// Every opening looks, before anything is emptied or made.
+constexpr int UNIT_FILE_OF_UNIT = 0x30000;
+constexpr bool UNIT_IS_FILE_OF_UNIT(int error) {
+    return error >= UNIT_FILE_OF_UNIT + FIRST_UNIT && error <= UNIT_FILE_OF_UNIT + LAST_UNIT;
+}
 
-// Relative paths are resolved against the run's folder (RUN_DIRECTORY_FD).
-// Only a regular file is opened, and no opening waits: a FIFO, a socket, a
-// directory or a device at the path is refused with one of the reasons
-// below, found before the opening or, for one put in place meanwhile, by the
-// opening itself (opened without waiting, then looked at). An output file
-// that has another name (a hard link) is not written through: a new file
-// with the old one's mode is made under a temporary name in the same folder
-// (an appended file takes over the content written so far) and renamed over
-// the path in one step, so the other name keeps its content and the path
-// never lacks a file. Input files are read whatever their number of names.
-//
-// Reasons of a refused opening that are not system error numbers: the
-// object at the path is not a regular file. UNIT_ERROR_TEXT names them.
-constexpr int UNIT_NOT_REGULAR_FIFO = 0x10001;
-constexpr int UNIT_NOT_REGULAR_SOCKET = 0x10002;
-constexpr int UNIT_NOT_REGULAR_DIRECTORY = 0x10003;
-constexpr int UNIT_NOT_REGULAR_CHARACTER_DEVICE = 0x10004;
-constexpr int UNIT_NOT_REGULAR_BLOCK_DEVICE = 0x10005;
-constexpr int UNIT_NOT_REGULAR_OTHER = 0x10006;
-// The path names another file than the one the unit wrote (UNIT_CHECK_NAMES).
-constexpr int UNIT_NAMES_ANOTHER_FILE = 0x10007;
-// A folder part of a relative path is a symbolic link: the reason is
-// UNIT_LINK_IN_PATH plus the length of the path up to the end of that part,
-// so that the reason's text can name the part (UNIT_ERROR_TEXT).
-constexpr int UNIT_LINK_IN_PATH = 0x20000;
-constexpr int UNIT_LINK_IN_PATH_LAST = 0x2FFFF;
-constexpr bool UNIT_IS_LINK_IN_PATH(int error) { return error > UNIT_LINK_IN_PATH && error <= UNIT_LINK_IN_PATH_LAST; }
-
-// Opens the unit on the path (trailing blanks removed). Returns 0 or the
-// system error number (or a reason above); a failed opening is kept as the
+// Opens the unit on the path (trailing blanks removed), in the MODE and with
+// the refusals fileio/unit_open.h describes. Returns 0 or the system error
+// number (or a reason of fileio/unit_open.h); a failed opening is kept as the
 // unit's failure (see UNIT_FIRST_FAULT), for reading as for writing. An
 // open unit is closed first.
 int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered = false);
@@ -80,10 +48,16 @@ int UNIT_OPEN(int unit, std::string_view path, UnitMode mode, bool buffered = fa
 // is not looked at by UNIT_CHECK_NAMES. The opening's failure is returned;
 // a read's is told by UNIT_READ_ERROR.
 int UNIT_OPEN_FAULTS_IGNORED(int unit, std::string_view path, UnitMode mode);
-// The reason above for the object at the path (a link not followed) when it
-// is there and is not a regular file, else 0 (a regular file, a link, a
-// path through a link, or nothing that can be looked at).
+// The reason of fileio/unit_open.h for the object at the path (a link not
+// followed) when it is there and is not a regular file, else 0 (a regular
+// file, a link, a path through a link, or nothing that can be looked at).
 int UNIT_PATH_NOT_REGULAR(std::string_view path);
+// UNIT_FILE_OF_UNIT plus the other unit when the file at the path is
+// another unit's in this run (as an opening of UNIT would find it), else 0.
+int UNIT_PATH_TAKEN(int unit, std::string_view path);
+// UNIT_REMOVE_FILLED_FILE of fileio/unit_open.h for UNIT's path, unless the
+// file there is another unit's in this run (which stays as it is).
+void UNIT_REMOVE_FILLED_FILE_OF(int unit, std::string_view path);
 // The system's reason for ERROR, as a report names it: a link refused by
 // the opening and an object that is not a regular file are named as such,
 // a link in a folder part by that part of PATH (the path the reason was
@@ -107,7 +81,8 @@ enum class UnitFaultKind {
     WRITE,             // an output unit's open, write, flush or close
     OPEN_FOR_READING,  // the opening of an input unit (a scratch file read back among them)
     READ,              // a read of an open input unit (not its end)
-    REPLACED           // the path no longer names the file the unit wrote
+    REPLACED,          // the path no longer names the file the unit wrote
+    NOT_LOOKED_AT      // the path could not be looked at (UNIT_TAKE_LOOK_FAILURE)
 };
 struct UnitFault {
     int unit = 0;  // 0 none
@@ -124,9 +99,20 @@ void UNIT_FAULTS_CLEAR();
 // unit whose failures count, open or closed since, as last opened) still
 // names that file (its device and inode): a unit whose file was removed,
 // or replaced by another file, a link or an object of another kind, gets a
-// REPLACED failure whose reason says what the path names now. A run file
-// replaced during the run is so never taken for the report it wrote.
+// REPLACED failure whose reason says what the path names now. A closed
+// unit's file is held open until the run's end, so that a file removed and
+// made anew at its path, even on a file system that reuses inodes, is seen.
+// A run file replaced during the run is so never taken for the report it
+// wrote.
 void UNIT_CHECK_NAMES();
+// A written file whose path UNIT_CHECK_NAMES could not look at (no
+// descriptor left, a folder not searchable, no memory): not a replacement,
+// but the first such failure of each unit, with the system's reason, is
+// given once per run, to be told. Unit 0 when there is none left.
+UnitFault UNIT_TAKE_LOOK_FAILURE();
+// Lets go the descriptors held of the closed units' written files (at the
+// end of every call; UNIT_FAULTS_CLEAR lets them go too).
+void UNIT_RELEASE_HELD_FILES();
 // Flushes every open output unit, so that what a buffered unit holds reaches
 // its file and a failure shows now.
 void UNIT_FLUSH_ALL();
@@ -146,9 +132,14 @@ void UNIT_TEST_SEAM_FAIL_OPEN(int unit, int nth, int error, bool reading);
 // end-of-file nor the error flag of the stream set. 0 turns it off.
 void UNIT_TEST_SEAM_FAIL_READ(int unit, int nth, int error);
 // Test seam, set by tests only: called with the unit on the closing thread
-// right after a unit's stream has been closed (and freed), before the close
-// returns. nullptr turns it off.
-void UNIT_TEST_SEAM_STREAM_CLOSED(void (*seam)(int unit));
+// once a unit's slot no longer names its stream and before the stream is
+// closed (the window in which a child forked by another thread holds the
+// stream unseen by its handler). nullptr turns it off.
+void UNIT_TEST_SEAM_SLOT_CLEARED(void (*seam)(int unit));
+// Test seam: in a child forked while streams of the unit table were open,
+// the number of streams the child's handler dropped. Read without a lock:
+// the child holds none of the parent's.
+int UNIT_TEST_SEAM_STREAMS_DROPPED_IN_CHILD();
 #endif
 // Raw text to the unit: '\n' ends a record; text after the last '\n' stays
 // as the unit's open line. Writing to a unit that is not open does nothing.

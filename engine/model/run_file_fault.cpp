@@ -21,6 +21,8 @@ const char* kind_words(UnitFaultKind kind) {
             return " CANNOT BE READ:";
         case UnitFaultKind::REPLACED:
             return " REPLACED DURING THE RUN:";
+        case UnitFaultKind::NOT_LOOKED_AT:
+            return " NOT LOOKED AT:";
         case UnitFaultKind::WRITE:
             break;
     }

@@ -9,7 +9,6 @@
 
 #include "base/storage_reset.h"
 #include "fileio/unit_numbers.h"
-#include "fileio/unit_open.h"
 #include "fileio/units.h"
 #include "model/run_file_names.h"
 
@@ -22,8 +21,9 @@ namespace {
 // reads a missing file as it reads an empty one: a message being replaced.
 // A file with other names is left to the opening, which gives the path a
 // file of its own; a link or an object that is not a regular file is left as
-// it is, and the opening refuses it (nothing is written through it).
-void remove_old_message(const std::string& path) { UNIT_REMOVE_FILLED_FILE(path); }
+// it is, and the opening refuses it (nothing is written through it), as is
+// a file that is another run file's.
+void remove_old_message(const std::string& path) { UNIT_REMOVE_FILLED_FILE_OF(PROGRESS_FILE, path); }
 
 // Whether this run has told that its stop file could not be read.
 bool g_stop_failure_told = false;

@@ -45,6 +45,7 @@ extern "C" ZORVA_EXPORT int IZORVA(int code) {
     // On every way out of the run, a failure included: the caller's thread
     // gets its spin time back and the run's thread limit is lifted.
     END_WORKER_THREADS();
+    UNIT_RELEASE_HELD_FILES();
     RUN_DIRECTORY_RELEASE();
     g_run_active.store(false);
     return RUN_STATUS;

@@ -42,14 +42,16 @@ bool open_run_file(int unit, UnitMode mode, bool buffered, int& STATUS) {
 
 // The progress and stop files: the run ignores their failures, but an object
 // at their path that is not a regular file when the run starts (a FIFO, a
-// socket, a directory, a device) is the host's fault, named at once as for
+// socket, a directory, a device), or a file that is another run file's, is
+// the host's fault, named at once as for
 // every other run file: the run could neither show its progress there nor
 // see a stop request.
 bool handshake_files_regular(int& STATUS) {
     for (int unit : {PROGRESS_FILE, STOP_FILE}) {
         const FText<256>& path = RUN_FILE_NAMES.PATH(UNIT_RECORD(unit));
-        if (const int refusal = UNIT_PATH_NOT_REGULAR(path.view()); refusal != 0)
-            return NAME_RUN_FILE_FAILURE(STATUS, UNIT_IN_WORDS(unit) + ":", path.trimmed(), refusal);
+        int refusal = UNIT_PATH_NOT_REGULAR(path.view());
+        if (refusal == 0) refusal = UNIT_PATH_TAKEN(unit, path.view());
+        if (refusal != 0) return NAME_RUN_FILE_FAILURE(STATUS, UNIT_IN_WORDS(unit) + ":", path.trimmed(), refusal);
     }
     return true;
 }
@@ -102,7 +104,7 @@ void OPEN_RUN_FILES(int& STATUS) {
         {LOADING_STATUS_FILE, UnitMode::WRITE_NEW, false},
         {PLOT_DATA_FILE, UnitMode::WRITE_NEW, true},
         {SOIL_CURVES_LISTING_FILE, UnitMode::WRITE_NEW, false},
-        {MPHI_LISTING_FILE, UnitMode::READ_EXISTING_OR_NEW, false},
+        {MPHI_LISTING_FILE, UnitMode::READ_LISTING, false},
     };
     for (const OpenStep& s : first_files) {
         if (!open_run_file(s.unit, s.mode, s.buffered, STATUS)) return;

@@ -116,28 +116,48 @@ std::vector<std::string> CHECK_INCLUDE_LAYERS(const std::vector<IncludeEdge>& ed
         }
     }
     // Cycles between folders.
+    for (std::string& cycle : CYCLES_OF(graph)) faults.push_back("cycle between folders: " + cycle);
+    return faults;
+}
+
+std::vector<std::string> CYCLES_OF(const std::map<std::string, std::set<std::string>>& graph) {
+    std::vector<std::string> cycles;
     std::map<std::string, int> mark;  // 0 unvisited, 1 on the path, 2 done
     std::vector<std::string> path;
     std::set<std::string> reported;
     auto visit = [&](auto&& self, const std::string& f) -> void {
         mark[f] = 1;
         path.push_back(f);
-        for (const auto& g : graph[f]) {
-            if (mark[g] == 1) {
-                std::string cyc;
-                for (auto it = std::find(path.begin(), path.end(), g); it != path.end(); ++it) cyc += *it + " -> ";
-                cyc += g;
-                if (reported.insert(cyc).second) faults.push_back("cycle between folders: " + cyc);
-            } else if (mark[g] == 0) {
-                self(self, g);
+        if (const auto at = graph.find(f); at != graph.end()) {
+            for (const auto& g : at->second) {
+                if (mark[g] == 1) {
+                    std::string cyc;
+                    for (auto it = std::find(path.begin(), path.end(), g); it != path.end(); ++it) cyc += *it + " -> ";
+                    cyc += g;
+                    if (reported.insert(cyc).second) cycles.push_back(cyc);
+                } else if (mark[g] == 0) {
+                    self(self, g);
+                }
             }
         }
         path.pop_back();
         mark[f] = 2;
     };
-    std::vector<std::string> folders;
-    for (const auto& [f, _] : graph) folders.push_back(f);
-    for (const auto& f : folders)
+    for (const auto& [f, _] : graph)
         if (mark[f] == 0) visit(visit, f);
+    return cycles;
+}
+
+std::vector<std::string> CHECK_FOLDER_FILES_ONE_WAY(const std::vector<IncludeEdge>& edges, const std::string& folder) {
+    const auto module_of = [](const std::string& file) { return file.substr(0, file.rfind('.')); };
+    std::map<std::string, std::set<std::string>> graph;
+    for (const auto& e : edges) {
+        if (folder_of(e.from_file) != folder || folder_of(e.included) != folder) continue;
+        const std::string from = module_of(e.from_file);
+        const std::string to = module_of(e.included);
+        if (from != to) graph[from].insert(to);
+    }
+    std::vector<std::string> faults;
+    for (std::string& cycle : CYCLES_OF(graph)) faults.push_back("files that include each other: " + cycle);
     return faults;
 }

@@ -3,7 +3,9 @@
 // the folders must not include each other in a cycle.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,3 +36,12 @@ std::vector<std::string> ENGINE_SOURCE_FOLDERS(const std::string& engine_dir);
 // One line per fault: an include into a layer not below the file's own, a
 // folder without a layer, a cycle between folders.
 std::vector<std::string> CHECK_INCLUDE_LAYERS(const std::vector<IncludeEdge>& edges);
+
+// The cycles of a graph given by each node's successors, one line each
+// ("a -> b -> a").
+std::vector<std::string> CYCLES_OF(const std::map<std::string, std::set<std::string>>& graph);
+
+// One line per cycle among the files of FOLDER ("fileio"), a header and the
+// source of the same name taken as one ("fileio/units" for units.h and
+// units.cpp): the files of the folder include each other one way only.
+std::vector<std::string> CHECK_FOLDER_FILES_ONE_WAY(const std::vector<IncludeEdge>& edges, const std::string& folder);

@@ -28,6 +28,19 @@ TEST(IncludeLayers, EngineIncludesRunDownward) {
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
+// The file room's files depend on each other one way: the unit table on
+// the openings, never the openings on the table. A cycle made up is found.
+TEST(IncludeLayers, TheFilesOfTheFileRoomIncludeEachOtherOneWay) {
+    const auto edges = COLLECT_ENGINE_INCLUDES(std::string(ZORVA_SOURCE_DIR) + "/engine");
+    const auto faults = CHECK_FOLDER_FILES_ONE_WAY(edges, "fileio");
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+    const std::vector<IncludeEdge> knot = {{"fileio/a.cpp", "fileio/b.h"}, {"fileio/b.h", "fileio/c.h"},
+                                           {"fileio/c.cpp", "fileio/a.h"}, {"fileio/a.cpp", "fileio/a.h"},
+                                           {"model/d.cpp", "fileio/a.h"}};
+    EXPECT_EQ(joined(CHECK_FOLDER_FILES_ONE_WAY(knot, "fileio")),
+              "files that include each other: fileio/a -> fileio/b -> fileio/c -> fileio/a\n");
+}
+
 TEST(IncludeLayers, EveryEngineFolderHasALayer) {
     // Every folder that holds engine code, as found on disk.
     const auto folders = ENGINE_SOURCE_FOLDERS(std::string(ZORVA_SOURCE_DIR) + "/engine");

@@ -4,7 +4,9 @@
 // device named for an output: run_faults_test). An output file that
 // has another name is given a new file of its own, so that the other name
 // keeps its content; an input file with another name is read as it is. A
-// relative path through a link to a folder is refused.
+// relative path through a link to a folder is refused for a file the run
+// writes, followed for one it only reads. Two records naming one file end
+// the call with 41.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -175,27 +177,75 @@ TEST_F(FileKinds, ARunFileWithAnotherNameNeverChangesTheOtherName) {
     }
 }
 
-// A record whose relative path runs through a link to a folder outside the
-// run folder, in an output role and in the input's role: the call ends with
-// 41 naming the record and the folder that is the link, and nothing outside
-// the run folder is read, written or created.
+// A record of a file the run writes whose relative path runs through a link
+// to a folder outside the run folder: the call ends with 41 naming the
+// record and the folder that is the link, and nothing outside the run
+// folder is read, written or created.
 TEST_F(FileKinds, ALinkInAFolderPartOfARecordEndsWith41) {
-    for (const int unit : {RESULTS_FILE, INPUT_DATA_FILE}) {
-        SCOPED_TRACE(UNIT_ROLE(unit));
-        RunFolder outside;  // made first: the run's folder is the current directory
+    RunFolder outside;  // made first: the run's folder is the current directory
+    RunFolder folder;
+    prepare(folder, RESULTS_FILE);
+    outside.write_file("run.out", "the caller's\n");
+    ASSERT_EQ(symlink(outside.dir().c_str(), "sub"), 0);
+    std::vector<std::string> names = folder.default_names();
+    names[std::size_t(UNIT_RECORD(RESULTS_FILE) - 1)] = "sub/run.out";
+    folder.write_names(names);
+    const std::vector<std::string> before = FOLDER_CONTENT(outside.dir());
+    EXPECT_EQ(CALL_WITHIN(folder, LIMIT_SECONDS), ZORVA_STATUS_RUN_FILE_OPEN);
+    expect_refused(folder.read_file("run.log"), RESULTS_FILE, "sub/run.out",
+                   "THE FOLDER sub IS A SYMBOLIC LINK, NOT FOLLOWED");
+    EXPECT_EQ(FOLDER_CONTENT(outside.dir()), before);
+}
+
+// The files the run only reads, the input and the caller's moment-curvature
+// listing, named by relative paths through a linked folder: read where the
+// link leads, and the run completes; nothing there is changed.
+TEST_F(FileKinds, FilesOnlyReadAreReadThroughALinkedFolder) {
+    RunFolder outside;  // made first: the run's folder is the current directory
+    RunFolder folder;
+    prepare(folder, RESULTS_FILE);
+    outside.write_file("run.inp", model_input(RESULTS_FILE));
+    outside.write_file("run.mphi", "");
+    std::remove("run.inp");
+    ASSERT_EQ(symlink(outside.dir().c_str(), "sub"), 0);
+    std::vector<std::string> names = folder.default_names();
+    names[std::size_t(UNIT_RECORD(INPUT_DATA_FILE) - 1)] = "sub/run.inp";
+    names[std::size_t(UNIT_RECORD(MPHI_LISTING_FILE) - 1)] = "sub/run.mphi";
+    folder.write_names(names);
+    const std::vector<std::string> before = FOLDER_CONTENT(outside.dir());
+    EXPECT_EQ(CALL_WITHIN(folder, LIMIT_SECONDS), ZORVA_STATUS_COMPLETED) << folder.read_file("run.log");
+    EXPECT_NE(folder.read_file("run.log").find("ANALYSIS COMPLETED"), std::string::npos);
+    EXPECT_EQ(FOLDER_CONTENT(outside.dir()), before);
+}
+
+// Two records naming one file, by one spelling or two, the input's among
+// them, or the progress file named like a report: the call ends with 41
+// naming both records, and the file of the first is not emptied by the
+// second.
+TEST_F(FileKinds, TwoRecordsNamingOneFileEndWith41) {
+    const struct {
+        int unit;          // the record given the other's file
+        const char* path;  // its path
+        int other;         // the unit whose file it is
+    } cases[] = {{SUMMARY_FILE, "run.out", RESULTS_FILE},
+                 {PLOT_OUTPUT_FILE, "sub/../run.sum", SUMMARY_FILE},
+                 {RESULTS_FILE, "./run.inp", INPUT_DATA_FILE},
+                 {MPHI_LISTING_FILE, "run.tzqw", SOIL_CURVES_LISTING_FILE},
+                 {PROGRESS_FILE, "./run.out", RESULTS_FILE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(UNIT_ROLE(c.unit)) + " at " + c.path);
         RunFolder folder;
-        prepare(folder, unit);
-        outside.write_file("run.inp", model_input(unit));
-        outside.write_file("run.out", "the caller's\n");
-        ASSERT_EQ(symlink(outside.dir().c_str(), "sub"), 0);
+        prepare(folder, c.unit);
+        ASSERT_EQ(mkdir("sub", 0700), 0);
+        folder.write_file("run.mphi", "");
         std::vector<std::string> names = folder.default_names();
-        const std::string path = "sub/" + RunFolder::record_file(UNIT_RECORD(unit));
-        names[std::size_t(UNIT_RECORD(unit) - 1)] = path;
+        names[std::size_t(UNIT_RECORD(c.unit) - 1)] = c.path;
         folder.write_names(names);
-        const std::vector<std::string> before = FOLDER_CONTENT(outside.dir());
+        const std::string input = folder.read_file("run.inp");
         EXPECT_EQ(CALL_WITHIN(folder, LIMIT_SECONDS), ZORVA_STATUS_RUN_FILE_OPEN);
-        expect_refused(folder.read_file("run.log"), unit, path, "THE FOLDER sub IS A SYMBOLIC LINK, NOT FOLLOWED");
-        EXPECT_EQ(FOLDER_CONTENT(outside.dir()), before);
+        expect_refused(folder.read_file("run.log"), c.unit, c.path, "IS ALSO THE " + UNIT_IN_WORDS(c.other));
+        EXPECT_EQ(folder.read_file("run.inp"), input);
+        EXPECT_TRUE(folder.exists(RunFolder::record_file(UNIT_RECORD(c.other))));
     }
 }
 
