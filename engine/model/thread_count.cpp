@@ -21,7 +21,11 @@ int THREAD_COUNT_RULE(int requested, int procs, int nwork, int restrict_two) {
 
 int CHOOSE_THREAD_COUNT(int NWORK, bool RECORD) {
     CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
-    const int n = THREAD_COUNT_RULE(c.REQUESTED_THREADS, NUM_PROCS(), NWORK, 0);
+    int n = THREAD_COUNT_RULE(c.REQUESTED_THREADS, NUM_PROCS(), NWORK, 0);
+    // Never more than the run's team, which was sized to the loops the run
+    // has: a region beyond it would make the runtime grow the team.
+    const int team = RUN_THREAD_LIMIT();
+    if (team > 0 && n > team) n = team;
     if (RECORD) {
         if (c.THREADS_USED < n) c.THREADS_USED = n;
         if (c.THREADS_USED_MAX < n) c.THREADS_USED_MAX = n;

@@ -10,7 +10,8 @@ int THREAD_COUNT_RULE(int requested, int procs, int nwork, int restrict_two);
 
 // The thread count of a parallel region over NWORK items (piles) of the
 // current loading: the rule on the loading's REQUESTED_THREADS and this
-// machine's processors, never below 1. With RECORD the count is the
+// machine's processors, never below 1 nor above the run's team
+// (RUN_THREAD_LIMIT). With RECORD the count is the
 // loading's (the pile loops and the results writer): THREADS_USED and
 // THREADS_USED_MAX are raised to it. Regions outside a loading's work (the
 // clearing of the envelopes, the summaries' helpers, the cap stiffness

@@ -58,25 +58,26 @@ void WRITE_LOADING_TIME(const int& MODE) {
 
 void WRITE_THREAD_REQUEST_NOTE() {
     const int request = THREADS_REQUEST();
-    const int machine = MACHINE_PROCS();
     const WorkerStart& start = RUN_WORKER_START();
-    if (request > machine) {
-        std::string note = "NOTE: ";
-        note += std::to_string(request);
-        note += " PROCESSORS REQUESTED, THIS MACHINE HAS ";
-        note += std::to_string(machine);
-        note += ": THE RUN TAKES ";
-        note += std::to_string(start.PROCESSORS_WANTED);
-        WRITE_LAYOUT(RUNTIME_FILE, "(5X,A,/)", note);
+    // One note for what lowered the processors the run takes: a request
+    // beyond the machine, a team cut to the room left, or both.
+    std::string note;
+    if (request > 0) {
+        const int machine = MACHINE_PROCS();
+        if (request > machine) {
+            note = "NOTE: " + std::to_string(request) + " PROCESSORS REQUESTED, THIS MACHINE HAS " +
+                   std::to_string(machine);
+        }
     }
     if (start.PROCESSORS < start.PROCESSORS_WANTED) {
-        std::string note = start.THREADS_REFUSED ? "NOTE: THE SYSTEM GAVE THREADS FOR "
-                                                 : "NOTE: THE ADDRESS SPACE LEFT HOLDS THREADS FOR ";
+        note += note.empty() ? "NOTE: " : "; ";
+        note += start.THREADS_REFUSED ? "THE SYSTEM GAVE THREADS FOR " : "THE ADDRESS SPACE LEFT HOLDS THREADS FOR ";
         note += std::to_string(start.PROCESSORS);
         note += " OF THE ";
         note += std::to_string(start.PROCESSORS_WANTED);
-        note += " PROCESSORS: THE RUN TAKES ";
-        note += std::to_string(start.PROCESSORS);
-        WRITE_LAYOUT(RUNTIME_FILE, "(5X,A,/)", note);
+        note += " PROCESSORS";
     }
+    if (note.empty()) return;
+    note += ": THE RUN TAKES " + std::to_string(start.PROCESSORS);
+    WRITE_LAYOUT(RUNTIME_FILE, "(5X,A,/)", note);
 }

@@ -6,8 +6,9 @@
 void WRITE_RUN_TIME();
 void WRITE_LOADING_TIME(const int& MODE);
 
-// A note in the runtime log when the processors requested for the run are
-// more than the machine has (the run takes the machine's processors), and
-// one when the address space left held threads for fewer processors than
-// the run would take (the run takes those; see START_WORKER_THREADS).
+// One note in the runtime log when the processors requested for the run
+// are more than the machine has, or when the address space left (or the
+// system) held threads for fewer processors than the run would take (see
+// START_WORKER_THREADS), or both: it names each cause and ends with the
+// processors the run takes.
 void WRITE_THREAD_REQUEST_NOTE();

@@ -33,10 +33,11 @@ int procs_override() {
 #endif
 }
 
+std::atomic<int> g_processor_limit{0};
 std::atomic<int> g_thread_limit{0};
 
 int limited(int n) {
-    const int limit = g_thread_limit.load(std::memory_order_relaxed);
+    const int limit = g_processor_limit.load(std::memory_order_relaxed);
     return limit > 0 && n > limit ? limit : n;
 }
 
@@ -46,6 +47,10 @@ int requested_or(int machine) {
     return request > 0 && request < machine ? request : machine;
 }
 }  // namespace
+
+void LIMIT_RUN_PROCESSORS(int n) { g_processor_limit.store(n > 0 ? n : 0, std::memory_order_relaxed); }
+
+int RUN_PROCESSOR_LIMIT() { return g_processor_limit.load(std::memory_order_relaxed); }
 
 void LIMIT_RUN_THREADS(int n) { g_thread_limit.store(n > 0 ? n : 0, std::memory_order_relaxed); }
 

@@ -14,7 +14,7 @@ int MACHINE_PROCS();
 int THREADS_REQUEST();
 // Number of processors the thread-count rule works from: the request when
 // one is set, capped to the machine's processors, else the machine's; never
-// above the processors the run takes (LIMIT_RUN_THREADS).
+// above the processors the run takes (LIMIT_RUN_PROCESSORS).
 int NUM_PROCS();
 // The largest number of threads the runtime would use for a parallel region
 // (the request, capped, when one is set; never above the processors the run
@@ -26,7 +26,13 @@ int MAX_THREADS();
 // its threads start.
 int MAX_THREADS_BEFORE_RUNTIME();
 // The most processors the run takes (0: no limit), set as a run starts (see
-// START_WORKER_THREADS).
+// START_WORKER_THREADS): NUM_PROCS and MAX_THREADS count no more.
+void LIMIT_RUN_PROCESSORS(int n);
+// The limit LIMIT_RUN_PROCESSORS set (0 when none is set).
+int RUN_PROCESSOR_LIMIT();
+// The threads of the run's team (0: no team), set as a run starts (see
+// START_WORKER_THREADS): every parallel region of the run has that many, and
+// no loop of the run takes more.
 void LIMIT_RUN_THREADS(int n);
-// The limit LIMIT_RUN_THREADS set (0 when none is set).
+// The team LIMIT_RUN_THREADS set (0 when none is set).
 int RUN_THREAD_LIMIT();

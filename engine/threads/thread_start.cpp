@@ -4,11 +4,13 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
 
+#include "threads/engine_thread.h"
 #include "threads/processors.h"
 #include "threads/runtime_room.h"
 #include "zorva.h"
@@ -30,7 +32,9 @@ int g_spin_before_run = -1;
 
 // The process in which the runtime was last used (a forked child starts it
 // anew), and the largest team it made there: those threads wait in the
-// runtime's pool and cost nothing more.
+// runtime's pool and cost nothing more. Every call runs on the engine's own
+// thread (RUN_ON_ENGINE_THREAD), so the runtime holds that one team in the
+// process.
 pid_t g_runtime_pid = 0;
 int g_team_made = 1;
 
@@ -102,17 +106,24 @@ bool ENGINE_CHOOSES_STACK(const char* omp_stacksize, const char* kmp_stacksize, 
     return omp_stacksize == nullptr && kmp_stacksize == nullptr && gomp_stacksize == nullptr;
 }
 
-int PROCESSORS_THAT_FIT(int WANTED, int MADE, std::size_t PER_THREAD, std::size_t RESERVE,
-                        bool (*ROOM_FOR)(std::size_t)) {
-    const int base = MADE > 1 ? MADE : 1;
-    if (WANTED <= base) return WANTED > 1 ? WANTED : 1;
-    const auto fits = [&](int n) { return ROOM_FOR(RESERVE + std::size_t(n - base) * PER_THREAD); };
-    if (fits(WANTED)) return WANTED;
-    // The most that fit, between the threads there are and WANTED - 1.
-    int lo = base, hi = WANTED - 1;
+int TEAM_ON_PROCESSORS(int PROCESSORS, int (*TEAM_ON)(int)) {
+    const int p = PROCESSORS > 1 ? PROCESSORS : 1;
+    const int team = TEAM_ON != nullptr ? TEAM_ON(p) : p;
+    return team < 1 ? 1 : (team > p ? p : team);
+}
+
+namespace {
+
+// The most processors, between 1 and WANTED, whose team passes FITS (which
+// holds for the fewer processors of a team that passes); 1 when none does.
+template <class Fits>
+int most_processors(int WANTED, int (*TEAM_ON)(int), Fits&& FITS) {
+    if (WANTED <= 1) return 1;
+    if (FITS(TEAM_ON_PROCESSORS(WANTED, TEAM_ON))) return WANTED;
+    int lo = 1, hi = WANTED - 1;
     while (lo < hi) {
         const int mid = lo + (hi - lo + 1) / 2;
-        if (fits(mid)) {
+        if (FITS(TEAM_ON_PROCESSORS(mid, TEAM_ON))) {
             lo = mid;
         } else {
             hi = mid - 1;
@@ -121,18 +132,50 @@ int PROCESSORS_THAT_FIT(int WANTED, int MADE, std::size_t PER_THREAD, std::size_
     return lo;
 }
 
+}  // namespace
+
+int PROCESSORS_THAT_FIT(int WANTED, int MADE, std::size_t PER_THREAD, std::size_t RESERVE,
+                        bool (*ROOM_FOR)(std::size_t), int (*TEAM_ON)(int)) {
+    const int base = MADE > 1 ? MADE : 1;
+    return most_processors(WANTED, TEAM_ON, [&](int team) {
+        return team <= base || ROOM_FOR(RESERVE + std::size_t(team - base) * PER_THREAD);
+    });
+}
+
 const WorkerStart& RUN_WORKER_START() { return g_last; }
 
-WorkerStart START_WORKER_THREADS() {
+WorkerStart START_WORKER_THREADS(int (*TEAM_ON)(int PROCESSORS)) {
+    LIMIT_RUN_PROCESSORS(0);
     LIMIT_RUN_THREADS(0);
     g_spin_before_run = -1;
     g_last = WorkerStart{};
     WorkerStart w;
+    if (const int missing = ENGINE_THREAD_MISSING(); missing != 0) {
+        // The call runs on the caller's thread, which the runtime must not
+        // take for a team of its own.
+        if (missing == ENOMEM) {
+            w.REFUSAL = ZORVA_STATUS_NO_MEMORY;
+            w.NEEDED = ENGINE_THREAD_STACK_BYTES;
+            w.ENGINE_THREAD = true;
+            return g_last = w;
+        }
+        w.PROCESSORS_WANTED = MAX_THREADS_BEFORE_RUNTIME();
+        w.THREADS_REFUSED = w.PROCESSORS_WANTED > 1;
+        LIMIT_RUN_PROCESSORS(1);
+        LIMIT_RUN_THREADS(1);
+        return g_last = w;
+    }
     // The runtime's start opens a shared-memory file and maps its tables; it
     // ends the process when either is refused. A process that has used the
     // runtime has done it already.
     if (g_runtime_pid != getpid()) {
-        if (FREE_DESCRIPTORS_UP_TO(RUNTIME_START_DESCRIPTORS) < RUNTIME_START_DESCRIPTORS) {
+        const int free_descriptors = FREE_DESCRIPTORS_UP_TO(RUNTIME_START_DESCRIPTORS);
+        if (free_descriptors < 0) {
+            w.REFUSAL = ZORVA_STATUS_RUN_FILE_OPEN;
+            w.SYSTEM_ERROR = -free_descriptors;
+            return g_last = w;
+        }
+        if (free_descriptors < RUNTIME_START_DESCRIPTORS) {
             w.REFUSAL = ZORVA_STATUS_RUN_FILE_OPEN;
             w.NEEDED = RUNTIME_START_DESCRIPTORS;
             return g_last = w;
@@ -169,36 +212,55 @@ WorkerStart START_WORKER_THREADS() {
         kmp_get_stacksize_s() < WORKER_STACK_BYTES)
         kmp_set_stacksize_s(WORKER_STACK_BYTES);
     w.BYTES_PER_THREAD = kmp_get_stacksize_s() + STACK_MARGIN_BYTES + THREAD_ARENA_BYTES;
+    int given = wanted;  // the threads the system gives (at most wanted)
 #ifdef ZORVA_TEST_SEAMS
-    if (g_seam_refuse_beyond > 0 && wanted > g_seam_refuse_beyond) wanted = g_seam_refuse_beyond;
+    if (g_seam_refuse_beyond > 0 && given > g_seam_refuse_beyond) given = g_seam_refuse_beyond;
 #endif
-    int limit = PROCESSORS_THAT_FIT(wanted, g_team_made, w.BYTES_PER_THREAD, RUN_RESERVE_BYTES, ADDRESS_ROOM_FOR);
-    if (limit > g_team_made) {
+    // The processors whose team fits in the room left.
+    int processors =
+        PROCESSORS_THAT_FIT(wanted, g_team_made, w.BYTES_PER_THREAD, RUN_RESERVE_BYTES, ADDRESS_ROOM_FOR, TEAM_ON);
+    int team = TEAM_ON_PROCESSORS(processors, TEAM_ON);
+    if (team > given) {
+        processors = most_processors(processors, TEAM_ON, [&](int t) { return t <= given; });
+        team = TEAM_ON_PROCESSORS(processors, TEAM_ON);
+        w.THREADS_REFUSED = true;
+    }
+    if (team > g_team_made) {
         // No more than the threads the system lets the process start now,
         // beside those the runtime has made already.
+        int started;
         try {
-            const int given = g_team_made - 1 + threads_the_system_gives(limit - g_team_made + 1);
-            w.THREADS_REFUSED = given < limit;
-            limit = given;
+            started = g_team_made - 1 + threads_the_system_gives(team - g_team_made + 1);
         } catch (...) {
+            started = g_team_made;  // not even the probe's own storage
+        }
+        if (started < team) {
+            processors = most_processors(processors, TEAM_ON, [&](int t) { return t <= started; });
+            team = TEAM_ON_PROCESSORS(processors, TEAM_ON);
             w.THREADS_REFUSED = true;
-            limit = g_team_made;  // not even the probe's own storage
         }
     }
-    if (limit > g_team_made) {
-        // The runtime's team of that size, made now while the room is there;
-        // later regions of the run take their threads from it.
-        int team = 1;
-#pragma omp parallel num_threads(limit)
+    if (team > 1) {
+        // The runtime's team of that size, made now while the room is there
+        // (or resized from an earlier call's): the run's regions all have
+        // that size, and the runtime then allocates nothing more.
+        int made = 1;
+#pragma omp parallel num_threads(team)
         {
 #pragma omp single
-            team = omp_get_num_threads();
+            made = omp_get_num_threads();
         }
-        if (team < limit) limit = team;
-        if (team > g_team_made) g_team_made = team;
+        if (made > g_team_made) g_team_made = made;
+        if (made < team) {
+            processors = most_processors(processors, TEAM_ON, [&](int t) { return t <= made; });
+            team = TEAM_ON_PROCESSORS(processors, TEAM_ON);
+            w.THREADS_REFUSED = true;
+        }
     }
-    w.PROCESSORS = limit;
-    LIMIT_RUN_THREADS(limit);
+    w.PROCESSORS = processors;
+    w.TEAM = team;
+    LIMIT_RUN_PROCESSORS(processors);
+    LIMIT_RUN_THREADS(team);
     return g_last = w;
 }
 
@@ -206,6 +268,7 @@ void END_WORKER_THREADS() {
     if (g_spin_before_run >= 0) kmp_set_blocktime(g_spin_before_run);
     g_spin_before_run = -1;
     g_last = WorkerStart{};
+    LIMIT_RUN_PROCESSORS(0);
     LIMIT_RUN_THREADS(0);
 }
 

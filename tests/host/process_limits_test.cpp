@@ -65,10 +65,8 @@ protected:
 
     // Reports of a run that ended 0 are those of the run without a limit,
     // the thread-count lines aside; one that ended 48 names what was refused.
-    // (The C host writes no moment-curvature listing, so its echo lacks the
-    // listing's lines: WITH_ECHO false leaves the echo out.)
     static void expect_same_reports_or_refusal(const fs::path& run, const fs::path& unlimited, const std::string& base,
-                                               int code, bool with_echo = true) {
+                                               int code) {
         const std::string log = read_file(run / (base + ".log"));
         if (code != 0) {
             EXPECT_NE(log.find("NOT ENOUGH MEMORY"), std::string::npos) << log;
@@ -76,7 +74,6 @@ protected:
             return;
         }
         for (const char* ext : {".out", ".sum", ".pdat", ".echo", ".plot"}) {
-            if (!with_echo && std::string(ext) == ".echo") continue;
             SCOPED_TRACE(base + ext);
             EXPECT_TRUE(WITHOUT_TIME_LINES(read_file(run / (base + ext))) ==
                         WITHOUT_TIME_LINES(read_file(unlimited / (base + ext))));
@@ -123,7 +120,7 @@ TEST_F(ProcessLimits, AMemoryLimitEndsTheRunWithItsStatus) {
             }
             expect_same_reports_or_refusal(by_host, unlimited, m.base, host_code);
             expect_same_reports_or_refusal(one, unlimited, m.base, one_code);
-            if (c_code == 0) expect_same_reports_or_refusal(by_c, unlimited, m.base, 0, false);
+            if (c_code == 0) expect_same_reports_or_refusal(by_c, unlimited, m.base, 0);
         }
     }
     // The smallest limit refuses every run; the largest lets every one through.
@@ -132,23 +129,81 @@ TEST_F(ProcessLimits, AMemoryLimitEndsTheRunWithItsStatus) {
 }
 
 // A limit that leaves room for fewer threads than the processors says so in
-// one line of the runtime log, and the run takes that many processors.
+// one line of the runtime log, and the run takes that many processors; a
+// request beyond the machine's processors is told in the same line, which
+// ends with the processors the run takes.
 TEST_F(ProcessLimits, ATeamCutByTheAddressSpaceIsNoted) {
-    if (sysconf(_SC_NPROCESSORS_ONLN) < 2) GTEST_SKIP() << "one processor: no team to cut";
-    const fs::path run = root_ / "cut";
-    ASSERT_EQ(run_limited("-v 420000", host(example("example2d.inp"), run, " --threads 64")), 0);
-    const std::string log = read_file(run / "example2d.log");
-    const std::string note = "     NOTE: THE ADDRESS SPACE LEFT HOLDS THREADS FOR ";
-    const std::size_t at = log.find(note);
-    ASSERT_NE(at, std::string::npos) << log;
-    EXPECT_EQ(log.find(note, at + 1), std::string::npos) << "one note";
-    const std::size_t end = log.find('\n', at);
-    const std::string line = log.substr(at, end - at);
-    const std::string taken = line.substr(line.rfind(' ') + 1);
-    EXPECT_NE(line.find(" PROCESSORS: THE RUN TAKES " + taken), std::string::npos) << line;
-    EXPECT_NE(log.find("Number Processors :  1/" + std::string(taken.size() == 1 ? " " : "") + taken),
-              std::string::npos)
-        << log;
+    // The 2D example's four piles: a team of more than one thread from
+    // three processors on.
+    if (sysconf(_SC_NPROCESSORS_ONLN) < 3) GTEST_SKIP() << "too few processors: a team of one thread";
+    const long machine = sysconf(_SC_NPROCESSORS_ONLN);
+    const fs::path unlimited = root_ / "unlimited";
+    ASSERT_EQ(run_limited("-v unlimited", host(example("example2d.inp"), unlimited, " --threads 64")), 0);
+    for (const int limit : {420000, 600000}) {
+        SCOPED_TRACE(limit);
+        const fs::path run = root_ / ("cut_" + std::to_string(limit));
+        ASSERT_EQ(run_limited("-v " + std::to_string(limit), host(example("example2d.inp"), run, " --threads 64")), 0);
+        const std::string log = read_file(run / "example2d.log");
+        const std::string note = "     NOTE: 64 PROCESSORS REQUESTED, THIS MACHINE HAS " + std::to_string(machine) +
+                                 "; THE ADDRESS SPACE LEFT HOLDS THREADS FOR ";
+        const std::size_t at = log.find(note);
+        ASSERT_NE(at, std::string::npos) << log;
+        int notes = 0;
+        for (std::size_t k = log.find("THE RUN TAKES"); k != std::string::npos; k = log.find("THE RUN TAKES", k + 1))
+            ++notes;
+        EXPECT_EQ(notes, 1) << log;
+        const std::size_t end = log.find('\n', at);
+        const std::string line = log.substr(at, end - at);
+        const std::string taken = line.substr(line.rfind(' ') + 1);
+        EXPECT_NE(line.find(" OF THE " + std::to_string(machine) + " PROCESSORS: THE RUN TAKES " + taken),
+                  std::string::npos)
+            << line;
+        EXPECT_LT(std::stoi(taken), machine);
+        // The run's line of processors: those it takes are those available.
+        EXPECT_NE(log.find("/" + std::string(taken.size() == 1 ? " " : "") + taken + "\n"), std::string::npos)
+            << log;
+        expect_same_reports_or_refusal(run, unlimited, "example2d", 0);
+    }
+}
+
+// Calls from several threads of the caller, in turn (each in a run folder of
+// its own) and at once, under an address-space limit that holds the process
+// with one team of the run's threads but not with a team for each calling
+// thread: every call ends with its status (0, or 49 for a call made while
+// another runs), the caller lives, and the reports are those of one call.
+TEST_F(ProcessLimits, SeveralCallersShareOneTeam) {
+    const fs::path input = example("example2d.inp");
+    const auto callers = [&](const std::string& limits, const fs::path& folder, int threads, const char* mode,
+                             const fs::path& said) {
+        return run_limited(limits, shell_quote(ZORVA_THREAD_CALLERS_PATH) + " " +
+                                       shell_quote(ZORVA_PLAIN_LIBRARY_PATH) + " " + shell_quote(input.string()) + " " +
+                                       shell_quote(folder.string()) + " " + std::to_string(threads) + " 2 " + mode +
+                                       " >" + shell_quote(said.string()));
+    };
+    // The address space the process takes at most with four threads of its
+    // own, of which one calls: one team.
+    const fs::path one = root_ / "one";
+    ASSERT_EQ(callers("-v unlimited", one, 4, "one", root_ / "one.txt"), 0) << read_file(root_ / "one.txt");
+    const std::string said = read_file(root_ / "one.txt");
+    const std::size_t peak_at = said.find("VmPeak:");
+    ASSERT_NE(peak_at, std::string::npos) << said;
+    const long peak_kb = std::stol(said.substr(peak_at + 7));
+    // Room for that and 200 MB more: less than a second team of three
+    // threads (each at its 8 MB stack and 64 MB arena) beside the run's own.
+    const std::string limits = "-v " + std::to_string(peak_kb + 200000);
+    for (const char* mode : {"turn", "once"}) {
+        SCOPED_TRACE(mode);
+        const fs::path folder = root_ / mode;
+        const fs::path told = root_ / (std::string(mode) + ".txt");
+        EXPECT_EQ(callers(limits, folder, 4, mode, told), 0) << read_file(told);
+    }
+    // Every call in turn wrote the reports of one call.
+    for (const char* run : {"t0_c0", "t1_c1", "t3_c1"})
+        for (const char* ext : {".out", ".sum", ".pdat"}) {
+            SCOPED_TRACE(std::string(run) + ext);
+            EXPECT_TRUE(WITHOUT_TIME_LINES(read_file(root_ / "turn" / run / (std::string("example2d") + ext))) ==
+                        WITHOUT_TIME_LINES(read_file(one / "t0_c0" / (std::string("example2d") + ext))));
+        }
 }
 
 // Too few descriptors for the runtime's start end the run with 41, naming

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "base/large_block.h"
+#include "threads/engine_thread.h"
 #include "threads/thread_start.h"
 #include "fileio/unit_numbers.h"
 #include "fileio/units.h"
@@ -53,6 +54,7 @@ protected:
         UNIT_TEST_SEAM_FAIL_OPEN(0, 0, 0, true);
         PILE_RESULT_TABLES_TEST_SEAM_FAIL(0);
         THREAD_START_TEST_SEAM_REFUSE_BEYOND(0);
+        ENGINE_THREAD_TEST_SEAM_REFUSE(0);
         LARGE_BLOCK_TEST_SEAM_FAIL_MAPPING(0);
         give_back_large_blocks();
         OBTAIN_MISSING_LARGE_BLOCKS();
@@ -397,10 +399,36 @@ TEST_F(RunFaults, ASystemThatRefusesTheThreadsLeavesTheRunOne) {
     THREAD_START_TEST_SEAM_REFUSE_BEYOND(1);
     RunFolder one;
     ASSERT_EQ(run_in(one), ZORVA_STATUS_COMPLETED);
-    EXPECT_NE(one.read_file("run.log").find("Number Processors :  1/ 1"), std::string::npos)
-        << one.read_file("run.log");
+    // Two of the four processors: the thread rule's one thread on them.
+    const std::string log = one.read_file("run.log");
+    EXPECT_NE(log.find("NOTE: THE SYSTEM GAVE THREADS FOR 2 OF THE 4 PROCESSORS: THE RUN TAKES 2"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Number Processors :  1/ 2"), std::string::npos) << log;
     for (const char* name : {"run.out", "run.sum", "run.pdat"})
         EXPECT_TRUE(WITHOUT_TIME_LINES(one.read_file(name)) == WITHOUT_TIME_LINES(many.read_file(name))) << name;
+}
+
+// A system that gives the engine no thread of its own: for want of address
+// space the run ends 48 naming it; refused otherwise (a limit on the
+// process's threads), the run goes on the calling thread, on one processor,
+// and its reports are those of the engine's thread.
+TEST_F(RunFaults, NoEngineThreadEndsWithAStatusOrRunsOnTheCaller) {
+    RunFolder usual;
+    ASSERT_EQ(run_in(usual), ZORVA_STATUS_COMPLETED);
+    ENGINE_THREAD_TEST_SEAM_REFUSE(ENOMEM);
+    RunFolder no_room;
+    EXPECT_EQ(run_in(no_room), ZORVA_STATUS_NO_MEMORY);
+    ENGINE_THREAD_TEST_SEAM_REFUSE(EAGAIN);
+    RunFolder refused;
+    EXPECT_EQ(run_in(refused), ZORVA_STATUS_COMPLETED);
+    ENGINE_THREAD_TEST_SEAM_REFUSE(0);
+    EXPECT_NE(no_room.read_file("run.log").find("NO STORAGE FOR THE ENGINE'S THREAD (8 MB)"), std::string::npos)
+        << no_room.read_file("run.log");
+    const std::string log = refused.read_file("run.log");
+    EXPECT_NE(log.find("NOTE: THE SYSTEM GAVE THREADS FOR 1 OF THE 4 PROCESSORS: THE RUN TAKES 1"), std::string::npos)
+        << log;
+    for (const char* name : {"run.out", "run.sum", "run.pdat"})
+        EXPECT_TRUE(WITHOUT_TIME_LINES(refused.read_file(name)) == WITHOUT_TIME_LINES(usual.read_file(name))) << name;
 }
 
 }  // namespace

@@ -103,4 +103,56 @@ TEST(WorkerThreads, TheTeamHoldsTheThreadsTheRoomLeftHolds) {
     }
 }
 
+// The thread rule of a model of four piles: the processors less two (less
+// one for two or three), never more than the piles.
+int team_of_four_piles(int processors) {
+    const int n = processors > 3 ? processors - 2 : (processors > 1 ? processors - 1 : 1);
+    return n < 4 ? n : 4;
+}
+
+// The team is what the run's loops use on the processors taken, and the
+// processors are the most whose team fits.
+TEST(WorkerThreads, TheProcessorsTakenAreTheMostWhoseTeamFits) {
+    constexpr std::size_t MB = std::size_t(1) << 20;
+    struct Case {
+        std::size_t room;
+        int wanted, made;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, 8, 1, 2},                   // two processors: a team of one thread
+        {160 * MB + 71 * MB, 8, 1, 2},  // one thread short of a team of two
+        {160 * MB + 72 * MB, 8, 1, 4},  // a team of two: three or four processors
+        {160 * MB + 2 * 72 * MB, 8, 1, 5},
+        {160 * MB + 3 * 72 * MB, 8, 1, 8},  // four threads: every processor
+        {0, 8, 4, 8},                       // the team made by an earlier call
+        {0, 8, 3, 5},
+        {0, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        g_room = c.room;
+        const int taken = PROCESSORS_THAT_FIT(c.wanted, c.made, 72 * MB, 160 * MB, room_for, team_of_four_piles);
+        EXPECT_EQ(taken, c.expected) << c.room / MB << " MB, " << c.wanted << " wanted, " << c.made << " made";
+    }
+    EXPECT_EQ(TEAM_ON_PROCESSORS(8, team_of_four_piles), 4);
+    EXPECT_EQ(TEAM_ON_PROCESSORS(8, nullptr), 8);
+    EXPECT_EQ(TEAM_ON_PROCESSORS(0, team_of_four_piles), 1);
+}
+
+// A run starts a team of the threads its loops use, not one for every
+// processor: four piles on eight processors, four threads.
+TEST(WorkerThreads, TheTeamIsSizedToTheLoops) {
+    const ScopedEnv procs{"ZORVA_NUM_PROCS", "8"};
+    const WorkerStart w = START_WORKER_THREADS(team_of_four_piles);
+    EXPECT_EQ(w.REFUSAL, 0);
+    EXPECT_EQ(w.PROCESSORS, 8);
+    EXPECT_EQ(w.TEAM, 4);
+    EXPECT_EQ(RUN_THREAD_LIMIT(), 4);
+    EXPECT_EQ(RUN_PROCESSOR_LIMIT(), 8);
+    EXPECT_EQ(NUM_PROCS(), 8);
+    END_WORKER_THREADS();
+    EXPECT_EQ(RUN_THREAD_LIMIT(), 0);
+    EXPECT_EQ(RUN_PROCESSOR_LIMIT(), 0);
+}
+
 }  // namespace
