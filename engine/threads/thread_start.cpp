@@ -1,16 +1,13 @@
 #include "threads/thread_start.h"
 
 #include <omp.h>
-#include <pthread.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
-#include <vector>
 
 #include "threads/processors.h"
 #include "threads/runtime_room.h"
+#include "threads/team_workers.h"
 #include "zorva.h"
 
 // The threading runtime's own calls: the spin time of the calling thread's
@@ -44,53 +41,6 @@ int g_seam_refuse_beyond = 0;
 // guard page and an offset of a cache line or two per thread: a margin of
 // 64 kB holds them.
 constexpr std::size_t STACK_MARGIN_BYTES = std::size_t(64) << 10;
-
-// Threads of the probe wait here until every one is started, so that they
-// exist at the same time, as the runtime's team will.
-struct Gate {
-    std::mutex lock;
-    std::condition_variable open_cv;
-    bool open = false;
-};
-
-void* wait_at_gate(void* arg) {
-    Gate& g = *static_cast<Gate*>(arg);
-    std::unique_lock<std::mutex> l(g.lock);
-    g.open_cv.wait(l, [&] { return g.open; });
-    return nullptr;
-}
-
-// The probe's threads take small stacks of their own (room for the
-// library's thread-local storage, which a thread of a program linked with
-// the library holds on its stack): the probe asks how many threads the
-// system lets the process have (a limit on its processes or threads), not
-// for their memory, which the address-space room counts; the system's cache
-// of freed stacks then keeps little.
-constexpr std::size_t PROBE_STACK_BYTES = std::size_t(1) << 20;
-
-// Starts up to WANTED - 1 threads beside the calling one and joins them;
-// returns how many of the WANTED exist at once, the calling thread counted.
-int threads_the_system_gives(int wanted) {
-    Gate gate;
-    std::vector<pthread_t> started;
-    started.reserve(std::size_t(wanted));
-    pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0) return 1;
-    pthread_attr_setstacksize(&attributes, PROBE_STACK_BYTES);
-    for (int k = 1; k < wanted; ++k) {
-        pthread_t t;
-        if (pthread_create(&t, &attributes, wait_at_gate, &gate) != 0) break;
-        started.push_back(t);
-    }
-    pthread_attr_destroy(&attributes);
-    {
-        std::lock_guard<std::mutex> l(gate.lock);
-        gate.open = true;
-    }
-    gate.open_cv.notify_all();
-    for (pthread_t t : started) pthread_join(t, nullptr);
-    return 1 + int(started.size());
-}
 
 }  // namespace
 
@@ -174,26 +124,13 @@ WorkerStart START_WORKER_THREADS() {
 #endif
     int limit = PROCESSORS_THAT_FIT(wanted, g_team_made, w.BYTES_PER_THREAD, RUN_RESERVE_BYTES, ADDRESS_ROOM_FOR);
     if (limit > g_team_made) {
-        // No more than the threads the system lets the process start now,
-        // beside those the runtime has made already.
-        try {
-            const int given = g_team_made - 1 + threads_the_system_gives(limit - g_team_made + 1);
-            w.THREADS_REFUSED = given < limit;
-            limit = given;
-        } catch (...) {
-            w.THREADS_REFUSED = true;
-            limit = g_team_made;  // not even the probe's own storage
-        }
-    }
-    if (limit > g_team_made) {
-        // The runtime's team of that size, made now while the room is there;
-        // later regions of the run take their threads from it.
-        int team = 1;
-#pragma omp parallel num_threads(limit)
-        {
-#pragma omp single
-            team = omp_get_num_threads();
-        }
+        // The process's workers for a team of that size, made now while the
+        // room is there, on stacks of the size the room was counted at; the
+        // run's loops take their threads from them. A thread the system
+        // refuses (a limit on the process's threads) leaves the team at
+        // those it gave.
+        const int team = START_TEAM_WORKERS(limit, kmp_get_stacksize_s());
+        w.THREADS_REFUSED = team < limit;
         if (team < limit) limit = team;
         if (team > g_team_made) g_team_made = team;
     }

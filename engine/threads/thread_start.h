@@ -1,4 +1,4 @@
-// The worker threads of a run: the threading runtime's team, started once
+// The worker threads of a run: the process's workers (START_TEAM_WORKERS), started once
 // the run has its storage and its files, sized to the room the process has
 // left.
 // Reads: none; writes: none.
@@ -35,9 +35,8 @@ struct WorkerStart {
 // address space left beside what the run still allocates (threads the
 // runtime made for an earlier run of the process are there already) and to
 // the threads the system lets the process start (a limit on its processes
-// or threads, found by starting them with small stacks and joining them),
-// and starts the runtime's team of that size once, so that no thread is
-// ever refused later; a thread's stack is at least WORKER_STACK_BYTES unless the
+// or threads: the workers it gave), starting the process's workers for a
+// team of that size once; a thread's stack is at least WORKER_STACK_BYTES unless the
 // user gave its size. Unless the user set the runtime's wait (OMP_WAIT_POLICY or
 // KMP_BLOCKTIME in the environment), it first gives the calling thread's
 // parallel regions the engine's wait: an idle thread spins for at most
