@@ -23,9 +23,12 @@ using Clock = std::chrono::steady_clock;
 // words, then publishes it by storing the claim word with the new
 // generation (release); a worker reads the words after it saw that
 // generation (acquire) and trusts them only once a claim of that generation
-// succeeded: the next loop's words are written after every item of this one
-// was claimed and done, so a worker that read them could not claim an item
-// of this generation any more (the claim word's order forbids it).
+// succeeded. When every item of a loop is done the calling thread closes
+// its generation in the claim word (CLOSED), before it writes the next
+// loop's words: a late worker that read one of those words (acquire, of a
+// release store made after the closing) can no longer find its generation
+// open in the claim word, so it never runs an item of one loop with the
+// words of another.
 struct Board {
     // Generation (high 32 bits) and the offset of the next item to hand out
     // from the loop's first (low 32 bits).
@@ -63,6 +66,9 @@ std::size_t g_stack_bytes = std::size_t(8) << 20;
 // True on a worker thread of the pool.
 thread_local bool t_is_worker = false;
 
+// The offset of a closed loop's claim word.
+constexpr std::uint32_t CLOSED = 0xffffffffu;
+
 constexpr std::uint64_t pack(std::uint32_t generation, std::uint32_t offset) {
     return (std::uint64_t(generation) << 32) | offset;
 }
@@ -84,7 +90,7 @@ inline void pause_once() {
 bool take(std::uint32_t generation, int& begin, int& end) {
     std::uint64_t w = g_board.claim.load(std::memory_order_acquire);
     for (;;) {
-        if (generation_of(w) != generation) return false;
+        if (generation_of(w) != generation || offset_of(w) == CLOSED) return false;
         const int items = g_board.items.load(std::memory_order_acquire);
         const int threads = g_board.threads.load(std::memory_order_acquire);
         const int offset = int(offset_of(w));
@@ -275,5 +281,6 @@ void RUN_ON_TEAM(int FIRST, int LAST, int THREADS, const TeamLoopJob& JOB) {
         }
         b.caller_sleeps.store(0, std::memory_order_relaxed);
     }
+    b.claim.store(pack(generation, CLOSED), std::memory_order_relaxed);
     g_loop_busy.store(false, std::memory_order_release);
 }
