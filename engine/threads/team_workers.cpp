@@ -63,8 +63,23 @@ std::atomic<bool> g_loop_busy{false};
 bool g_start_refused = false;
 std::size_t g_stack_bytes = std::size_t(8) << 20;
 
-// True on a worker thread of the pool.
+// True on a worker thread of the pool; the thread count of the loop whose
+// items this thread runs (TEAM_LOOP_THREADS).
 thread_local bool t_is_worker = false;
+thread_local int t_loop_threads = 1;
+
+// Sets the calling thread's loop thread count for its lifetime, then puts
+// back the one before (a loop inside an item of another).
+class LoopThreadsScope {
+public:
+    explicit LoopThreadsScope(int n) : before_(t_loop_threads) { t_loop_threads = n; }
+    ~LoopThreadsScope() { t_loop_threads = before_; }
+    LoopThreadsScope(const LoopThreadsScope&) = delete;
+    LoopThreadsScope& operator=(const LoopThreadsScope&) = delete;
+
+private:
+    int before_;
+};
 
 // The offset of a closed loop's claim word.
 constexpr std::uint32_t CLOSED = 0xffffffffu;
@@ -112,6 +127,7 @@ int work_on(std::uint32_t generation) {
     // The words read before a successful claim are this loop's (see Board).
     auto* const run = g_board.run.load(std::memory_order_acquire);
     void* const context = g_board.context.load(std::memory_order_acquire);
+    const LoopThreadsScope scope(g_board.threads.load(std::memory_order_acquire));
     int ran = 0;
     int begin = 0, end = 0;
     while (take(generation, begin, end)) {
@@ -200,7 +216,8 @@ int own_idle() {
     return IDLE_PROCESSORS_BESIDE_US(1 + std::max(awake, 0));
 }
 
-void run_alone(int FIRST, int LAST, const TeamLoopJob& JOB) {
+void run_alone(int FIRST, int LAST, int THREADS, const TeamLoopJob& JOB) {
+    const LoopThreadsScope scope(THREADS);
     JOB.FIRST(JOB.CONTEXT);
     if (LAST >= FIRST) JOB.ITEMS(JOB.CONTEXT, FIRST, LAST + 1);
 }
@@ -214,6 +231,8 @@ int START_TEAM_WORKERS(int COUNT, std::size_t STACK_BYTES) {
     return start_workers(COUNT);
 }
 
+int TEAM_LOOP_THREADS() { return t_loop_threads; }
+
 int TEAM_WORKERS() {
     forget_workers_of_parent();
     return g_workers.load(std::memory_order_relaxed);
@@ -223,7 +242,7 @@ void RUN_ON_TEAM(int FIRST, int LAST, int THREADS, const TeamLoopJob& JOB) {
     const int items = LAST >= FIRST ? LAST - FIRST + 1 : 0;
     const int threads = std::clamp(THREADS, 1, std::max(items, 1));
     if (threads == 1 || t_is_worker || g_loop_busy.exchange(true, std::memory_order_acquire)) {
-        run_alone(FIRST, LAST, JOB);
+        run_alone(FIRST, LAST, threads, JOB);
         return;
     }
     forget_workers_of_parent();
@@ -233,7 +252,7 @@ void RUN_ON_TEAM(int FIRST, int LAST, int THREADS, const TeamLoopJob& JOB) {
     // Only processors that other work leaves idle take part.
     const int helpers = std::min({threads - 1, g_workers.load(std::memory_order_relaxed), own_idle()});
     if (helpers <= 0) {
-        run_alone(FIRST, LAST, JOB);
+        run_alone(FIRST, LAST, threads, JOB);
         g_loop_busy.store(false, std::memory_order_release);
         return;
     }
@@ -255,6 +274,7 @@ void RUN_ON_TEAM(int FIRST, int LAST, int THREADS, const TeamLoopJob& JOB) {
     const int to_wake = std::min(sleeping, helpers - (g_workers.load(std::memory_order_relaxed) - sleeping));
     if (to_wake > 0) futex(&b.generation, FUTEX_WAKE_PRIVATE, std::uint32_t(to_wake));
 
+    const LoopThreadsScope scope(threads);
     JOB.FIRST(JOB.CONTEXT);
     int mine = 0;
     int begin = 0, end = 0;

@@ -38,6 +38,11 @@ inline int TEAM_LOOP_RUN(int LEFT, int THREADS) {
 // on its calling thread alone.
 void RUN_ON_TEAM(int FIRST, int LAST, int THREADS, const TeamLoopJob& JOB);
 
+// The thread count of the loop whose items the calling thread runs: the
+// loop's THREADS, however many threads other work on the machine left to
+// take part; 1 outside a loop.
+int TEAM_LOOP_THREADS();
+
 // Starts workers until the process has COUNT - 1 of them (the calling
 // thread makes the COUNT-th), each on a stack of STACK_BYTES; returns the
 // threads the process then has for its loops, the calling thread counted
