@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/scoped_env.h"
 #include "threads/machine_load.h"
 #include "threads/processors.h"
 #include "threads/team_loop.h"
@@ -25,8 +26,11 @@ namespace {
 // length.
 class IdleProcessors {
 public:
-    explicit IdleProcessors(int n) { setenv("ZORVA_IDLE_PROCS", std::to_string(n).c_str(), 1); }
-    ~IdleProcessors() { unsetenv("ZORVA_IDLE_PROCS"); }
+    explicit IdleProcessors(int n) : text_(std::to_string(n)), env_("ZORVA_IDLE_PROCS", text_.c_str()) {}
+
+private:
+    std::string text_;
+    ScopedEnv env_;
 };
 
 TEST(TeamLoop, EveryItemOnceAndTheFirstWorkOnceOnTheCallingThread) {
