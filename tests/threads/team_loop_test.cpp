@@ -162,7 +162,8 @@ TEST(TeamLoop, RunsShrinkToOneItem) {
         left -= run;
     }
     EXPECT_EQ(sizes, (std::vector<int>{4, 3, 2, 1, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(TEAM_LOOP_RUN(5, 0), 1);
+    EXPECT_EQ(TEAM_LOOP_RUN(3, 8), 1);  // at least one item
+    EXPECT_EQ(TEAM_LOOP_RUN(5, 0), 2);  // fewer than one thread counts as one
 }
 
 TEST(MachineLoad, RunnableThreadsOfTheSystemsLine) {
