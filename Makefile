@@ -37,7 +37,8 @@ check-o2:
 	cmake -S . -B $(O2_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DZORVA_WERROR=ON
 	cmake --build $(O2_DIR) -j $(JOBS)
 
-# Release build with the benchmarks, then run them.
+# Release build with the benchmarks, then run them; the last, bench/busy_machine.py,
+# times the default threads against one thread on a busy machine.
 BENCH_DIR := build/bench
 .PHONY: bench
 bench:
@@ -45,6 +46,7 @@ bench:
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target zorva_bench zorva_scale zorva_host
 	$(BENCH_DIR)/zorva_bench
 	$(BENCH_DIR)/zorva_scale
+	python3 bench/busy_machine.py $(BENCH_DIR)
 
 # Coverage-guided fuzzing of whole runs, analyses included (not part of make test):
 # builds tests/fuzz/ with clang, libFuzzer, ASan and UBSan in build/fuzz, then
@@ -84,7 +86,9 @@ fuzz: fuzz-check
 # the sanitizer sees the runtime's barriers and joins. Any report fails the
 # target. Needs the Debian packages clang and libomp-14-dev. The host's
 # failed-allocation test is left out: its preload stands in front of the
-# allocator, which ThreadSanitizer replaces with its own.
+# allocator, which ThreadSanitizer replaces with its own. ZORVA_IDLE_PROCS=64
+# (a test build's stand-in for the machine's idle processors) has the loops
+# take their workers whatever else runs on the machine.
 TSAN_DIR := build/tsan
 TSAN_TESTS ?= ThreadInvariance.*:TeamLoop.*:PileLoopThreads.*:WholeRun3D.*:WholeRun2D.*:GroupTangent.*:*Thread*:*thread*:Units.CapturedBlocks*-HostInterrupt.AFailedAllocation*
 ARCHER := $(firstword $(wildcard /usr/lib/llvm-*/lib/libarcher.so))
@@ -93,5 +97,5 @@ tsan:
 	@test -n "$(ARCHER)" || { echo "make tsan needs libomp-14-dev (libarcher.so)"; exit 1; }
 	CC=clang CXX=clang++ cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVA_TSAN=ON -DZORVA_BOUNDS_CHECK=ON
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target zorva_tests
-	OMP_TOOL_LIBRARIES=$(ARCHER) ARCHER_OPTIONS=verbose=1 TSAN_OPTIONS="ignore_noninstrumented_modules=1 halt_on_error=1 exitcode=66 second_deadlock_stack=1" \
+	ZORVA_IDLE_PROCS=64 OMP_TOOL_LIBRARIES=$(ARCHER) ARCHER_OPTIONS=verbose=1 TSAN_OPTIONS="ignore_noninstrumented_modules=1 halt_on_error=1 exitcode=66 second_deadlock_stack=1" \
 	  $(TSAN_DIR)/zorva_tests --gtest_filter='$(TSAN_TESTS)'

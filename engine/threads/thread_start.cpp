@@ -1,18 +1,15 @@
 #include "threads/thread_start.h"
 
 #include <omp.h>
-#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
-#include <vector>
 
 #include "threads/engine_thread.h"
 #include "threads/processors.h"
 #include "threads/runtime_room.h"
+#include "threads/team_workers.h"
 #include "zorva.h"
 
 // The threading runtime's own calls: the spin time of the calling thread's
@@ -31,10 +28,10 @@ namespace {
 int g_spin_before_run = -1;
 
 // The process in which the runtime was last used (a forked child starts it
-// anew), and the largest team it made there: those threads wait in the
-// runtime's pool and cost nothing more. Every call runs on the engine's own
-// thread (RUN_ON_ENGINE_THREAD), so the runtime holds that one team in the
-// process.
+// anew), and the threads of the team the process has for its loops: the
+// calling thread and the library's workers (team_workers.h), which wait for
+// the next call and cost nothing more. The workers are the process's own,
+// whichever thread calls, so the process holds that one team.
 pid_t g_runtime_pid = 0;
 int g_team_made = 1;
 
@@ -48,53 +45,6 @@ int g_seam_refuse_beyond = 0;
 // guard page and an offset of a cache line or two per thread: a margin of
 // 64 kB holds them.
 constexpr std::size_t STACK_MARGIN_BYTES = std::size_t(64) << 10;
-
-// Threads of the probe wait here until every one is started, so that they
-// exist at the same time, as the runtime's team will.
-struct Gate {
-    std::mutex lock;
-    std::condition_variable open_cv;
-    bool open = false;
-};
-
-void* wait_at_gate(void* arg) {
-    Gate& g = *static_cast<Gate*>(arg);
-    std::unique_lock<std::mutex> l(g.lock);
-    g.open_cv.wait(l, [&] { return g.open; });
-    return nullptr;
-}
-
-// The probe's threads take small stacks of their own (room for the
-// library's thread-local storage, which a thread of a program linked with
-// the library holds on its stack): the probe asks how many threads the
-// system lets the process have (a limit on its processes or threads), not
-// for their memory, which the address-space room counts; the system's cache
-// of freed stacks then keeps little.
-constexpr std::size_t PROBE_STACK_BYTES = std::size_t(1) << 20;
-
-// Starts up to WANTED - 1 threads beside the calling one and joins them;
-// returns how many of the WANTED exist at once, the calling thread counted.
-int threads_the_system_gives(int wanted) {
-    Gate gate;
-    std::vector<pthread_t> started;
-    started.reserve(std::size_t(wanted));
-    pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0) return 1;
-    pthread_attr_setstacksize(&attributes, PROBE_STACK_BYTES);
-    for (int k = 1; k < wanted; ++k) {
-        pthread_t t;
-        if (pthread_create(&t, &attributes, wait_at_gate, &gate) != 0) break;
-        started.push_back(t);
-    }
-    pthread_attr_destroy(&attributes);
-    {
-        std::lock_guard<std::mutex> l(gate.lock);
-        gate.open = true;
-    }
-    gate.open_cv.notify_all();
-    for (pthread_t t : started) pthread_join(t, nullptr);
-    return 1 + int(started.size());
-}
 
 }  // namespace
 
@@ -216,7 +166,9 @@ WorkerStart START_WORKER_THREADS(int (*TEAM_ON)(int PROCESSORS)) {
 #ifdef ZORVA_TEST_SEAMS
     if (g_seam_refuse_beyond > 0 && given > g_seam_refuse_beyond) given = g_seam_refuse_beyond;
 #endif
-    // The processors whose team fits in the room left.
+    // The processors whose team fits in the room left; the workers the
+    // process has already (none in a forked child) cost nothing more.
+    g_team_made = TEAM_WORKERS() + 1;
     int processors =
         PROCESSORS_THAT_FIT(wanted, g_team_made, w.BYTES_PER_THREAD, RUN_RESERVE_BYTES, ADDRESS_ROOM_FOR, TEAM_ON);
     int team = TEAM_ON_PROCESSORS(processors, TEAM_ON);
@@ -225,31 +177,13 @@ WorkerStart START_WORKER_THREADS(int (*TEAM_ON)(int PROCESSORS)) {
         team = TEAM_ON_PROCESSORS(processors, TEAM_ON);
         w.THREADS_REFUSED = true;
     }
-    if (team > g_team_made) {
-        // No more than the threads the system lets the process start now,
-        // beside those the runtime has made already.
-        int started;
-        try {
-            started = g_team_made - 1 + threads_the_system_gives(team - g_team_made + 1);
-        } catch (...) {
-            started = g_team_made;  // not even the probe's own storage
-        }
-        if (started < team) {
-            processors = most_processors(processors, TEAM_ON, [&](int t) { return t <= started; });
-            team = TEAM_ON_PROCESSORS(processors, TEAM_ON);
-            w.THREADS_REFUSED = true;
-        }
-    }
     if (team > 1) {
-        // The runtime's team of that size, made now while the room is there
-        // (or resized from an earlier call's): the run's regions all have
-        // that size, and the runtime then allocates nothing more.
-        int made = 1;
-#pragma omp parallel num_threads(team)
-        {
-#pragma omp single
-            made = omp_get_num_threads();
-        }
+        // The process's workers for a team of that size, made now while the
+        // room is there, on stacks of the size the room was counted at; the
+        // run's loops take their threads from them and no thread is asked
+        // for later. A thread the system refuses (a limit on the process's
+        // threads) leaves the team at those it gave.
+        const int made = START_TEAM_WORKERS(team, kmp_get_stacksize_s());
         if (made > g_team_made) g_team_made = made;
         if (made < team) {
             processors = most_processors(processors, TEAM_ON, [&](int t) { return t <= made; });

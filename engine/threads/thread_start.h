@@ -1,4 +1,4 @@
-// The worker threads of a run: the threading runtime's team, started once
+// The worker threads of a run: the process's workers (START_TEAM_WORKERS), started once
 // the run has its storage and its files, sized to the room the process has
 // left.
 // Reads: none; writes: none.
@@ -44,20 +44,19 @@ struct WorkerStart {
 // takes (LIMIT_RUN_PROCESSORS): the most, up to the machine's or the
 // request, whose team (TEAM_ON(processors) threads, the most the run's loops
 // use on them; null: as many as the processors) fits in the address space
-// left beside what the run still allocates (threads the runtime made for
-// an earlier run of the process are there already) and in the threads the
-// system lets the process start (a limit on its processes or threads, found
-// by starting them with small stacks and joining them); and it starts the
-// runtime's team of that size (LIMIT_RUN_THREADS) at once, so that no
-// thread is ever asked for later. A thread's stack is at least
-// WORKER_STACK_BYTES unless the user gave its size. On the calling thread
-// of a call that the engine's own thread could not take
-// (ENGINE_THREAD_MISSING) it starts nothing: the run ends 48 when the
-// address space held no stack for that thread, else it takes one processor
-// without the runtime's team. Unless the user set the runtime's wait
-// (OMP_WAIT_POLICY or KMP_BLOCKTIME in the environment), it first gives the
-// calling thread's parallel regions the engine's wait: an idle thread spins
-// for at most WORKER_SPIN_MS, then sleeps.
+// left beside what the run still allocates (the workers an earlier call of
+// the process made are there already) and in the threads the system lets
+// the process start (a limit on its processes or threads: the workers it
+// gives); and it starts the process's workers for a team of that size
+// (START_TEAM_WORKERS, LIMIT_RUN_THREADS) at once, so that no thread is ever
+// asked for later. A thread's stack is at least WORKER_STACK_BYTES unless
+// the user gave its size. On the calling thread of a call that the engine's
+// own thread could not take (ENGINE_THREAD_MISSING) it starts nothing: the
+// run ends 48 when the address space held no stack for that thread, else it
+// takes one processor without workers. Unless the user set the runtime's
+// wait (OMP_WAIT_POLICY or KMP_BLOCKTIME in the environment), it first gives
+// the calling thread's parallel regions the engine's wait: an idle thread
+// spins for at most WORKER_SPIN_MS, then sleeps.
 WorkerStart START_WORKER_THREADS(int (*TEAM_ON)(int PROCESSORS) = nullptr);
 
 // What the last START_WORKER_THREADS of the process found (a WorkerStart of

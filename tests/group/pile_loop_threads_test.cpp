@@ -1,6 +1,7 @@
 // The pile loops of the force sums and of the group tangent run with the
 // thread count the rule chooses for the loading, not with the runtime's
-// default: each pile analysis records the size of the team it runs in. What
+// default: each pile analysis records the thread count of the loop it runs
+// in. What
 // the piles write and the loop's status are those of one thread.
 #include <gtest/gtest.h>
 #include <omp.h>
@@ -23,13 +24,14 @@
 #include "pile/analyze_pile_3d.h"
 #include "support/run_folder.h"
 #include "support/scoped_env.h"
+#include "threads/team_workers.h"
 
 namespace {
 
 std::atomic<int> g_team_low{0}, g_team_high{0};
 
 void record_team() {
-    const int n = omp_get_num_threads();
+    const int n = TEAM_LOOP_THREADS();
     int low = g_team_low.load();
     while (n < low && !g_team_low.compare_exchange_weak(low, n)) {
     }
