@@ -196,7 +196,13 @@ int unit_of_file_at(int unit, const std::string& p) {
                                                                           {&v.written_path, &v.written}};
         for (const auto& [path, identity] : files) {
             if (path->empty()) continue;
-            if (UNIT_PATH_NAMES_FILE(p, *identity) == 0 && UNIT_PATH_NAMES_FILE(*path, *identity) == 0)
+            // A file the unit holds open (its stream, or the descriptor held
+            // after its close) keeps its inode: a path that names it names
+            // that unit's file, however the unit's own path reached it (an
+            // input read through a linked folder). Otherwise the file only
+            // counts while the unit's path still names it.
+            const bool held = (path == &v.opened_path && v.f != nullptr) || (path == &v.written_path && v.held >= 0);
+            if (UNIT_PATH_NAMES_FILE(p, *identity) == 0 && (held || UNIT_PATH_NAMES_FILE(*path, *identity) == 0))
                 return other;
         }
     }

@@ -1,4 +1,6 @@
 // Reading of the file list "Names.dat" and opening of the run files.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <string>
 
@@ -53,6 +55,17 @@ bool handshake_files_regular(int& STATUS) {
         if (refusal == 0) refusal = UNIT_PATH_TAKEN(unit, path.view());
         if (refusal != 0) return NAME_RUN_FILE_FAILURE(STATUS, UNIT_IN_WORDS(unit) + ":", path.trimmed(), refusal);
     }
+    // The two are two files: one named like the other would take the
+    // engine's progress messages for a stop request, or the host's request
+    // for a message. Neither need exist yet: the same spelling, or one file
+    // under two spellings.
+    const std::string progress(RUN_FILE_NAMES.PATH(UNIT_RECORD(PROGRESS_FILE)).trimmed());
+    const std::string stop(RUN_FILE_NAMES.PATH(UNIT_RECORD(STOP_FILE)).trimmed());
+    if (progress.empty() || stop.empty()) return true;
+    struct stat a {}, b {};
+    const bool one_file = progress == stop || (lstat(progress.c_str(), &a) == 0 && lstat(stop.c_str(), &b) == 0 &&
+                                               a.st_dev == b.st_dev && a.st_ino == b.st_ino);
+    if (one_file) return NAME_RUN_FILE_FAILURE(STATUS, UNIT_IN_WORDS(STOP_FILE) + ":", stop, UNIT_FILE_OF_UNIT + PROGRESS_FILE);
     return true;
 }
 
@@ -93,9 +106,12 @@ void OPEN_RUN_FILES(int& STATUS) {
 
     // The report files. The input data file must exist (the user's file,
     //    read through a link as the user named it); output files are emptied
-    //    at the opening, so no file keeps an earlier run's content.
+    //    at the opening, so no file keeps an earlier run's content. The
+    //    files the run reads are opened first: an output that a record
+    //    names like one of them is then refused before it empties it.
     static constexpr OpenStep first_files[] = {
         {INPUT_DATA_FILE, UnitMode::READ_INPUT, false},
+        {MPHI_LISTING_FILE, UnitMode::READ_LISTING, false},
         {ECHO_FILE, UnitMode::WRITE_NEW, false},
         {RESULTS_FILE, UnitMode::WRITE_NEW, true},
         {SUMMARY_FILE, UnitMode::WRITE_NEW, false},
@@ -104,7 +120,6 @@ void OPEN_RUN_FILES(int& STATUS) {
         {LOADING_STATUS_FILE, UnitMode::WRITE_NEW, false},
         {PLOT_DATA_FILE, UnitMode::WRITE_NEW, true},
         {SOIL_CURVES_LISTING_FILE, UnitMode::WRITE_NEW, false},
-        {MPHI_LISTING_FILE, UnitMode::READ_LISTING, false},
     };
     for (const OpenStep& s : first_files) {
         if (!open_run_file(s.unit, s.mode, s.buffered, STATUS)) return;

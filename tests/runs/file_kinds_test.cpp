@@ -230,14 +230,14 @@ TEST_F(FileKinds, TwoRecordsNamingOneFileEndWith41) {
     } cases[] = {{SUMMARY_FILE, "run.out", RESULTS_FILE},
                  {PLOT_OUTPUT_FILE, "sub/../run.sum", SUMMARY_FILE},
                  {RESULTS_FILE, "./run.inp", INPUT_DATA_FILE},
-                 {MPHI_LISTING_FILE, "run.tzqw", SOIL_CURVES_LISTING_FILE},
+                 {SOIL_CURVES_LISTING_FILE, "run.mphi", MPHI_LISTING_FILE},
                  {PROGRESS_FILE, "./run.out", RESULTS_FILE}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(UNIT_ROLE(c.unit)) + " at " + c.path);
         RunFolder folder;
         prepare(folder, c.unit);
         ASSERT_EQ(mkdir("sub", 0700), 0);
-        folder.write_file("run.mphi", "");
+        folder.write_file("run.mphi", "the caller's listing\n");
         std::vector<std::string> names = folder.default_names();
         names[std::size_t(UNIT_RECORD(c.unit) - 1)] = c.path;
         folder.write_names(names);
@@ -245,8 +245,48 @@ TEST_F(FileKinds, TwoRecordsNamingOneFileEndWith41) {
         EXPECT_EQ(CALL_WITHIN(folder, LIMIT_SECONDS), ZORVA_STATUS_RUN_FILE_OPEN);
         expect_refused(folder.read_file("run.log"), c.unit, c.path, "IS ALSO THE " + UNIT_IN_WORDS(c.other));
         EXPECT_EQ(folder.read_file("run.inp"), input);
+        EXPECT_EQ(folder.read_file("run.mphi"), "the caller's listing\n");
         EXPECT_TRUE(folder.exists(RunFolder::record_file(UNIT_RECORD(c.other))));
     }
+}
+
+// The stop file named like the progress file, by one spelling or two: the
+// call ends with 41 naming both before either is written.
+TEST_F(FileKinds, TheStopFileNamedLikeTheProgressFileEndsWith41) {
+    for (const char* path : {"same", "./sub/../same"}) {
+        SCOPED_TRACE(path);
+        RunFolder folder;
+        prepare(folder, RESULTS_FILE);
+        ASSERT_EQ(mkdir("sub", 0700), 0);
+        folder.write_file("same", "");
+        std::vector<std::string> names = folder.default_names();
+        names[std::size_t(UNIT_RECORD(PROGRESS_FILE) - 1)] = "same";
+        names[std::size_t(UNIT_RECORD(STOP_FILE) - 1)] = path;
+        folder.write_names(names);
+        EXPECT_EQ(CALL_WITHIN(folder, LIMIT_SECONDS), ZORVA_STATUS_RUN_FILE_OPEN);
+        expect_refused(folder.read_file("run.log"), STOP_FILE, path, "IS ALSO THE " + UNIT_IN_WORDS(PROGRESS_FILE));
+        EXPECT_EQ(folder.read_file("same"), "");
+    }
+}
+
+// The input named through a linked folder and the results report named by
+// the input's real path: the report is refused before it empties the input.
+TEST_F(FileKinds, AnOutputNamingTheInputByAnotherPathEndsWith41) {
+    RunFolder outside;  // made first: the run's folder is the current directory
+    RunFolder folder;
+    prepare(folder, RESULTS_FILE);
+    const std::string input = model_input(RESULTS_FILE);
+    outside.write_file("run.inp", input);
+    std::remove("run.inp");
+    ASSERT_EQ(symlink(outside.dir().c_str(), "sub"), 0);
+    std::vector<std::string> names = folder.default_names();
+    names[std::size_t(UNIT_RECORD(INPUT_DATA_FILE) - 1)] = "sub/run.inp";
+    names[std::size_t(UNIT_RECORD(RESULTS_FILE) - 1)] = outside.path("run.inp");
+    folder.write_names(names);
+    EXPECT_EQ(CALL_WITHIN(folder, LIMIT_SECONDS), ZORVA_STATUS_RUN_FILE_OPEN);
+    expect_refused(folder.read_file("run.log"), RESULTS_FILE, outside.path("run.inp"),
+                   "IS ALSO THE " + UNIT_IN_WORDS(INPUT_DATA_FILE));
+    EXPECT_EQ(outside.read_file("run.inp"), input);
 }
 
 // An object put in place of a run file during the run, after the first load
