@@ -15,6 +15,13 @@
 // (test input.negative_values_outcomes). The script also checks the value's
 // place in its record that a refusal names ("VALUE k OF THE RECORD IS");
 // the rest of each message's wording is the program's and is not derived.
+// When soil layers written upward or overlapping came to be refused, 17
+// lines (a layer's top or bottom changed to -1) went from 0 to 46: their
+// status was first derived by the script from the depth rule of
+// docs/input.md (a layer's bottom below its top, its top at or below the
+// bottom of the layer before it), then their messages were taken from the
+// program's run and read against that rule: each names the layer, its
+// depths and what the rule refuses.
 #include <gtest/gtest.h>
 
 #include <cctype>
