@@ -8,14 +8,16 @@ Runs the host program BUILD_DIR/zorva on three models (the 2D example, the
 BUILD_DIR/zorva_scale writes), each run a process of its own in a folder of
 its own, in two ways, and prints for each the default threads' wall time
 over that of --threads 1, measured in the same sitting, the two taken in
-turn over N rounds (default 2; one thread first in every second round),
+turn over N rounds (default 3; one thread first in every second round),
 and the median of the rounds' figures:
 
   - P runs at once on a machine of P processors (its affinity), each run
     with the default threads, each run K times in a row; the wall time of
     the whole set;
-  - one run, K times in a row, beside P busy processes (endless loops of
-    their own, at the default priority); the wall time per run.
+  - one run beside P busy processes (endless loops of their own, at the
+    default priority), K times each way, the two ways taken in turn run by
+    run (the machine's state under busy processes moves from second to
+    second); the wall time per run.
 
 The figure holds on a machine with other work on it too (both ways meet the
 same machine), but the spread grows with that work.
@@ -72,7 +74,7 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
-    rounds = 2
+    rounds = 3
     only = None
     args = sys.argv[2:]
     while args:
@@ -119,7 +121,11 @@ def main():
                 time.sleep(0.5)
                 ratios = []
                 for r in range(rounds):
-                    d, o = in_turn(r, lambda t: run_set(host, folders[:1], t, beside) / beside)
+                    d = o = 0.0
+                    for k in range(beside):
+                        dk, ok = in_turn(r + k, lambda t: run_set(host, folders[:1], t, 1))
+                        d += dk / beside
+                        o += ok / beside
                     ratios.append((d, o))
             finally:
                 for b in busy:

@@ -12,20 +12,13 @@
 #include "threads/team_workers.h"
 #include "zorva.h"
 
-// The threading runtime's own calls: the spin time of the calling thread's
-// parallel regions, in milliseconds, and the stack size it gives the threads
-// it starts (OMP_STACKSIZE or KMP_STACKSIZE, else the process's stack limit).
-extern "C" int kmp_get_blocktime(void);
-extern "C" void kmp_set_blocktime(int);
+// The threading runtime's own calls: the stack size it gives the threads it
+// starts (OMP_STACKSIZE or KMP_STACKSIZE, else the process's stack limit),
+// which the engine's workers take too.
 extern "C" std::size_t kmp_get_stacksize_s(void);
 extern "C" void kmp_set_stacksize_s(std::size_t);
 
 namespace {
-
-// The calling thread's spin time before the run set the engine's, given back
-// by END_WORKER_THREADS; -1 when the run left it alone. One run at a time in
-// a process, so one word serves.
-int g_spin_before_run = -1;
 
 // The process in which the runtime was last used (a forked child starts it
 // anew), and the threads of the team the process has for its loops: the
@@ -47,10 +40,6 @@ int g_seam_refuse_beyond = 0;
 constexpr std::size_t STACK_MARGIN_BYTES = std::size_t(64) << 10;
 
 }  // namespace
-
-bool ENGINE_CHOOSES_WAIT(const char* omp_wait_policy, const char* kmp_blocktime) {
-    return omp_wait_policy == nullptr && kmp_blocktime == nullptr;
-}
 
 bool ENGINE_CHOOSES_STACK(const char* omp_stacksize, const char* kmp_stacksize, const char* gomp_stacksize) {
     return omp_stacksize == nullptr && kmp_stacksize == nullptr && gomp_stacksize == nullptr;
@@ -97,7 +86,6 @@ const WorkerStart& RUN_WORKER_START() { return g_last; }
 WorkerStart START_WORKER_THREADS(int (*TEAM_ON)(int PROCESSORS)) {
     LIMIT_RUN_PROCESSORS(0);
     LIMIT_RUN_THREADS(0);
-    g_spin_before_run = -1;
     g_last = WorkerStart{};
     WorkerStart w;
     if (const int missing = ENGINE_THREAD_MISSING(); missing != 0) {
@@ -138,14 +126,11 @@ WorkerStart START_WORKER_THREADS(int (*TEAM_ON)(int PROCESSORS)) {
         g_runtime_pid = getpid();
         g_team_made = 1;
     }
-    // The runtime takes a thread's spin time into each region it starts, so
-    // it is set before the team is made. The user's choice in the
-    // environment stands (the runtime read it when it started).
-    if (ENGINE_CHOOSES_WAIT(std::getenv("OMP_WAIT_POLICY"), std::getenv("KMP_BLOCKTIME"))) {
-        g_spin_before_run = kmp_get_blocktime();
-        kmp_set_blocktime(WORKER_SPIN_MS);
-    }
-    int wanted = NUM_PROCS() > MAX_THREADS() ? NUM_PROCS() : MAX_THREADS();
+    // The processors of the thread rule (CHOOSE_THREAD_COUNT): the machine's
+    // or the request, not the runtime's thread count (OMP_NUM_THREADS, which
+    // may name more threads than processors), so that no worker is started
+    // that no loop uses.
+    int wanted = NUM_PROCS();
     // A team above the runtime's thread limit (OMP_THREAD_LIMIT) would be
     // cut to it with a warning on the process's error output: ask for no
     // more than the limit.
@@ -199,8 +184,6 @@ WorkerStart START_WORKER_THREADS(int (*TEAM_ON)(int PROCESSORS)) {
 }
 
 void END_WORKER_THREADS() {
-    if (g_spin_before_run >= 0) kmp_set_blocktime(g_spin_before_run);
-    g_spin_before_run = -1;
     g_last = WorkerStart{};
     LIMIT_RUN_PROCESSORS(0);
     LIMIT_RUN_THREADS(0);

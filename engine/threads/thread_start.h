@@ -53,31 +53,17 @@ struct WorkerStart {
 // the user gave its size. On the calling thread of a call that the engine's
 // own thread could not take (ENGINE_THREAD_MISSING) it starts nothing: the
 // run ends 48 when the address space held no stack for that thread, else it
-// takes one processor without workers. Unless the user set the runtime's
-// wait (OMP_WAIT_POLICY or KMP_BLOCKTIME in the environment), it first gives
-// the calling thread's parallel regions the engine's wait: an idle thread
-// spins for at most WORKER_SPIN_MS, then sleeps.
+// takes one processor without workers.
 WorkerStart START_WORKER_THREADS(int (*TEAM_ON)(int PROCESSORS) = nullptr);
 
 // What the last START_WORKER_THREADS of the process found (a WorkerStart of
 // one processor before the first, and after END_WORKER_THREADS).
 const WorkerStart& RUN_WORKER_START();
 
-// Ends what START_WORKER_THREADS began: the calling thread gets back the
-// spin time it had before, and the run's thread limit is lifted. Safe to
-// call on any way out of a call, also when the threads were never started.
+// Ends what START_WORKER_THREADS began: the run's thread limit is lifted.
+// Safe to call on any way out of a call, also when the threads were never
+// started.
 void END_WORKER_THREADS();
-
-// The engine's spin time, in milliseconds: long enough that the threads of
-// the pile loops are still awake when the next loop of a small model starts
-// (sleeping at once cost the 2D example about 15 % of its time),
-// short enough that threads idle between the loops of a large model, or
-// beside other work on the machine, soon give their processors back.
-inline constexpr int WORKER_SPIN_MS = 1;
-
-// True when the environment (as read: null = not set) leaves the wait to the
-// engine: neither OMP_WAIT_POLICY nor KMP_BLOCKTIME is given.
-bool ENGINE_CHOOSES_WAIT(const char* omp_wait_policy, const char* kmp_blocktime);
 
 // The least stack a thread of the run's team gets, the default stack of a
 // thread of the system; and true when the environment (as read: null = not

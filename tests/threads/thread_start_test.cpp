@@ -1,5 +1,4 @@
-// The run's threads: the wait the engine gives its parallel regions, and
-// what a run leaves of it on the calling thread.
+// The run's threads: the processors a run takes and the team it starts.
 #include <gtest/gtest.h>
 
 #include <omp.h>
@@ -10,65 +9,8 @@
 #include "threads/thread_start.h"
 #include "support/scoped_env.h"
 
-extern "C" int kmp_get_blocktime(void);
-
 namespace {
 
-// The wait variables in the environment (null = not set) and whether the
-// engine then chooses the wait.
-struct Case {
-    const char* omp_wait_policy;
-    const char* kmp_blocktime;
-    bool engine;
-};
-
-TEST(WorkerThreads, TheEngineChoosesTheWaitOnlyWhenTheUserSetNone) {
-    const Case cases[] = {
-        {nullptr, nullptr, true},  {"active", nullptr, false}, {"passive", nullptr, false}, {nullptr, "200", false},
-        {"", nullptr, false},      {"active", "0", false},     {nullptr, "0", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ENGINE_CHOOSES_WAIT(c.omp_wait_policy, c.kmp_blocktime), c.engine)
-            << (c.omp_wait_policy ? c.omp_wait_policy : "(unset)") << " "
-            << (c.kmp_blocktime ? c.kmp_blocktime : "(unset)");
-}
-
-// The spin time each thread of a region that the calling thread starts
-// waits with after the region (a thread of the team that did not run: -1).
-std::vector<int> spin_times_in_a_region() {
-    std::vector<int> seen(4, -1);
-#pragma omp parallel num_threads(4)
-    seen[std::size_t(omp_get_thread_num())] = kmp_get_blocktime();
-    return seen;
-}
-
-TEST(WorkerThreads, ARunSpinsItsOwnTimeAndGivesTheCallerItsTimeBack) {
-    const Case cases[] = {
-        {nullptr, nullptr, true}, {"passive", nullptr, false}, {"active", nullptr, false}, {nullptr, "5", false},
-    };
-    const ScopedEnv procs{"ZORVA_NUM_PROCS", "4"};
-    for (const Case& c : cases) {
-        const ScopedEnv policy{"OMP_WAIT_POLICY", c.omp_wait_policy};
-        const ScopedEnv spin{"KMP_BLOCKTIME", c.kmp_blocktime};
-        const int before = kmp_get_blocktime();
-        ASSERT_NE(before, WORKER_SPIN_MS);  // else the case would show nothing
-        ASSERT_GE(START_WORKER_THREADS().PROCESSORS, 1);
-        const int during = c.engine ? WORKER_SPIN_MS : before;
-        EXPECT_EQ(kmp_get_blocktime(), during);
-        for (int seen : spin_times_in_a_region()) {
-            if (seen != -1) {
-                EXPECT_EQ(seen, during);
-            }
-        }
-        END_WORKER_THREADS();
-        EXPECT_EQ(kmp_get_blocktime(), before);
-        EXPECT_EQ(MAX_THREADS(), 4);  // the run's thread limit lifted
-    }
-}
-
-}  // namespace
-
-namespace {
 
 // The processors a run takes under an address-space room of ROOM bytes:
 // each thread beyond those that exist costs its bytes, beside the reserve.
@@ -108,6 +50,11 @@ TEST(WorkerThreads, TheTeamHoldsTheThreadsTheRoomLeftHolds) {
 int team_of_four_piles(int processors) {
     const int n = processors > 3 ? processors - 2 : (processors > 1 ? processors - 1 : 1);
     return n < 4 ? n : 4;
+}
+
+// The thread rule of a model of more piles than processors.
+int team_of_many_piles(int processors) {
+    return processors > 3 ? processors - 2 : (processors > 1 ? processors - 1 : 1);
 }
 
 // The team is what the run's loops use on the processors taken, and the
@@ -153,6 +100,26 @@ TEST(WorkerThreads, TheTeamIsSizedToTheLoops) {
     END_WORKER_THREADS();
     EXPECT_EQ(RUN_THREAD_LIMIT(), 0);
     EXPECT_EQ(RUN_PROCESSOR_LIMIT(), 0);
+}
+
+// The runtime's thread count (OMP_NUM_THREADS, here set on the calling
+// thread) may name more threads than the machine has processors; the run
+// still takes the machine's processors and starts the team the thread rule
+// gives on them, no worker that no loop would use.
+TEST(WorkerThreads, TheRuntimesThreadCountStartsNoThreadBeyondTheProcessors) {
+    const ScopedEnv procs{"ZORVA_NUM_PROCS", nullptr};
+    const ScopedEnv request{"ZORVA_THREADS", nullptr};
+    const int machine = omp_get_num_procs();
+    const int before = omp_get_max_threads();
+    omp_set_num_threads(4 * machine);
+    const WorkerStart w = START_WORKER_THREADS(team_of_many_piles);
+    omp_set_num_threads(before);
+    EXPECT_EQ(w.REFUSAL, 0);
+    EXPECT_EQ(w.PROCESSORS_WANTED, machine);
+    EXPECT_EQ(w.PROCESSORS, machine);
+    EXPECT_EQ(w.TEAM, TEAM_ON_PROCESSORS(machine, team_of_many_piles));
+    EXPECT_EQ(RUN_THREAD_LIMIT(), w.TEAM);
+    END_WORKER_THREADS();
 }
 
 }  // namespace
