@@ -12,9 +12,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The threads of other work found at the last reading (-1: none could be
-// read), and when; one loop at a time reads and writes them.
+// read), and when, and those of the reading before it (-1: none, or read
+// too long before); one loop at a time reads and writes them.
 Clock::time_point g_read_at{};
 int g_others = -1;
+int g_others_before = -1;
 bool g_read_once = false;
 
 // The system's count of runnable threads now, or -1 when it cannot be read
@@ -68,14 +70,19 @@ int IDLE_PROCESSORS_BESIDE_US(int OWN_RUNNING) {
 #endif
     const Clock::time_point now = Clock::now();
     if (!g_read_once || now - g_read_at > std::chrono::microseconds(LOAD_SAMPLE_US)) {
+        const bool recent = g_read_once && now - g_read_at <= std::chrono::microseconds(LOAD_MEMORY_US);
+        g_others_before = recent ? g_others : -1;
         const int runnable = read_runnable();
         g_others = runnable < 0 ? -1 : std::max(0, runnable - std::max(OWN_RUNNING, 1));
         g_read_at = now;
         g_read_once = true;
     }
-    const int procs = online_processors();
-    if (g_others < 0) return procs;
+    return IDLE_PROCESSORS_OF(online_processors(), g_others, g_others_before);
+}
+
+int IDLE_PROCESSORS_OF(int PROCS, int OTHERS, int OTHERS_BEFORE) {
+    if (OTHERS < 0) return PROCS;
     // The calling thread takes one processor.
-    const int idle = procs - g_others - 1;
+    const int idle = PROCS - std::max(OTHERS, OTHERS_BEFORE) - 1;
     return idle > 0 ? idle : 0;
 }

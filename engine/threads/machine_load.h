@@ -7,7 +7,9 @@
 // another of this one beside its OWN_RUNNING threads (the calling one
 // counted), is running or waiting to run on, from the system's count of
 // runnable threads (the fourth field of /proc/loadavg), read at most every
-// LOAD_SAMPLE_US; 0 when the machine is full. A system that does not tell
+// LOAD_SAMPLE_US, and idle at the reading before too when that was taken
+// within LOAD_MEMORY_US (IDLE_PROCESSORS_OF); 0 when the machine is full.
+// A system that does not tell
 // its count is taken to be idle. Test seam: in a build with the tests
 // (ZORVA_TEST_SEAMS) the environment variable ZORVA_IDLE_PROCS (a
 // non-negative integer) gives the count; the shipped library ignores it.
@@ -17,6 +19,21 @@ int IDLE_PROCESSORS_BESIDE_US(int OWN_RUNNING);
 // in microseconds: the pile loops of a small model follow each other every
 // few tens of microseconds, and reading the count takes a few.
 inline constexpr int LOAD_SAMPLE_US = 4000;
+
+// How long a reading counts beside the next one, in microseconds. A
+// processor that other work leaves for an instant (a process between two
+// runs, a thread waiting for a moment) would draw workers into a loop that
+// the other work then takes back, and the loop would wait for them; idle at
+// two readings some milliseconds apart, it is likely to stay idle for the
+// loops that follow.
+inline constexpr int LOAD_MEMORY_US = 50000;
+
+// The processors idle beside the calling thread on a machine of PROCS
+// processors, from the threads of other work at the last reading (OTHERS;
+// -1: no count could be read, the machine is taken to be idle) and at the
+// reading before it (OTHERS_BEFORE; -1: none within LOAD_MEMORY_US): a
+// processor counts as idle only where it was idle at both.
+int IDLE_PROCESSORS_OF(int PROCS, int OTHERS, int OTHERS_BEFORE);
 
 // The runnable threads in the text of /proc/loadavg ("0.50 0.40 0.30 3/250
 // 1234"): the number before the slash; -1 when the text has none.

@@ -14,6 +14,7 @@
 
 #include "threads/machine_load.h"
 #include "threads/processors.h"
+#include "threads/runtime_room.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ std::atomic<int> g_workers{0};
 std::atomic<bool> g_loop_busy{false};
 bool g_start_refused = false;
 std::size_t g_stack_bytes = std::size_t(8) << 20;
+
+// The team whose workers a run's loops may start themselves
+// (DEFER_TEAM_WORKERS; 0: none), and the address space each takes.
+int g_deferred_count = 0;
+std::size_t g_thread_bytes = 0;
 
 // True on a worker thread of the pool; the thread count of the loop whose
 // items this thread runs (TEAM_LOOP_THREADS).
@@ -209,6 +215,21 @@ int start_workers(int count) {
     return have + 1;
 }
 
+// Inside a run whose workers were deferred: starts the workers a loop on
+// COUNT threads lacks, up to the run's team, when the address space still
+// holds them; a refusal (no room, or a thread the system does not give)
+// ends the starts until the next run.
+void start_deferred(int count) {
+    count = std::min(count, g_deferred_count);
+    const int have = g_workers.load(std::memory_order_relaxed);
+    if (count - 1 <= have || g_start_refused) return;
+    if (!ADDRESS_ROOM_FOR(std::size_t(count - 1 - have) * g_thread_bytes)) {
+        g_start_refused = true;
+        return;
+    }
+    start_workers(count);
+}
+
 // The processors other work leaves idle, this process's running threads
 // (the calling one and the workers not asleep) not counted as other work.
 int own_idle() {
@@ -228,7 +249,16 @@ int START_TEAM_WORKERS(int COUNT, std::size_t STACK_BYTES) {
     forget_workers_of_parent();
     g_stack_bytes = STACK_BYTES;
     g_start_refused = false;
+    g_deferred_count = 0;
     return start_workers(COUNT);
+}
+
+void DEFER_TEAM_WORKERS(int COUNT, std::size_t STACK_BYTES, std::size_t THREAD_BYTES) {
+    forget_workers_of_parent();
+    g_stack_bytes = STACK_BYTES;
+    g_start_refused = false;
+    g_deferred_count = COUNT;
+    g_thread_bytes = THREAD_BYTES;
 }
 
 int TEAM_LOOP_THREADS() { return t_loop_threads; }
@@ -246,11 +276,15 @@ void RUN_ON_TEAM(int FIRST, int LAST, int THREADS, const TeamLoopJob& JOB) {
         return;
     }
     forget_workers_of_parent();
-    // Outside a run the loop starts the workers it lacks.
+    // Outside a run the loop starts the workers it lacks; inside a run that
+    // began on a full machine, the first loops that find processors idle
+    // start those they can use.
     const int limit = RUN_THREAD_LIMIT();
-    if (limit == 0 || threads <= limit) start_workers(threads);
+    if (limit == 0) start_workers(threads);
     // Only processors that other work leaves idle take part.
-    const int helpers = std::min({threads - 1, g_workers.load(std::memory_order_relaxed), own_idle()});
+    const int idle = own_idle();
+    if (limit > 0 && idle > 0) start_deferred(std::min(threads, 1 + idle));
+    const int helpers = std::min({threads - 1, g_workers.load(std::memory_order_relaxed), idle});
     if (helpers <= 0) {
         run_alone(FIRST, LAST, threads, JOB);
         g_loop_busy.store(false, std::memory_order_release);

@@ -51,6 +51,15 @@ int TEAM_LOOP_THREADS();
 // limit set) a loop starts the workers it lacks itself.
 int START_TEAM_WORKERS(int COUNT, std::size_t STACK_BYTES);
 
+// For a run that starts on a full machine: starts no worker now, and lets
+// the run's loops start the process's workers themselves, up to COUNT - 1,
+// each on a stack of STACK_BYTES, as far as a loop finds processors idle
+// and the address space holds THREAD_BYTES for each (a thread refused then
+// leaves the loops to the workers there are). A run beside other work so
+// starts no thread until that work leaves processors idle. Ends with the
+// next START_TEAM_WORKERS or DEFER_TEAM_WORKERS.
+void DEFER_TEAM_WORKERS(int COUNT, std::size_t STACK_BYTES, std::size_t THREAD_BYTES);
+
 // The workers the process has (0 in a forked child before its first start).
 int TEAM_WORKERS();
 

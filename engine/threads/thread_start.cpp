@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "threads/engine_thread.h"
+#include "threads/machine_load.h"
 #include "threads/processors.h"
 #include "threads/runtime_room.h"
 #include "threads/team_workers.h"
@@ -162,7 +163,17 @@ WorkerStart START_WORKER_THREADS(int (*TEAM_ON)(int PROCESSORS)) {
         team = TEAM_ON_PROCESSORS(processors, TEAM_ON);
         w.THREADS_REFUSED = true;
     }
-    if (team > 1) {
+    // A first reading of the machine's load, taken before any new worker
+    // runs (a thread just made runs until it sleeps), so that the first
+    // loop finds a reading before its own (machine_load.h).
+    const bool full = team > 1 && IDLE_PROCESSORS_BESIDE_US(1) == 0;
+    if (full && TEAM_WORKERS() + 1 < team) {
+        // On a full machine the run's loops run on its calling thread alone
+        // until other work leaves processors idle; the workers are started
+        // then, by the loop that finds them idle, where the address space
+        // still holds them.
+        DEFER_TEAM_WORKERS(team, kmp_get_stacksize_s(), w.BYTES_PER_THREAD);
+    } else if (team > 1) {
         // The process's workers for a team of that size, made now while the
         // room is there, on stacks of the size the room was counted at; the
         // run's loops take their threads from them and no thread is asked

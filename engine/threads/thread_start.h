@@ -49,7 +49,9 @@ struct WorkerStart {
 // the process start (a limit on its processes or threads: the workers it
 // gives); and it starts the process's workers for a team of that size
 // (START_TEAM_WORKERS, LIMIT_RUN_THREADS) at once, so that no thread is ever
-// asked for later. A thread's stack is at least WORKER_STACK_BYTES unless
+// asked for later; on a machine that other work fills (machine_load.h) it
+// starts none, and the run's loops start them once processors are idle
+// (DEFER_TEAM_WORKERS). A thread's stack is at least WORKER_STACK_BYTES unless
 // the user gave its size. On the calling thread of a call that the engine's
 // own thread could not take (ENGINE_THREAD_MISSING) it starts nothing: the
 // run ends 48 when the address space held no stack for that thread, else it

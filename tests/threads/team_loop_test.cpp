@@ -2,7 +2,9 @@
 // once on the calling thread, whatever the items, threads and idle
 // processors; loops that follow each other fast never mix (a worker late
 // for one loop touches nothing of the next); a loop inside a loop, or from
-// a second thread, runs alone; the runs of items shrink to one.
+// a second thread, runs alone; the runs of items shrink to one; a run
+// started on a full machine starts its workers only when processors are
+// idle.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -19,6 +21,7 @@
 #include "threads/machine_load.h"
 #include "threads/processors.h"
 #include "threads/team_loop.h"
+#include "threads/thread_start.h"
 
 namespace {
 
@@ -152,6 +155,36 @@ TEST(TeamWorkers, AForkedChildRunsItsLoops) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+// A run that starts on a full machine starts no worker; its loops run on
+// the calling thread until processors are idle, and the loop that finds
+// them starts the workers it can use, never more than the run's team. In a
+// forked child, which starts with no worker.
+TEST(TeamWorkers, ARunStartedOnAFullMachineStartsItsWorkersWhenProcessorsAreIdle) {
+    const ScopedEnv procs{"ZORVA_NUM_PROCS", "8"};
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int fault = 0;
+        std::atomic<int> count{0};
+        setenv("ZORVA_IDLE_PROCS", "0", 1);
+        const WorkerStart w = START_WORKER_THREADS([](int) { return 4; });
+        if (w.TEAM != 4 || TEAM_WORKERS() != 0) fault |= 1;
+        RUN_TEAM_LOOP(1, 100, 4, [&](int) { ++count; });
+        if (count.load() != 100 || TEAM_WORKERS() != 0) fault |= 2;
+        setenv("ZORVA_IDLE_PROCS", "1", 1);
+        RUN_TEAM_LOOP(1, 100, 4, [&](int) { ++count; });
+        if (count.load() != 200 || TEAM_WORKERS() != 1) fault |= 4;
+        setenv("ZORVA_IDLE_PROCS", "64", 1);
+        RUN_TEAM_LOOP(1, 100, 4, [&](int) { ++count; });
+        if (count.load() != 300 || TEAM_WORKERS() != 3) fault |= 8;
+        END_WORKER_THREADS();
+        _exit(fault);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 // Sixteen items on two threads: runs of a quarter of what is left, then of
 // one item.
 TEST(TeamLoop, RunsShrinkToOneItem) {
@@ -178,6 +211,30 @@ TEST(MachineLoad, RunnableThreadsOfTheSystemsLine) {
                           {"", -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(RUNNABLE_IN_LOADAVG(c.text, int(std::string(c.text).size())), c.runnable) << c.text;
+    }
+}
+
+// A processor counts as idle only where it was idle at the last reading and
+// at the one before it; the calling thread takes one.
+TEST(MachineLoad, IdleProcessorsAreThoseIdleAtBothReadings) {
+    struct Case {
+        int procs, others, others_before;
+        int idle;
+    };
+    const Case cases[] = {
+        {8, 0, -1, 7},   // an idle machine, no reading before
+        {8, 0, 0, 7},    // idle at both
+        {8, 0, 7, 0},    // full a moment ago: no worker joins
+        {8, 7, 0, 0},    // full now
+        {8, 3, 1, 4},    // the busier reading counts
+        {8, 1, 3, 4},
+        {8, 12, -1, 0},  // more other work than processors
+        {8, -1, 5, 8},   // no count: taken to be idle
+        {1, 0, 0, 0},    // one processor: the calling thread's
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IDLE_PROCESSORS_OF(c.procs, c.others, c.others_before), c.idle)
+            << c.procs << " processors, " << c.others << " and " << c.others_before << " others";
     }
 }
 
