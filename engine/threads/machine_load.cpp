@@ -83,6 +83,8 @@ int IDLE_PROCESSORS_BESIDE_US(int OWN_RUNNING) {
 int IDLE_PROCESSORS_OF(int PROCS, int OTHERS, int OTHERS_BEFORE) {
     if (OTHERS < 0) return PROCS;
     // The calling thread takes one processor.
-    const int idle = PROCS - std::max(OTHERS, OTHERS_BEFORE) - 1;
-    return idle > 0 ? idle : 0;
+    const int now = std::max(PROCS - OTHERS - 1, 0);
+    if (OTHERS_BEFORE < 0) return now;
+    const int before = std::max(PROCS - OTHERS_BEFORE - 1, 0);
+    return std::min(now, before) == 0 ? 0 : std::max(now, before);
 }

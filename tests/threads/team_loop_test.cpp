@@ -214,8 +214,9 @@ TEST(MachineLoad, RunnableThreadsOfTheSystemsLine) {
     }
 }
 
-// A processor counts as idle only where it was idle at the last reading and
-// at the one before it; the calling thread takes one.
+// No processor is idle unless some were idle at the last reading and at
+// the one before it; then those of the less busy reading are; the calling
+// thread takes one.
 TEST(MachineLoad, IdleProcessorsAreThoseIdleAtBothReadings) {
     struct Case {
         int procs, others, others_before;
@@ -226,8 +227,11 @@ TEST(MachineLoad, IdleProcessorsAreThoseIdleAtBothReadings) {
         {8, 0, 0, 7},    // idle at both
         {8, 0, 7, 0},    // full a moment ago: no worker joins
         {8, 7, 0, 0},    // full now
-        {8, 3, 1, 4},    // the busier reading counts
-        {8, 1, 3, 4},
+        {8, 3, 1, 6},    // idle at both: the less busy reading counts
+        {8, 1, 3, 6},
+        {8, 1, 0, 7},    // a thread of other work for an instant
+        {8, 6, 7, 0},    // a processor left for an instant: none
+        {8, 6, 5, 2},
         {8, 12, -1, 0},  // more other work than processors
         {8, -1, 5, 8},   // no count: taken to be idle
         {1, 0, 0, 0},    // one processor: the calling thread's
