@@ -6,7 +6,11 @@
 // process and those of the runtime, or makes one of them fail.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <filesystem>
 #include <sstream>
@@ -53,6 +57,25 @@ std::string group_input(int loading_threads, int combinations) {
     return s.str();
 }
 
+// The OpenMP runtime registers each process that starts it in a file of
+// /dev/shm named by the process's number, and removes it at the process's
+// end; a process that ended without the runtime's end (a forked child that
+// left with _exit, a process ended by a signal) leaves its file behind. A
+// later process given the same number finds that file and takes another
+// path through the runtime's start, with more allocations. The files of
+// processes no longer alive are removed before each counted run, so that
+// the counts of two runs compare.
+void remove_registrations_of_ended_processes() {
+    const std::string prefix = "__KMP_REGISTERED_LIB_";
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator("/dev/shm", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove(e.path(), ec);
+    }
+}
+
 struct HostRun {
     int code = -1;         // the exit code; -1 when it ended on a signal
     std::string printed;   // standard output and error
@@ -91,6 +114,7 @@ protected:
         command += " " + shell_quote(ZORVA_HOST_PATH) + " --threads " + std::to_string(host_threads) + " " +
                    shell_quote(name + ".inp") + " >" + shell_quote(printed.string()) + " 2>&1 </dev/null";
         HostRun r;
+        remove_registrations_of_ended_processes();
         r.code = exit_code_of(command);
         r.printed = read_file(printed);
         std::istringstream(read_file(counts)) >> r.allocations >> r.runtime >> r.runtime_last;
