@@ -14,7 +14,14 @@ namespace zorva_host {
 
 namespace {
 
-std::string in_quotes(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+// Built by appending: GCC 12 at -O3 takes "'" + a string for an overlapping
+// copy and warns (-Wrestrict).
+std::string in_quotes(const std::filesystem::path& path) {
+  std::string quoted = "'";
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
+}
 
 // Copies what FROM holds into TO; 0, or the system's error number of the
 // read or write that failed.
