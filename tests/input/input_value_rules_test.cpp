@@ -19,9 +19,12 @@
 // lines (a layer's top or bottom changed to -1) went from 0 to 46: their
 // status was first derived by the script from the depth rule of
 // docs/input.md (a layer's bottom below its top, its top at or below the
-// bottom of the layer before it), then their messages were taken from the
-// program's run and read against that rule: each names the layer, its
-// depths and what the rule refuses.
+// bottom of the layer before it); their messages were then written by the
+// program's run, and the script checks in each what docs/input.md says it
+// names, derived from the input file: the layer's number, its depths as
+// written with -1.0 in place and the file's unit, and for an overlap the
+// layer before, its depths and the line of its depth record. The connecting
+// words of those messages are the program's.
 #include <gtest/gtest.h>
 
 #include <cctype>

@@ -6,8 +6,12 @@ the sign rules of docs/input.md ("Values whose sign is fixed", the soil-model
 table, and the older checks of a record that the sections describe) give the
 outcome. With --check FILE the statuses of FILE (the list the input test
 compares with) must be these, and a refusal that names the value's place in
-its record ("VALUE k OF THE RECORD IS") must name the place found here; the
-rest of each message's wording is not checked.
+its record ("VALUE k OF THE RECORD IS") must name the place found here. A
+soil layer's depths refused (a layer written bottom first, or beginning
+above the bottom of the layer before it) must name, as docs/input.md says,
+the layer, its depths as written with -1.0 in place and the input's unit,
+and for an overlap the layer before, its depths and its line; the rest of
+each message's wording is not checked.
 """
 import re
 import sys
@@ -78,10 +82,11 @@ class Walk:
     def ints(self, n):
         return [int(float(v[2])) for v in self.record(n)]
 
-    def rule(self, value, what, outcome):
+    def rule(self, value, what, outcome, names=()):
+        """NAMES: texts a refusal's message must hold."""
         line, index, text, place = value
         if written_as_real(text):
-            self.rules[(line, index)] = (what, outcome, place)
+            self.rules[(line, index)] = (what, outcome, place, tuple(names))
 
     def rules_of(self, values, table):
         """table: per value (1-based) a (what, outcome) or None (integer)."""
@@ -236,20 +241,28 @@ def cross_sections(w):
             w.rules_of(w.record(11), [None] * 8 + [("kept", ANY)] * 3)
 
 
-def soil_layers(w):
+def soil_layers(w, unit):
     w.header()
-    bottom_above = None
-    for _ in range(w.ints(1)[0]):
+    above = None  # the depth record of the layer before
+    for n in range(1, w.ints(1)[0] + 1):
         code = w.ints(2)[1]
         model = code if 1 <= code <= 14 else 0
         d = w.record(2)
         top, bottom = num(d[0]), num(d[1])
         # A layer runs downward from its top (bottom above top, or equal:
         # refused) and begins at or below the bottom of the layer before it.
-        top_refused = bottom <= -1.0 or (bottom_above is not None and -1.0 < bottom_above)
-        w.rule(d[0], "layer top", REFUSED if top_refused else ANY)
-        w.rule(d[1], "layer bottom", REFUSED if -1.0 <= top else ANY)
-        bottom_above = bottom
+        layer = "SOIL LAYER %d" % n
+        if bottom <= -1.0:
+            w.rule(d[0], "layer top", REFUSED, [layer, "X = %s %s" % (d[1][2], unit), "X = -1.0 " + unit])
+        elif above is not None and -1.0 < num(above[1]):
+            w.rule(d[0], "layer top", REFUSED,
+                   [layer, "X = -1.0 TO %s %s" % (d[1][2], unit), "SOIL LAYER %d" % (n - 1),
+                    "X = %s TO %s %s" % (above[0][2], above[1][2], unit), "(LINE %d)" % above[0][0]])
+        else:
+            w.rule(d[0], "layer top", ANY)
+        w.rule(d[1], "layer bottom", REFUSED if -1.0 <= top else ANY,
+               [layer, "X = -1.0 " + unit, "X = %s %s" % (d[0][2], unit)])
+        above = d
         rows, per = w.ints(2)
         for _ in range(rows if per > 0 else 0):
             for k, v in enumerate(w.record(per), 1):
@@ -368,7 +381,7 @@ def outcomes(path, text):
     pile_groups(w, dim)
     pile_properties(w)
     cross_sections(w)
-    soil_layers(w)
+    soil_layers(w, "FT" if control[0] == 1 else "M")
     # the optional sections in their order, when the control record asks
     if control[10] == 1:
         printed_py(w)
@@ -396,8 +409,8 @@ def main(argv):
     for name in INPUTS:
         with open(root + "/" + name) as f:
             text = f.read()
-        for (line, index), (what, outcome, place) in sorted(outcomes(name, text).items()):
-            expected["%s:%d:%d" % (name, line, index)] = (outcome, what, place)
+        for (line, index), (what, outcome, place, names) in sorted(outcomes(name, text).items()):
+            expected["%s:%d:%d" % (name, line, index)] = (outcome, what, place, names)
     if len(argv) > 3 and argv[2] == "--check":
         listed = {}
         with open(argv[3]) as f:
@@ -406,17 +419,20 @@ def main(argv):
                 outcome = row.split(" -> ", 1)[1]
                 # a refusal that names the value's place in its record
                 named = re.search(r"VALUE (\d+) OF THE RECORD IS -1\.0", outcome)
-                listed[key] = (int(outcome.split(" ", 1)[0].strip()), int(named.group(1)) if named else None)
+                listed[key] = (int(outcome.split(" ", 1)[0].strip()), int(named.group(1)) if named else None,
+                               outcome)
         bad = 0
         for key in sorted(set(listed) | set(expected)):
             ok = key in expected and key in listed and listed[key][0] == expected[key][0]
             ok = ok and listed[key][1] in (None, expected[key][2])
+            if ok and listed[key][0] == REFUSED:
+                ok = all(t in listed[key][2] for t in expected[key][3])
             if not ok:
                 bad += 1
                 print("%s: listed %s, derived %s" % (key, listed.get(key), expected.get(key)))
         print("%d reals, %d disagree" % (len(expected), bad))
         return 1 if bad else 0
-    for key, (outcome, what, place) in expected.items():
+    for key, (outcome, what, place, names) in expected.items():
         print(key, outcome, "value %d of its record:" % place, what)
     return 0
 
