@@ -17,15 +17,19 @@ namespace {
 std::size_t g_room = 0;
 bool room_for(std::size_t bytes) { return bytes <= g_room; }
 
+constexpr std::size_t MB = std::size_t(1) << 20;
+
+// A room, the processors wanted, the threads made before, and the
+// processors expected.
+struct RoomCase {
+    std::size_t room;
+    int wanted, made;
+    int expected;
+};
+
 TEST(WorkerThreads, TheTeamHoldsTheThreadsTheRoomLeftHolds) {
-    constexpr std::size_t MB = std::size_t(1) << 20;
-    struct Case {
-        std::size_t room;
-        int wanted, made;
-        int expected;
-    };
     // 72 MB a thread (an 8 MB stack and a 64 MB arena), 160 MB reserved.
-    const Case cases[] = {
+    const RoomCase cases[] = {
         {0, 8, 1, 1},                   // no room: the calling thread alone
         {159 * MB, 8, 1, 1},            // not even the reserve
         {160 * MB + 71 * MB, 8, 1, 1},  // one thread short of a second
@@ -38,7 +42,7 @@ TEST(WorkerThreads, TheTeamHoldsTheThreadsTheRoomLeftHolds) {
         {0, 4, 6, 4},  // more made than wanted: wanted
         {0, 1, 1, 1},
     };
-    for (const Case& c : cases) {
+    for (const RoomCase& c : cases) {
         g_room = c.room;
         EXPECT_EQ(PROCESSORS_THAT_FIT(c.wanted, c.made, 72 * MB, 160 * MB, room_for), c.expected)
             << c.room / MB << " MB, " << c.wanted << " wanted, " << c.made << " made";
@@ -60,13 +64,7 @@ int team_of_many_piles(int processors) {
 // The team is what the run's loops use on the processors taken, and the
 // processors are the most whose team fits.
 TEST(WorkerThreads, TheProcessorsTakenAreTheMostWhoseTeamFits) {
-    constexpr std::size_t MB = std::size_t(1) << 20;
-    struct Case {
-        std::size_t room;
-        int wanted, made;
-        int expected;
-    };
-    const Case cases[] = {
+    const RoomCase cases[] = {
         {0, 8, 1, 2},                   // two processors: a team of one thread
         {160 * MB + 71 * MB, 8, 1, 2},  // one thread short of a team of two
         {160 * MB + 72 * MB, 8, 1, 4},  // a team of two: three or four processors
@@ -76,7 +74,7 @@ TEST(WorkerThreads, TheProcessorsTakenAreTheMostWhoseTeamFits) {
         {0, 8, 3, 5},
         {0, 1, 1, 1},
     };
-    for (const Case& c : cases) {
+    for (const RoomCase& c : cases) {
         g_room = c.room;
         const int taken = PROCESSORS_THAT_FIT(c.wanted, c.made, 72 * MB, 160 * MB, room_for, team_of_four_piles);
         EXPECT_EQ(taken, c.expected) << c.room / MB << " MB, " << c.wanted << " wanted, " << c.made << " made";
