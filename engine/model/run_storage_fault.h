@@ -1,6 +1,6 @@
 // Storage a run could not obtain, and failures caught where an exception
-// must not pass (inside a parallel region, where the runtime would end the
-// process). The first one of the run is kept, with what the storage was
+// must not pass (inside a parallel loop's items, where an exception would
+// end the process). The first one of the run is kept, with what the storage was
 // for, until the run checks it (after each loading and at its end) and
 // turns it into the run status; the next run starts without it.
 // Reads: none; writes: none.
@@ -21,7 +21,7 @@ void KEEP_STORAGE_FAULT(std::string_view STORAGE, bool INTERNAL = false, std::st
 void CHECK_RUN_STORAGE(int& STATUS);
 
 // Runs WORK and keeps, rather than passes on, an exception it throws (a
-// pile's work inside a parallel region). False when WORK failed.
+// pile's work inside a parallel loop). False when WORK failed.
 template <class Work>
 bool RUN_KEEPING_FAULTS(std::string_view STORAGE, Work&& WORK) noexcept {
     try {

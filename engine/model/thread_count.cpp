@@ -23,7 +23,7 @@ int CHOOSE_THREAD_COUNT(int NWORK, bool RECORD) {
     CurrentLoadingControl& c = CURRENT_LOADING_CONTROL;
     int n = THREAD_COUNT_RULE(c.REQUESTED_THREADS, NUM_PROCS(), NWORK, 0);
     // Never more than the run's team, which was sized to the loops the run
-    // has: a region beyond it would make the runtime grow the team.
+    // has and whose workers are the only ones the run starts.
     const int team = RUN_THREAD_LIMIT();
     if (team > 0 && n > team) n = team;
     if (RECORD) {

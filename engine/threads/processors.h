@@ -1,4 +1,4 @@
-// The processors a run may use, and the most threads its parallel regions
+// The processors a run may use, and the most threads its parallel loops
 // may have.
 // Reads: none; writes: none.
 #pragma once
@@ -16,9 +16,9 @@ int THREADS_REQUEST();
 // one is set, capped to the machine's processors, else the machine's; never
 // above the processors the run takes (LIMIT_RUN_PROCESSORS).
 int NUM_PROCS();
-// The largest number of threads the runtime would use for a parallel region
-// (the request, capped, when one is set; never above the processors the run
-// takes).
+// The largest number of threads the runtime offers (its thread count, or
+// the request, capped, when one is set; never above the processors the run
+// takes): the processors the runtime log calls available.
 int MAX_THREADS();
 // The processors of the machine as the system's affinity mask counts them,
 // the override and the request applied as MAX_THREADS does, read without
@@ -31,8 +31,7 @@ void LIMIT_RUN_PROCESSORS(int n);
 // The limit LIMIT_RUN_PROCESSORS set (0 when none is set).
 int RUN_PROCESSOR_LIMIT();
 // The threads of the run's team (0: no team), set as a run starts (see
-// START_WORKER_THREADS): every parallel region of the run has that many, and
-// no loop of the run takes more.
+// START_WORKER_THREADS): no loop of the run takes more.
 void LIMIT_RUN_THREADS(int n);
 // The team LIMIT_RUN_THREADS set (0 when none is set).
 int RUN_THREAD_LIMIT();

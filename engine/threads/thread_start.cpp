@@ -22,12 +22,8 @@ extern "C" void kmp_set_stacksize_s(std::size_t);
 namespace {
 
 // The process in which the runtime was last used (a forked child starts it
-// anew), and the threads of the team the process has for its loops: the
-// calling thread and the library's workers (team_workers.h), which wait for
-// the next call and cost nothing more. The workers are the process's own,
-// whichever thread calls, so the process holds that one team.
+// anew).
 pid_t g_runtime_pid = 0;
-int g_team_made = 1;
 
 WorkerStart g_last;
 
@@ -125,24 +121,21 @@ WorkerStart START_WORKER_THREADS(int (*TEAM_ON)(int PROCESSORS)) {
             return g_last = w;
         }
         g_runtime_pid = getpid();
-        g_team_made = 1;
     }
     // The processors of the thread rule (CHOOSE_THREAD_COUNT): the machine's
     // or the request, not the runtime's thread count (OMP_NUM_THREADS, which
     // may name more threads than processors), so that no worker is started
     // that no loop uses.
     int wanted = NUM_PROCS();
-    // A team above the runtime's thread limit (OMP_THREAD_LIMIT) would be
-    // cut to it with a warning on the process's error output: ask for no
-    // more than the limit.
+    // The runtime's thread limit (OMP_THREAD_LIMIT) lowers the processors to
+    // its value.
     const int runtime_limit = omp_get_thread_limit();
     if (runtime_limit > 0 && wanted > runtime_limit) wanted = runtime_limit;
     w.PROCESSORS_WANTED = wanted;
-    // The runtime sizes its threads' stacks from the process's stack limit
-    // unless the user gave a size: a small limit (ulimit -s 128) would give
-    // the pile loops' threads stacks too small for them, or a size the
-    // system refuses, which the runtime ends the process for. The size
-    // holds from the process's first parallel region on.
+    // The workers' stacks take the size the runtime would give a thread of
+    // its own: the user's (OMP_STACKSIZE and the like), else the process's
+    // stack limit, which may be too small for the pile loops (ulimit -s 128):
+    // at least WORKER_STACK_BYTES then.
     if (ENGINE_CHOOSES_STACK(std::getenv("OMP_STACKSIZE"), std::getenv("KMP_STACKSIZE"),
                              std::getenv("GOMP_STACKSIZE")) &&
         kmp_get_stacksize_s() < WORKER_STACK_BYTES)
@@ -152,11 +145,12 @@ WorkerStart START_WORKER_THREADS(int (*TEAM_ON)(int PROCESSORS)) {
 #ifdef ZORVA_TEST_SEAMS
     if (g_seam_refuse_beyond > 0 && given > g_seam_refuse_beyond) given = g_seam_refuse_beyond;
 #endif
-    // The processors whose team fits in the room left; the workers the
-    // process has already (none in a forked child) cost nothing more.
-    g_team_made = TEAM_WORKERS() + 1;
-    int processors =
-        PROCESSORS_THAT_FIT(wanted, g_team_made, w.BYTES_PER_THREAD, RUN_RESERVE_BYTES, ADDRESS_ROOM_FOR, TEAM_ON);
+    // The processors whose team fits in the room left. The workers the
+    // process has already (none in a forked child) cost nothing more: they
+    // are the process's own, whichever thread calls, and wait for the next
+    // call, so the process holds that one team with the calling thread.
+    int processors = PROCESSORS_THAT_FIT(wanted, TEAM_WORKERS() + 1, w.BYTES_PER_THREAD, RUN_RESERVE_BYTES,
+                                         ADDRESS_ROOM_FOR, TEAM_ON);
     int team = TEAM_ON_PROCESSORS(processors, TEAM_ON);
     if (team > given) {
         processors = most_processors(processors, TEAM_ON, [&](int t) { return t <= given; });
@@ -180,7 +174,6 @@ WorkerStart START_WORKER_THREADS(int (*TEAM_ON)(int PROCESSORS)) {
         // for later. A thread the system refuses (a limit on the process's
         // threads) leaves the team at those it gave.
         const int made = START_TEAM_WORKERS(team, kmp_get_stacksize_s());
-        if (made > g_team_made) g_team_made = made;
         if (made < team) {
             processors = most_processors(processors, TEAM_ON, [&](int t) { return t <= made; });
             team = TEAM_ON_PROCESSORS(processors, TEAM_ON);
